@@ -1,0 +1,295 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Input.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/TweenSystem.h"
+
+namespace qm {
+
+namespace {
+// Float sums of the 1/45 s frame land a hair short of round times; a wait that is due within
+// this margin is due.
+constexpr double kWaitTolerance = 1e-9;
+}  // namespace
+
+void Engine::Step() {
+    Time::BeginFrame();
+    MainThreadQueue::Drain();
+    Input::ProcessEvents();
+    StartPhase();
+    UpdatePhase();
+    RoutinePhase();
+    Physics::ProcessTriggers();
+    TweenSystem::Step();
+    ProcessDestroys();
+    SceneManager::ProcessPendingLoad();
+    ProcessDestroys();
+    Compact();
+}
+
+void Engine::Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::RunSeconds(float seconds) {
+    double until = Time::timeAsDouble + seconds - kWaitTolerance;
+    while (Time::timeAsDouble < until) Step();
+}
+
+void Engine::Reset() {
+    for (const auto& object : objects_) {
+        if (object && object->parent() == nullptr && !object->destroyed()) QueueDestroy(object.get());
+    }
+    ProcessDestroys();
+    Compact();
+    objects_.clear();
+    behaviours_.clear();
+    routineById_.clear();
+    routines_.clear();
+    destroyQueue_.clear();
+    buildDepth_ = 0;
+    MainThreadQueue::Clear();
+    Input::Reset();
+    Physics::Reset();
+    TweenSystem::Reset();
+    SceneManager::Reset();
+    Time::Reset();
+    Random::InitState(0);
+}
+
+std::vector<GameObject*> Engine::Objects() {
+    std::vector<GameObject*> live;
+    live.reserve(objects_.size());
+    for (const auto& object : objects_) {
+        if (object && !object->destroyed()) live.push_back(object.get());
+    }
+    return live;
+}
+
+GameObject* Engine::NewObject(std::string name) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), nextObjectId_++)));
+    return objects_.back().get();
+}
+
+void Engine::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->order_ = nextBehaviourOrder_++;
+    behaviours_.push_back(behaviour);
+}
+
+namespace {
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (GameObject* child : object->children()) CollectSubtree(child, out);
+}
+
+std::vector<Behaviour*> BehavioursOf(GameObject* object) {
+    std::vector<Behaviour*> found;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+    }
+    return found;
+}
+
+}  // namespace
+
+void Engine::Awaken(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectSubtree(root, tree);
+    for (GameObject* object : tree) object->live_ = true;
+    for (GameObject* object : tree) {
+        for (Behaviour* b : BehavioursOf(object)) {
+            if (object->destroyed() || !object->activeInHierarchy()) break;
+            if (!b->awoken_) {
+                b->awoken_ = true;
+                b->Awake();
+            }
+            if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
+                b->enabledCalled_ = true;
+                b->OnEnable();
+            }
+        }
+    }
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+    if (object->destroyed_) return;
+    std::vector<GameObject*> tree;
+    CollectSubtree(object, tree);
+    for (GameObject* o : tree) o->destroyed_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectSubtree(root, tree);
+    bool wasActive = root->live_ && root->activeInHierarchy();
+    for (GameObject* object : tree) {
+        for (Behaviour* b : BehavioursOf(object)) {
+            if (wasActive && b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                b->OnDisable();
+            }
+            b->StopAllCoroutines();
+        }
+    }
+    for (GameObject* object : tree) {
+        for (Behaviour* b : BehavioursOf(object)) {
+            if (b->awoken_) b->OnDestroy();
+        }
+    }
+    root->SetParent(nullptr, false);
+    for (GameObject* object : tree) {
+        for (Behaviour* b : BehavioursOf(object)) {
+            auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+            if (it != behaviours_.end()) *it = nullptr;
+        }
+    }
+    // Children go before parents so no object outlives the list that names it.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* doomed = *it;
+        auto owned = std::find_if(objects_.begin(), objects_.end(),
+                                  [doomed](const auto& o) { return o.get() == doomed; });
+        if (owned != objects_.end()) owned->reset();
+    }
+}
+
+void Engine::ProcessDestroys() {
+    // OnDestroy may destroy more objects; they go in the same pass.
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> due;
+        due.swap(destroyQueue_);
+        for (GameObject* object : due) DestroyNow(object);
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    }
+}
+
+void Engine::Compact() {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->finished; }),
+                    routines_.end());
+}
+
+void Engine::StartPhase() {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || b->started_ || !b->awoken_ || !b->enabled_) continue;
+        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+        b->started_ = true;
+        b->Start();
+    }
+}
+
+void Engine::UpdatePhase() {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !b->started_ || !b->enabled_) continue;
+        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+        b->Update();
+    }
+}
+
+void Engine::RoutinePhase() {
+    // Routines started during this pass have already run to their first wait and are not due yet.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord* record = routines_[i].get();
+        if (record->finished || record->running) continue;
+        bool due = false;
+        switch (record->wait) {
+            case RoutineRecord::Wait::Seconds:
+                due = Time::frameCount > record->waitFrame &&
+                      Time::timeAsDouble >= record->resumeAt - kWaitTolerance;
+                break;
+            case RoutineRecord::Wait::Frame:
+                due = Time::frameCount > record->waitFrame;
+                break;
+            case RoutineRecord::Wait::Ready:
+                due = true;
+                break;
+            case RoutineRecord::Wait::None:
+            case RoutineRecord::Wait::Routine:
+                break;
+        }
+        if (due) Resume(record);
+    }
+}
+
+Coroutine Engine::Start(Behaviour* owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return Coroutine{};
+    auto record = std::make_unique<RoutineRecord>();
+    record->id = nextRoutineId_++;
+    record->owner = owner;
+    record->handle = handle;
+    handle.promise().record = record.get();
+    RoutineRecord* raw = record.get();
+    routineById_[raw->id] = raw;
+    routines_.push_back(std::move(record));
+    Coroutine started{raw->id};
+    Resume(raw);
+    return started;
+}
+
+RoutineRecord* Engine::Find(uint64_t id) {
+    auto it = routineById_.find(id);
+    return it == routineById_.end() ? nullptr : it->second;
+}
+
+void Engine::Resume(RoutineRecord* record) {
+    record->wait = RoutineRecord::Wait::None;
+    record->running = true;
+    record->handle.resume();
+    record->running = false;
+    std::exception_ptr error = record->handle.promise().error;
+    if (record->handle.done() || record->stopRequested || error) {
+        Finish(record, !record->stopRequested);
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+void Engine::Finish(RoutineRecord* record, bool completed) {
+    uint64_t id = record->id;
+    record->finished = true;
+    record->handle.destroy();
+    record->handle = {};
+    routineById_.erase(id);
+    // Whoever waits on this routine goes on: at once when it ended by itself, at the next pass of
+    // the routines when it was stopped (the stopper may be tearing its owner down).
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord* waiter = routines_[i].get();
+        if (waiter->finished || waiter->wait != RoutineRecord::Wait::Routine || waiter->awaited != id) continue;
+        if (completed && !waiter->running) {
+            Resume(waiter);
+        } else {
+            waiter->wait = RoutineRecord::Wait::Ready;
+        }
+    }
+}
+
+void Engine::Stop(uint64_t id) {
+    RoutineRecord* record = Find(id);
+    if (record == nullptr || record->finished) return;
+    if (record->running) {
+        record->stopRequested = true;  // ends at its next wait; its frame is still on the stack
+    } else {
+        Finish(record, false);
+    }
+}
+
+void Engine::StopAll(Behaviour* owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord* record = routines_[i].get();
+        if (record->owner == owner && !record->finished) Stop(record->id);
+    }
+}
+
+}  // namespace qm

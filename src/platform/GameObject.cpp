@@ -1,0 +1,152 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+
+namespace qm {
+
+GameObject::GameObject(std::string objectName, uint64_t objectId) : name(std::move(objectName)), id_(objectId) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    GameObject* object = Engine::NewObject(std::move(name));
+    object->live_ = !Engine::Building() && (parent == nullptr || parent->live_);
+    if (parent != nullptr) object->SetParent(parent, false);
+    return object;
+}
+
+GameObject* GameObject::Instantiate(const Template& prefab, GameObject* parent, Vector3 position,
+                                    Quaternion rotation) {
+    GameObject* root = nullptr;
+    {
+        Engine::BuildScope building;
+        root = prefab();
+    }
+    if (root == nullptr) return nullptr;
+    if (parent != nullptr) root->SetParent(parent, false);
+    root->transform.SetPosition(position);
+    root->transform.SetRotation(rotation);
+    if (!Engine::Building() && (parent == nullptr || parent->live_)) Engine::Awaken(root);
+    return root;
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (object != nullptr) Engine::QueueDestroy(object);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    while (object != nullptr && object->parent_ != nullptr) object = object->parent_;
+    if (object != nullptr) object->persistent_ = true;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    for (GameObject* object : Engine::Objects()) {
+        if (object->name == name && object->activeInHierarchy()) return object;
+    }
+    return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (live_ && !destroyed_ && wasActive != nowActive) PropagateActivation(nowActive);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    Vector3 worldPos = transform.position();
+    Quaternion worldRot = transform.rotation();
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = newParent;
+    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        transform.SetPosition(worldPos);
+        transform.SetRotation(worldRot);
+    }
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* child : children_) {
+        if (child->name == childName && !child->destroyed_) return child;
+    }
+    return nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->gameObject = this;
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    components_.push_back(std::move(component));
+    if (behaviour == nullptr) return;
+    Engine::RegisterBehaviour(behaviour);
+    if (!live_ || destroyed_ || !activeInHierarchy()) return;
+    behaviour->awoken_ = true;
+    behaviour->Awake();
+    if (behaviour->enabled_ && !behaviour->enabledCalled_ && activeInHierarchy()) {
+        behaviour->enabledCalled_ = true;
+        behaviour->OnEnable();
+    }
+}
+
+namespace {
+
+// The objects of a subtree that are shown (pre-order), skipping hidden branches.
+void CollectActive(GameObject* object, std::vector<GameObject*>& out) {
+    if (!object->activeSelf() || object->destroyed()) return;
+    out.push_back(object);
+    for (GameObject* child : object->children()) CollectActive(child, out);
+}
+
+std::vector<Behaviour*> BehavioursOf(GameObject* object) {
+    std::vector<Behaviour*> found;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+    }
+    return found;
+}
+
+}  // namespace
+
+void GameObject::PropagateActivation(bool nowActive) {
+    std::vector<GameObject*> affected;
+    // The object itself changed; its own activeSelf may be false when it was just hidden.
+    affected.push_back(this);
+    for (GameObject* child : children_) CollectActive(child, affected);
+    for (GameObject* object : affected) {
+        for (Behaviour* b : BehavioursOf(object)) {
+            if (nowActive) {
+                if (!object->activeInHierarchy()) break;
+                if (!b->awoken_) {
+                    b->awoken_ = true;
+                    b->Awake();
+                }
+                if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
+                    b->enabledCalled_ = true;
+                    b->OnEnable();
+                }
+            } else {
+                if (b->enabledCalled_) {
+                    b->enabledCalled_ = false;
+                    b->OnDisable();
+                }
+                b->StopAllCoroutines();
+            }
+        }
+    }
+}
+
+}  // namespace qm

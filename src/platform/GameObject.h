@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace qm {
+
+class Behaviour;
+class GameObject;
+
+// A template ("prefab"): builds an object tree and returns its root.
+using Template = std::function<GameObject*()>;
+
+// A scene object: a name, a tag, a place in the hierarchy and the components that give it behaviour.
+// Objects are owned by the engine; Destroy() removes one (and its children) at the end of the frame.
+class GameObject {
+public:
+    // Makes an object under parent (or at the scene's root). While a scene or template is being
+    // built, the new object stays dormant until the whole tree is wired, so Awake sees its fields.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Copies a template under parent at a world position and rotation.
+    static GameObject* Instantiate(const Template& prefab, GameObject* parent, Vector3 position,
+                                   Quaternion rotation = Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    static void Destroy(GameObject* object);
+    // Keeps a root object across scene changes.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // The first active object of that name, or null.
+    static GameObject* Find(const std::string& name);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform{this};
+
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    bool destroyed() const { return destroyed_; }
+    bool persistent() const { return persistent_; }
+    uint64_t id() const { return id_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    GameObject* FindChild(const std::string& childName) const;  ///< direct child by name
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        AttachComponent(std::move(owned));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (GameObject* child : children_) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (GameObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Behaviour;
+    GameObject(std::string objectName, uint64_t objectId);
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    // Runs Awake/OnEnable or OnDisable for the subtree after its activeInHierarchy changed.
+    void PropagateActivation(bool nowActive);
+
+    uint64_t id_;
+    bool activeSelf_ = true;
+    bool live_ = false;       ///< wired and awake-able; false while its scene or template is being built
+    bool destroyed_ = false;  ///< Destroy() was called; gone at the end of the frame
+    bool persistent_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace qm

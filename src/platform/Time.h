@@ -1,0 +1,23 @@
+#pragma once
+
+namespace qm {
+
+// Game time. Logic always advances by one fixed frame of 1/45 s times the time scale.
+class Time {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 45.0f;
+
+    static inline float timeScale = 1.0f;      ///< 0 freezes game time; waits stop with it
+    static inline float deltaTime = 0.0f;      ///< scaled seconds of the current frame
+    static inline float unscaledDeltaTime = 0.0f;
+    static inline float time = 0.0f;           ///< scaled seconds since the start
+    static inline double timeAsDouble = 0.0;   ///< the same, without float drift; routines wait on it
+    static inline float unscaledTime = 0.0f;
+    static inline int frameCount = 0;
+
+    // Starts a new frame: called by the engine before anything of that frame runs.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace qm
