@@ -14,7 +14,10 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* object = Engine::NewObject(std::move(name));
     object->live_ = !Engine::Building() && (parent == nullptr || parent->live_);
-    if (parent != nullptr) object->SetParent(parent, false);
+    if (parent != nullptr) {
+        object->layer = parent->layer;
+        object->SetParent(parent, false);
+    }
     return object;
 }
 

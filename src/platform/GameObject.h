@@ -14,6 +14,11 @@ namespace qm {
 class Behaviour;
 class GameObject;
 
+namespace Layer {
+inline constexpr int Default = 0;
+inline constexpr int UI = 5;
+}  // namespace Layer
+
 // A template ("prefab"): builds an object tree and returns its root.
 using Template = std::function<GameObject*()>;
 
@@ -40,6 +45,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    int layer = 0;  ///< Layer::UI objects live on the 720 x 1280 screen; others in the world
     Transform transform{this};
 
     void SetActive(bool active);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/MathTypes.h"
+
+namespace qm {
+
+// A hit shape. Switching `enabled` off is how a touch area is turned off.
+class Collider : public Component {
+public:
+    bool enabled = true;
+    bool isTrigger = false;
+    Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
+};
+
+// A box of `size` (local units, scaled by the object) around `center`.
+class BoxCollider : public Collider {
+public:
+    Vector3 size{1.0f, 1.0f, 1.0f};
+};
+
+// A sphere of `radius` (local units, scaled by the object's largest scale) around `center`.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+};
+
+}  // namespace qm
