@@ -1,0 +1,17 @@
+#include "shell/UIManager.h"
+
+#include "platform/GameObject.h"
+
+namespace qm {
+
+void UIManager::Awake() { _incetance = this; }
+
+void UIManager::OnDestroy() {
+    if (_incetance == this) _incetance = nullptr;
+}
+
+void UIManager::Update() {
+    if (g_GameExitPopup == nullptr) return;
+}
+
+}  // namespace qm
