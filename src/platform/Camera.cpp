@@ -13,7 +13,9 @@ void Camera::OnDestroy() {
     if (main == this) main = nullptr;
 }
 
-float Camera::HalfWidth() const { return orthographicSize * UIRoot::kWidth / UIRoot::kHeight; }
+float Camera::HalfWidth() const {
+    return orthographicSize * UIRoot::kWidth / UIRoot::kHeight;
+}
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     Vector3 onNearPlane = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});

@@ -249,6 +249,8 @@ void Physics::ProcessTriggers() {
     }
 }
 
-void Physics::Reset() { overlapping_.clear(); }
+void Physics::Reset() {
+    overlapping_.clear();
+}
 
 }  // namespace qm

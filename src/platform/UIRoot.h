@@ -14,7 +14,9 @@ public:
     static constexpr float kWidth = 720.0f;
     static constexpr float kHeight = 1280.0f;
 
-    static Vector2 ScreenToUI(Vector2 screen) { return {screen.x - kWidth * 0.5f, screen.y - kHeight * 0.5f}; }
+    static Vector2 ScreenToUI(Vector2 screen) {
+        return {screen.x - kWidth * 0.5f, screen.y - kHeight * 0.5f};
+    }
     static Vector2 UIToScreen(Vector2 ui) { return {ui.x + kWidth * 0.5f, ui.y + kHeight * 0.5f}; }
 };
 

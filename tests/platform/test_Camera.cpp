@@ -54,7 +54,8 @@ TEST_F(CameraTest, RoundTripsGiveThePointBack) {
     // A tilted camera too: nothing in the conversions may assume the top-down view.
     for (Quaternion rotation : {Math::Euler(90.0f, 0.0f, 0.0f), Math::Euler(60.0f, 30.0f, 10.0f)}) {
         camera->transform().SetRotation(rotation);
-        for (Vector3 world : {Vector3{0.0f, 0.0f, 0.0f}, Vector3{-3.3f, 1.2f, 7.9f}, Vector3{5.0f, -2.0f, -4.0f}}) {
+        for (Vector3 world :
+             {Vector3{0.0f, 0.0f, 0.0f}, Vector3{-3.3f, 1.2f, 7.9f}, Vector3{5.0f, -2.0f, -4.0f}}) {
             ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
         }
     }

@@ -43,21 +43,22 @@ const Ray kDown{{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}};
 
 TEST_F(PhysicsTest, RaycastAllReturnsEveryHitNearestFirst) {
     // Made out of order, so the order of the answer can only come from the distances.
-    Box("floor", {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f});     // top at 0.5
-    Sphere("ball", {0.0f, 5.0f, 0.0f}, 1.0f);                // top at 6
-    Box("unit", {0.0f, 2.0f, 0.0f});                         // top at 2.5
-    Sphere("offset", {0.8f, 3.0f, 0.0f}, 1.0f);              // met off its centre line
-    Box("aside", {3.0f, 2.0f, 0.0f});                        // not on the ray
+    Box("floor", {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f});  // top at 0.5
+    Sphere("ball", {0.0f, 5.0f, 0.0f}, 1.0f);              // top at 6
+    Box("unit", {0.0f, 2.0f, 0.0f});                       // top at 2.5
+    Sphere("offset", {0.8f, 3.0f, 0.0f}, 1.0f);            // met off its centre line
+    Box("aside", {3.0f, 2.0f, 0.0f});                      // not on the ray
     std::vector<RaycastHit> hits = Physics::RaycastAll(kDown, 100.0f);
     ASSERT_EQ(Names(hits), (std::vector<std::string>{"ball", "offset", "unit", "floor"}));
     struct Expected {
         float distance;
         Vector3 point;
     };
-    const Expected expected[] = {{4.0f, {0.0f, 6.0f, 0.0f}},
-                                 {6.4f, {0.0f, 3.6f, 0.0f}},  // enters sqrt(1 - 0.8 * 0.8) = 0.6 above its centre
-                                 {7.5f, {0.0f, 2.5f, 0.0f}},
-                                 {9.5f, {0.0f, 0.5f, 0.0f}}};
+    const Expected expected[] = {
+        {4.0f, {0.0f, 6.0f, 0.0f}},
+        {6.4f, {0.0f, 3.6f, 0.0f}},  // enters sqrt(1 - 0.8 * 0.8) = 0.6 above its centre
+        {7.5f, {0.0f, 2.5f, 0.0f}},
+        {9.5f, {0.0f, 0.5f, 0.0f}}};
     for (size_t i = 0; i < hits.size(); ++i) {
         EXPECT_NEAR(hits[i].distance, expected[i].distance, 1e-4f) << i;
         EXPECT_NEAR(hits[i].point.y, expected[i].point.y, 1e-4f) << i;
@@ -83,8 +84,8 @@ TEST_F(PhysicsTest, RaycastAllMeetsOnlyWhatLiesAlongTheRayWithinReach) {
         float maxDistance;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{100.0f, {"near", "far"}}, Case{89.5f, {"near", "far"}},
-                          Case{89.4f, {"near"}}, Case{4.5f, {"near"}}, Case{4.4f, {}}}) {
+    for (const Case& c : {Case{100.0f, {"near", "far"}}, Case{89.5f, {"near", "far"}}, Case{89.4f, {"near"}},
+                          Case{4.5f, {"near"}}, Case{4.4f, {}}}) {
         EXPECT_EQ(Names(Physics::RaycastAll(kDown, c.maxDistance)), c.expected) << c.maxDistance;
     }
     EXPECT_TRUE(Physics::RaycastAll(Ray{{5.0f, 10.0f, 5.0f}, {0.0f, -1.0f, 0.0f}}).empty());
@@ -130,7 +131,7 @@ TEST_F(PhysicsTest, BoxesAreTurnedAndScaledWithTheirObject) {
     // The 45-degree box is a diamond seen from above: |x| + |z| <= 0.707.
     const Case cases[] = {
         {{0.6f, 10.0f, 0.0f}, {"turned"}, 9.5f},
-        {{0.4f, 10.0f, 0.4f}, {}, 0.0f},  // inside the unturned square, outside the diamond
+        {{0.4f, 10.0f, 0.4f}, {}, 0.0f},              // inside the unturned square, outside the diamond
         {{10.0f, 10.0f, 1.9f}, {"stretched"}, 9.0f},  // top at y = 1 after the scale of 2
         {{11.9f, 10.0f, 0.0f}, {}, 0.0f},
         {{7.0f, 10.0f, 0.0f}, {"child"}, 9.0f},  // the child inherits the parent's scale of 2 in y
@@ -166,9 +167,9 @@ TEST_F(PhysicsTest, OverlapsBetweenShapes) {
         bool overlaps;
     };
     // Box b moves about box a; when turned by 45 degrees its corner reaches 1.414 from its centre.
-    const Case cases[] = {{{2.0f, 0.0f, 0.0f}, 0.0f, true},   {{2.01f, 0.0f, 0.0f}, 0.0f, false},
-                          {{2.3f, 0.0f, 0.0f}, 45.0f, true},  {{2.5f, 0.0f, 0.0f}, 45.0f, false},
-                          {{1.9f, 1.9f, 1.9f}, 0.0f, true},   {{2.2f, 2.2f, 0.0f}, 0.0f, false}};
+    const Case cases[] = {{{2.0f, 0.0f, 0.0f}, 0.0f, true},  {{2.01f, 0.0f, 0.0f}, 0.0f, false},
+                          {{2.3f, 0.0f, 0.0f}, 45.0f, true}, {{2.5f, 0.0f, 0.0f}, 45.0f, false},
+                          {{1.9f, 1.9f, 1.9f}, 0.0f, true},  {{2.2f, 2.2f, 0.0f}, 0.0f, false}};
     for (const Case& c : cases) {
         b->transform.localPosition = c.position;
         b->transform.localRotation = Math::Euler(0.0f, c.yaw, 0.0f);
@@ -181,7 +182,9 @@ TEST_F(PhysicsTest, OverlapsBetweenShapes) {
 class TriggerLog : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
-    void OnTriggerEnter(Collider* other) override { log->push_back(gameObject->name + "<" + other->gameObject->name); }
+    void OnTriggerEnter(Collider* other) override {
+        log->push_back(gameObject->name + "<" + other->gameObject->name);
+    }
 };
 
 class TriggerTest : public PhysicsTest {
