@@ -1,6 +1,7 @@
 #include "shell/UIManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 
 namespace qm {
 
@@ -12,6 +13,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::Update() {
     if (g_GameExitPopup == nullptr) return;
+    if (Input::GetKeyDown(KeyCode::Escape)) g_GameExitPopup->SetActive(!g_GameExitPopup->activeSelf());
 }
 
 }  // namespace qm
