@@ -24,7 +24,9 @@ std::string EnvOrEmpty(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
@@ -96,7 +98,10 @@ fs::path DataFolder::Resolve(const fs::path& explicitDir) {
 }
 
 bool DataFolder::Create(const fs::path& dir) {
-    if (dir.empty()) return false;
+    if (dir.empty()) {
+        Debug::LogError("Player record: no data folder to keep it in");
+        return false;
+    }
     std::error_code error;
     if (fs::is_directory(dir, error)) return true;
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), error);

@@ -94,12 +94,17 @@ SqlitePrefs::OpenResult SqlitePrefs::Fail(int code, const std::string& what) {
     return OpenResult::Failed;
 }
 
-bool SqlitePrefs::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SqlitePrefs::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code, "open");
     sqlite3_busy_timeout(db_, kBusyMillis);
+    // Until the file proves sound, closing must neither fold a journal into it nor delete one:
+    // a bad file is kept aside exactly as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Opening does not read the file; quick_check reads every page, so a file that is not a
     // database or was cut short shows here and not on some later read.
@@ -129,7 +134,8 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
     sqlite3_finalize(mode);
     if (!wal) {
         if (IsUnreadable(code)) return OpenResult::Unreadable;
-        Debug::LogWarning("Player record: " + path_.string() + " keeps its rollback journal: " + sqlite3_errmsg(db_));
+        Debug::LogWarning("Player record: " + path_.string() +
+                          " keeps its rollback journal: " + sqlite3_errmsg(db_));
     }
     if (!Exec("PRAGMA synchronous=FULL") ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
@@ -149,6 +155,7 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
     // A database whose prefs table has another shape is not a record this game wrote.
     if (code == SQLITE_ERROR) return OpenResult::Unreadable;
     if (code != SQLITE_OK) return Fail(code, "prepare");
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
@@ -235,10 +242,12 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
     ResetOnExit reset{write_};
     sqlite3_bind_text(write_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(write_, 2, static_cast<int>(encoded.kind));
-    sqlite3_bind_blob(write_, 3, encoded.bytes.data(), static_cast<int>(encoded.bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(write_, 3, encoded.bytes.data(), static_cast<int>(encoded.bytes.size()),
+                      SQLITE_TRANSIENT);
     sqlite3_bind_blob(write_, 4, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(write_) != SQLITE_DONE) {
-        Debug::LogError("Player record: could not store \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+        Debug::LogError("Player record: could not store \"" + std::string(key) +
+                        "\": " + sqlite3_errmsg(db_));
         return;
     }
     // A value written again is good again.
@@ -262,7 +271,8 @@ std::optional<PrefsStore::Value> SqlitePrefs::Get(std::string_view key) {
     std::optional<Value> value;
     if (kind >= 0 && kind <= 0xFF) {
         std::string expected = Digest(key, static_cast<Kind>(kind), bytes);
-        if (stored.size() == expected.size() && sodium_memcmp(stored.data(), expected.data(), expected.size()) == 0) {
+        if (stored.size() == expected.size() &&
+            sodium_memcmp(stored.data(), expected.data(), expected.size()) == 0) {
             value = Decode(kind, bytes);
         }
     }

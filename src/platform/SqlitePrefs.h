@@ -21,7 +21,7 @@ public:
     static constexpr const char* kDefaultFileName = "player.db";
 
     struct Options {
-        std::filesystem::path dataDir;  // already resolved (DataFolder::Resolve)
+        std::filesystem::path dataDir;                      // already resolved (DataFolder::Resolve)
         std::optional<DataFolder::Key> key = std::nullopt;  // from the settings; else the folder's key file
         std::string fileName = kDefaultFileName;
     };

@@ -27,7 +27,9 @@ struct BackendCase {
 const BackendCase kBackends[] = {
     {"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefs>(); }},
     {"Sqlite",
-     [](const std::filesystem::path& dir) { return std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir}); }},
+     [](const std::filesystem::path& dir) {
+         return std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir});
+     }},
 };
 
 // The game's view of the record is the same whichever backend holds it.
@@ -51,15 +53,16 @@ TEST_P(PlayerPrefsTest, FloatsRoundTripBitForBit) {
     for (float value : {0.0f, -0.0f, 600.0f, 2.1f, -17.25f, Limits::max(), Limits::lowest(), Limits::min(),
                         Limits::denorm_min(), Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
         PlayerPrefs::SetFloat("FREE_KEY_TIME", value);
-        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("FREE_KEY_TIME")), std::bit_cast<uint32_t>(value))
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("FREE_KEY_TIME")),
+                  std::bit_cast<uint32_t>(value))
             << value;
     }
 }
 
 TEST_P(PlayerPrefsTest, StringsRoundTripByteForByte) {
-    for (const std::string& value : std::vector<std::string>{"", "Player#1234567", "플레이어#1234567",
-                                                             std::string("a\0b", 3), std::string(10000, 'x'),
-                                                             "it's \"quoted\"; DROP TABLE prefs; --"}) {
+    for (const std::string& value :
+         std::vector<std::string>{"", "Player#1234567", "플레이어#1234567", std::string("a\0b", 3),
+                                  std::string(10000, 'x'), "it's \"quoted\"; DROP TABLE prefs; --"}) {
         PlayerPrefs::SetString("PLAYER_NICKNAME", value);
         EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NICKNAME"), value);
     }
@@ -87,10 +90,12 @@ TEST_P(PlayerPrefsTest, AValueOfAnotherKindReadsAsDefault) {
 }
 
 TEST_P(PlayerPrefsTest, KeysAreArbitraryText) {
-    const std::vector<std::string> keys = {"MY_JEWEL", "my_jewel", "", "키", "a'b", "x\"); DROP TABLE prefs; --",
-                                           "%s%n", "a", std::string("a\0b", 3)};
+    const std::vector<std::string> keys = {"MY_JEWEL", "my_jewel", "",
+                                           "키",       "a'b",      "x\"); DROP TABLE prefs; --",
+                                           "%s%n",     "a",        std::string("a\0b", 3)};
     for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 100);
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 100) << i;
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 100) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerPrefsTest, ::testing::ValuesIn(kBackends),
