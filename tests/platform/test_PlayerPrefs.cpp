@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct BackendCase {
     const char* name;
     std::function<std::unique_ptr<PrefsStore>(const std::filesystem::path&)> make;
 };
+
+void PrintTo(const BackendCase& backend, std::ostream* out) {
+    *out << backend.name;
+}
 
 const BackendCase kBackends[] = {
     {"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefs>(); }},
