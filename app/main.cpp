@@ -1,11 +1,12 @@
-#include <cstdio>
-
 #include <CLI/CLI.hpp>
+
+#include "sim/SimCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quellmark: a random defence game"};
-    app.require_subcommand(0, 1);
+    app.require_subcommand(1, 1);
+    qm::sim::SimCommand sim(app);
     CLI11_PARSE(app, argc, argv);
-    std::puts("quellmark: there is no main job yet; the battle simulator comes next. Run `make test` for the tests.");
+    if (sim.chosen()) return sim.Run();
     return 0;
 }

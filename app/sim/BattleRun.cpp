@@ -1,0 +1,87 @@
+#include "sim/BattleRun.h"
+
+#include <chrono>
+
+#include "battle/AIDeckManager.h"
+#include "battle/BattleLog.h"
+#include "battle/DeckManager.h"
+#include "battle/EnemyManager.h"
+#include "battle/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "progression/UIGameResult.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameWideObjects.h"
+#include "shell/UIManager.h"
+#include "sim/Policy.h"
+#include "sim/TraceRecorder.h"
+
+namespace qm::sim {
+
+namespace {
+
+int ResultCode() {
+    UIManager* ui = UIManager::_incetance;
+    if (ui == nullptr || ui->_uiGameResult == nullptr) return 0;
+    return ui->_uiGameResult->m_iResultCode;
+}
+
+nlohmann::ordered_json SideSummary(const TraceRecorder::SideTally& tally, int goldLevel, const int* elements) {
+    return {{"summons", tally.summons},
+            {"merges", tally.merges},
+            {"gold_level", goldLevel},
+            {"element_levels", {elements[0], elements[1], elements[2], elements[3]}},
+            {"kills", tally.kills},
+            {"gold_earned", tally.goldEarned}};
+}
+
+}  // namespace
+
+BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, bool keepTrace) {
+    auto wallStart = std::chrono::steady_clock::now();
+    Engine::Reset();
+    GameManager::m_bGamePlay = false;  // a battle cut off by the time cap never cleared it
+    Random::InitState(seed);
+    RegisterGameScenes();
+    BuildGameWideObjects();
+
+    const bool duel = options.mode == "pvp";
+    SceneManager::LoadSceneImmediate(duel ? "Game_Pvp" : "Game_Team");
+    TraceRecorder recorder(keepTrace, Time::frameCount, Time::timeAsDouble);
+    BattleLog::listener = &recorder;
+    std::unique_ptr<Policy> policy = Policy::Make(options.policy);
+
+    const double startTime = Time::timeAsDouble;
+    const int startFrame = Time::frameCount;
+    while (ResultCode() == 0 && Time::timeAsDouble - startTime < options.maxSeconds) {
+        if (policy) policy->Act();
+        Engine::Step();
+    }
+    BattleLog::listener = nullptr;
+
+    GameManager* game = GameManager::_incetance;
+    EnemyManager* enemies = EnemyManager::_incetance;
+    double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double battleSeconds = Time::timeAsDouble - startTime;
+
+    Outcome outcome;
+    auto& s = outcome.summary;
+    s["mode"] = duel ? "pvp" : "team";
+    s["seed"] = seed;
+    s["policy"] = options.policy;
+    s["result"] = ResultCode();
+    s["stage"] = game != nullptr ? game->StageCount : 0;
+    s["boss_count"] = enemies != nullptr ? enemies->bossMakeCount_PVP_ME : 0;
+    s["battle_seconds"] = static_cast<double>(static_cast<long long>(battleSeconds * 1e6 + 0.5)) / 1e6;
+    s["frames"] = Time::frameCount - startFrame;
+    s["wall_seconds"] = wallSeconds;
+    s["player"] = SideSummary(recorder.side(0), DeckManager::m_iGetGoldLevel, DeckManager::m_iElementalLevel);
+    s["ai"] = SideSummary(recorder.side(1), AIDeckManager::AI_iGetGoldLevel, AIDeckManager::AI_iElementalLevel);
+    outcome.trace = recorder.trace();
+    Engine::Reset();
+    return outcome;
+}
+
+}  // namespace qm::sim

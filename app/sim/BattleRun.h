@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/SimOptions.h"
+
+namespace qm::sim {
+
+// One headless battle from scene load to its result (or the time cap), played by a policy.
+class BattleRun {
+public:
+    struct Outcome {
+        nlohmann::ordered_json summary;  ///< the run's summary line
+        std::string trace;               ///< JSON lines, when a trace was asked for
+    };
+
+    static Outcome Run(const SimOptions& options, uint64_t seed, bool keepTrace);
+};
+
+}  // namespace qm::sim

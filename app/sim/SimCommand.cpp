@@ -1,0 +1,259 @@
+#include "sim/SimCommand.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "sim/BattleRun.h"
+#include "sim/Policy.h"
+
+namespace qm::sim {
+
+namespace {
+
+struct RunReport {
+    std::string summary;  ///< one JSON line, without its newline
+    std::string trace;
+    int result = 0;
+    int stage = 0;
+    bool done = false;
+};
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = write(fd, p, size);
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SendBlob(int fd, const std::string& text) {
+    uint64_t size = text.size();
+    WriteAll(fd, &size, sizeof size);
+    WriteAll(fd, text.data(), text.size());
+}
+
+RunReport ReportOf(const BattleRun::Outcome& outcome) {
+    RunReport report;
+    report.summary = outcome.summary.dump();
+    report.trace = outcome.trace;
+    report.result = outcome.summary["result"].get<int>();
+    report.stage = outcome.summary["stage"].get<int>();
+    report.done = true;
+    return report;
+}
+
+// Reads framed messages from a worker: run index, summary, trace.
+class WorkerStream {
+public:
+    explicit WorkerStream(int fd) : fd_(fd) {}
+    int fd() const { return fd_; }
+
+    // Takes what the pipe has; false at its end.
+    bool Pump(std::vector<RunReport>& reports, int& finished) {
+        char chunk[65536];
+        ssize_t n = read(fd_, chunk, sizeof chunk);
+        if (n <= 0) return false;
+        buffer_.append(chunk, static_cast<size_t>(n));
+        for (;;) {
+            size_t at = 0;
+            uint64_t index = 0;
+            std::string summary, trace;
+            if (!Take(at, index) || !TakeBlob(at, summary) || !TakeBlob(at, trace)) break;
+            buffer_.erase(0, at);
+            if (index >= reports.size()) continue;
+            auto parsed = nlohmann::ordered_json::parse(summary);
+            RunReport& report = reports[index];
+            report.summary = summary;
+            report.trace = std::move(trace);
+            report.result = parsed["result"].get<int>();
+            report.stage = parsed["stage"].get<int>();
+            report.done = true;
+            ++finished;
+        }
+        return true;
+    }
+
+private:
+    bool Take(size_t& at, uint64_t& value) const {
+        if (buffer_.size() < at + sizeof value) return false;
+        std::copy_n(buffer_.data() + at, sizeof value, reinterpret_cast<char*>(&value));
+        at += sizeof value;
+        return true;
+    }
+    bool TakeBlob(size_t& at, std::string& out) const {
+        uint64_t size = 0;
+        if (!Take(at, size) || buffer_.size() < at + size) return false;
+        out.assign(buffer_.data() + at, size);
+        at += size;
+        return true;
+    }
+
+    int fd_;
+    std::string buffer_;
+};
+
+void ShowProgress(int finished, int total) {
+    if (!isatty(STDERR_FILENO)) return;
+    const int width = 30;
+    int filled = total > 0 ? finished * width / total : width;
+    std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
+                 std::string(static_cast<size_t>(width - filled), ' ').c_str(), finished, total);
+    if (finished == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+nlohmann::ordered_json Aggregate(const SimOptions& options, const std::vector<RunReport>& reports) {
+    nlohmann::ordered_json line;
+    line["aggregate"] = true;
+    line["mode"] = options.mode;
+    line["policy"] = options.policy;
+    line["runs"] = reports.size();
+    if (options.mode == "pvp") {
+        long wins = std::count_if(reports.begin(), reports.end(), [](const RunReport& r) { return r.result == 12; });
+        line["wins"] = wins;
+        line["win_rate"] = reports.empty() ? 0.0 : static_cast<double>(wins) / static_cast<double>(reports.size());
+    } else {
+        std::vector<int> stages;
+        for (const RunReport& r : reports) stages.push_back(r.stage);
+        std::sort(stages.begin(), stages.end());
+        // Nearest-rank percentiles.
+        auto percentile = [&stages](int p) {
+            if (stages.empty()) return 0;
+            size_t rank = (static_cast<size_t>(p) * stages.size() + 99) / 100;
+            return stages[std::max<size_t>(rank, 1) - 1];
+        };
+        line["stage_min"] = stages.empty() ? 0 : stages.front();
+        line["stage_p10"] = percentile(10);
+        line["stage_p50"] = percentile(50);
+        line["stage_p90"] = percentile(90);
+        line["stage_max"] = stages.empty() ? 0 : stages.back();
+    }
+    return line;
+}
+
+}  // namespace
+
+SimCommand::SimCommand(CLI::App& app) {
+    CLI::App* sim = app.add_subcommand("sim", "Headless battles with a bot player");
+    sim->add_option("--mode", options_.mode, "team or pvp")->check(CLI::IsMember({"team", "pvp"}));
+    sim->add_option("--seed", options_.seed, "Seed of the first run");
+    sim->add_option("--policy", options_.policy, "idle or greedy")->check(CLI::IsMember({"idle", "greedy"}));
+    sim->add_option("--max-seconds", options_.maxSeconds, "Battle-time cap in seconds")->check(CLI::PositiveNumber);
+    sim->add_option("--trace", options_.tracePath, "Event log file (JSON Lines), - for standard output");
+    sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")->check(CLI::PositiveNumber);
+    sim->add_option("--jobs", options_.jobs, "Runs in parallel")->check(CLI::PositiveNumber);
+    command_ = sim;
+}
+
+int SimCommand::Run() {
+    const int total = options_.runs;
+    const bool keepTrace = !options_.tracePath.empty();
+    std::vector<RunReport> reports(static_cast<size_t>(total));
+    int finished = 0;
+    const int jobs = std::min(options_.jobs, total);
+
+    if (jobs <= 1) {
+        for (int i = 0; i < total; ++i) {
+            reports[static_cast<size_t>(i)] = ReportOf(BattleRun::Run(options_, options_.seed + i, keepTrace));
+            ShowProgress(++finished, total);
+        }
+    } else {
+        // The engine is one world per process, so parallel runs are separate processes.
+        std::vector<WorkerStream> streams;
+        std::vector<pid_t> children;
+        for (int w = 0; w < jobs; ++w) {
+            int fds[2];
+            if (pipe(fds) != 0) {
+                std::perror("pipe");
+                return 1;
+            }
+            pid_t pid = fork();
+            if (pid < 0) {
+                std::perror("fork");
+                return 1;
+            }
+            if (pid == 0) {
+                close(fds[0]);
+                for (int i = w; i < total; i += jobs) {
+                    BattleRun::Outcome outcome = BattleRun::Run(options_, options_.seed + i, keepTrace);
+                    uint64_t index = static_cast<uint64_t>(i);
+                    WriteAll(fds[1], &index, sizeof index);
+                    SendBlob(fds[1], outcome.summary.dump());
+                    SendBlob(fds[1], outcome.trace);
+                }
+                close(fds[1]);
+                _exit(0);
+            }
+            close(fds[1]);
+            streams.emplace_back(fds[0]);
+            children.push_back(pid);
+        }
+        std::vector<bool> open(streams.size(), true);
+        size_t openCount = streams.size();
+        while (openCount > 0) {
+            std::vector<pollfd> polls;
+            std::vector<size_t> which;
+            for (size_t k = 0; k < streams.size(); ++k) {
+                if (!open[k]) continue;
+                polls.push_back({streams[k].fd(), POLLIN, 0});
+                which.push_back(k);
+            }
+            if (poll(polls.data(), polls.size(), -1) < 0) break;
+            for (size_t p = 0; p < polls.size(); ++p) {
+                if ((polls[p].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+                size_t k = which[p];
+                int before = finished;
+                if (!streams[k].Pump(reports, finished)) {
+                    close(streams[k].fd());
+                    open[k] = false;
+                    --openCount;
+                }
+                if (finished != before) ShowProgress(finished, total);
+            }
+        }
+        int failures = 0;
+        for (pid_t pid : children) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+        }
+        if (failures > 0 || finished != total) {
+            std::fprintf(stderr, "sim: %d of %d runs did not finish\n", total - finished, total);
+            return 1;
+        }
+    }
+
+    std::ofstream traceFile;
+    std::ostream* traceOut = nullptr;
+    if (keepTrace) {
+        if (options_.tracePath == "-") {
+            traceOut = &std::cout;
+        } else {
+            traceFile.open(options_.tracePath, std::ios::binary | std::ios::trunc);
+            if (!traceFile) {
+                std::fprintf(stderr, "sim: cannot write the trace to %s\n", options_.tracePath.c_str());
+                return 1;
+            }
+            traceOut = &traceFile;
+        }
+    }
+    for (const RunReport& report : reports) {
+        if (traceOut != nullptr) *traceOut << report.trace;
+        std::cout << report.summary << '\n';
+    }
+    if (total > 1) std::cout << Aggregate(options_, reports).dump() << '\n';
+    std::cout.flush();
+    return 0;
+}
+
+}  // namespace qm::sim

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qm::sim {
+
+// What `quellmark sim` was asked to do.
+struct SimOptions {
+    std::string mode = "team";    ///< "team" or "pvp"
+    uint64_t seed = 1;
+    std::string policy = "idle";  ///< "idle" or "greedy"
+    double maxSeconds = 3600.0;   ///< battle-time cap; a battle that reaches it ends with result 0
+    std::string tracePath;        ///< empty: no trace; "-": standard output
+    int runs = 1;
+    int jobs = 1;
+};
+
+}  // namespace qm::sim

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleLog.h"
+
+namespace qm::sim {
+
+// Listens to a battle: tallies each side's play and, when asked, writes every event as one JSON
+// line with its frame and battle time.
+class TraceRecorder : public BattleLog {
+public:
+    struct SideTally {
+        int summons = 0;
+        int merges = 0;
+        int kills = 0;
+        long long goldEarned = 0;
+    };
+
+    TraceRecorder(bool keepTrace, int startFrame, double startTime);
+
+    const std::string& trace() const { return trace_; }
+    const SideTally& side(int s) const { return sides_[s == 0 ? 0 : 1]; }  ///< 0 the player, 1 the computer
+
+    void OnSpawn(const Spawn& e) override;
+    void OnSummon(const Summon& e) override;
+    void OnMerge(const Merge& e) override;
+    void OnUpgrade(const Upgrade& e) override;
+    void OnHit(const Hit& e) override;
+    void OnStatus(const Status& e) override;
+    void OnKill(const Kill& e) override;
+    void OnLeak(const Leak& e) override;
+    void OnStage(const Stage& e) override;
+    void OnResult(const Result& e) override;
+
+private:
+    SideTally* Tally(int side);
+    void Write(const char* ev, nlohmann::ordered_json fields);
+
+    bool keepTrace_;
+    int startFrame_;
+    double startTime_;
+    std::string trace_;
+    std::array<SideTally, 2> sides_{};
+};
+
+}  // namespace qm::sim
