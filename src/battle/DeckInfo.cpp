@@ -79,11 +79,12 @@ void DeckInfo::Drop(Vector3 screen) {
         }
         if (hit.gameObject->tag != "Floor") continue;
         auto* target = hit.gameObject->GetComponent<qm::DeckPosition>();
-        // Only the player's own cells take the player's units.
-        if (target == nullptr || PlayerCell(target->DeckPositionNumber) != target) continue;
+        if (target == nullptr) continue;
         qm::DeckPosition* own = PlayerCell(DeckPosition);
         DeckInfo* other = target->haveDeckInfo;
-        if (own == nullptr || other == this) {
+        // The computer side's cells never take the player's units.
+        bool playerCell = PlayerCell(target->DeckPositionNumber) == target;
+        if (own == nullptr || other == this || !playerCell) {
             ReturnToCell();
         } else if (other == nullptr) {
             MoveTo(own, target);

@@ -257,6 +257,26 @@ TEST_F(DragTest, ADropOverSomethingThatIsNoCellLeavesTheUnitRecordedOnItsCell) {
     EXPECT_NEAR(unit->transform().position().z, 6.0f, 1e-4f);
 }
 
+TEST_F(DragTest, ADropOnTheComputerSidesBoardPutsTheUnitBack) {
+    // The computer side's cells are board cells too, on the far side of the lane.
+    auto* foreign = GameObject::Create("AI_Cell1")->AddComponent<DeckPosition>();
+    foreign->gameObject->tag = "Floor";
+    foreign->gameObject->transform.SetPosition({0.0f, 0.0f, 6.0f});
+    foreign->gameObject->AddComponent<BoxCollider>()->size = {1.8f, 0.2f, 1.8f};
+    foreign->DeckPositionNumber = 2;
+    game->_AI_DeckPositions.push_back(foreign);
+    Place({11, 21});
+    DeckInfo* unit = UnitOn(1);
+
+    DragTo(unit, ScreenOf(foreign->transform().position()));
+    EXPECT_EQ(UnitOn(1), unit);
+    EXPECT_EQ(unit->DeckPosition, 1);
+    EXPECT_EQ(unit->transform().position(), Cell(1)->transform().position());
+    EXPECT_EQ(foreign->DeckIndex, 0);
+    EXPECT_EQ(foreign->haveDeckInfo, nullptr);
+    EXPECT_EQ(UnitOn(2)->DeckPosition, 2);
+}
+
 TEST_F(DragTest, AComputerSidesUnitCannotBePickedUp) {
     board->MakeDeck(11);
     board->MakeDeck(11);
