@@ -13,10 +13,14 @@ public:
     Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
 };
 
-// A box of `size` (local units, scaled by the object) around `center`.
+// A box of `size` (local units, scaled by the object) around `center`. On a Layer::UI object it is
+// a touch rectangle on the screen (x and y only).
 class BoxCollider : public Collider {
 public:
     Vector3 size{1.0f, 1.0f, 1.0f};
+    // UI only: where touch rectangles overlap, the higher depth takes the touch; at equal depth the
+    // object made last (drawn on top) does.
+    int depth = 0;
 };
 
 // A sphere of `radius` (local units, scaled by the object's largest scale) around `center`.

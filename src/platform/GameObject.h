@@ -76,6 +76,16 @@ public:
         return nullptr;
     }
 
+    // Every component of type T on this object, in the order they were added.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
+
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;

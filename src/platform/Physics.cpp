@@ -1,8 +1,256 @@
 #include "platform/Physics.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
 namespace qm {
 
-void Physics::ProcessTriggers() {}
-void Physics::Reset() {}
+namespace {
+
+// A box collider placed in the world: centre, unit axes and half extents along them.
+struct WorldBox {
+    Vector3 centre;
+    Vector3 axis[3];
+    float half[3];
+};
+
+struct WorldSphere {
+    Vector3 centre;
+    float radius;
+};
+
+WorldBox PlaceBox(const BoxCollider& box) {
+    const Transform& t = box.transform();
+    Quaternion rotation = t.rotation();
+    Vector3 scale = glm::abs(t.lossyScale());
+    WorldBox placed;
+    placed.centre = t.TransformPoint(box.center);
+    placed.axis[0] = rotation * Vector3{1.0f, 0.0f, 0.0f};
+    placed.axis[1] = rotation * Vector3{0.0f, 1.0f, 0.0f};
+    placed.axis[2] = rotation * Vector3{0.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 3; ++i) placed.half[i] = std::abs(box.size[i]) * scale[i] * 0.5f;
+    return placed;
+}
+
+WorldSphere PlaceSphere(const SphereCollider& sphere) {
+    const Transform& t = sphere.transform();
+    Vector3 scale = glm::abs(t.lossyScale());
+    float largest = std::max({scale.x, scale.y, scale.z});
+    return {t.TransformPoint(sphere.center), std::abs(sphere.radius) * largest};
+}
+
+// The point of the box nearest to p (p itself when inside).
+Vector3 ClosestPoint(const WorldBox& box, Vector3 p) {
+    Vector3 offset = p - box.centre;
+    Vector3 closest = box.centre;
+    for (int i = 0; i < 3; ++i) {
+        float along = std::clamp(glm::dot(offset, box.axis[i]), -box.half[i], box.half[i]);
+        closest += box.axis[i] * along;
+    }
+    return closest;
+}
+
+// Distance along the ray to where it enters the box; false when it misses or starts inside.
+bool RayBox(const Ray& ray, const WorldBox& box, float& distance) {
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    Vector3 toCentre = box.centre - ray.origin;
+    for (int i = 0; i < 3; ++i) {
+        float e = glm::dot(box.axis[i], toCentre);
+        float f = glm::dot(box.axis[i], ray.direction);
+        if (std::abs(f) > 1e-7f) {
+            float t1 = (e + box.half[i]) / f;
+            float t2 = (e - box.half[i]) / f;
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            leave = std::min(leave, t2);
+            if (enter > leave || leave < 0.0f) return false;
+        } else if (-e - box.half[i] > 0.0f || -e + box.half[i] < 0.0f) {
+            return false;  // parallel to this slab and outside it
+        }
+    }
+    if (enter < 0.0f) return false;
+    distance = enter;
+    return true;
+}
+
+bool RaySphere(const Ray& ray, const WorldSphere& sphere, float& distance) {
+    Vector3 m = ray.origin - sphere.centre;
+    float b = glm::dot(m, ray.direction);
+    float c = glm::dot(m, m) - sphere.radius * sphere.radius;
+    if (c < 0.0f) return false;  // starts inside
+    if (b > 0.0f) return false;  // outside and pointing away
+    float discriminant = b * b - c;
+    if (discriminant < 0.0f) return false;
+    distance = -b - std::sqrt(discriminant);
+    return true;
+}
+
+bool SphereSphere(const WorldSphere& a, const WorldSphere& b) {
+    Vector3 d = b.centre - a.centre;
+    float reach = a.radius + b.radius;
+    return glm::dot(d, d) <= reach * reach;
+}
+
+bool SphereBox(const WorldSphere& sphere, const WorldBox& box) {
+    Vector3 d = ClosestPoint(box, sphere.centre) - sphere.centre;
+    return glm::dot(d, d) <= sphere.radius * sphere.radius;
+}
+
+// Separating-axis test of two oriented boxes; touching faces count as overlapping.
+bool BoxBox(const WorldBox& a, const WorldBox& b) {
+    // Keeps nearly parallel edges, whose cross products vanish, from passing for separating axes.
+    constexpr float kEpsilon = 1e-6f;
+    float r[3][3];
+    float absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = glm::dot(a.axis[i], b.axis[j]);
+            absR[i][j] = std::abs(r[i][j]) + kEpsilon;
+        }
+    }
+    Vector3 between = b.centre - a.centre;
+    float t[3] = {glm::dot(between, a.axis[0]), glm::dot(between, a.axis[1]), glm::dot(between, a.axis[2])};
+    for (int i = 0; i < 3; ++i) {
+        float rb = b.half[0] * absR[i][0] + b.half[1] * absR[i][1] + b.half[2] * absR[i][2];
+        if (std::abs(t[i]) > a.half[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        float ra = a.half[0] * absR[0][j] + a.half[1] * absR[1][j] + a.half[2] * absR[2][j];
+        float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::abs(along) > ra + b.half[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = a.half[i1] * absR[i2][j] + a.half[i2] * absR[i1][j];
+            float rb = b.half[j1] * absR[i][j2] + b.half[j2] * absR[i][j1];
+            float along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::abs(along) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+// The colliders that take part in world queries, in creation order.
+std::vector<Collider*> WorldColliders() {
+    std::vector<Collider*> found;
+    for (GameObject* object : Engine::Objects()) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        for (Collider* collider : object->GetComponents<Collider>()) {
+            if (collider->enabled) found.push_back(collider);
+        }
+    }
+    return found;
+}
+
+bool WorldEligible(const Collider* collider) {
+    return Physics::IsLive(collider) && collider->gameObject->layer != Layer::UI;
+}
+
+void SendTriggerEnter(GameObject* receiver, Collider* other) {
+    for (Behaviour* b : receiver->GetComponents<Behaviour>()) {
+        // A handler may hide or destroy either side; what is gone hears no more.
+        if (!WorldEligible(other) || receiver->destroyed() || !receiver->activeInHierarchy()) return;
+        if (b->enabled()) b->OnTriggerEnter(other);
+    }
+}
+
+}  // namespace
+
+bool Physics::IsLive(const Collider* collider) {
+    if (collider == nullptr || !collider->enabled || collider->gameObject == nullptr) return false;
+    const GameObject* object = collider->gameObject;
+    return !object->destroyed() && object->activeInHierarchy();
+}
+
+bool Physics::Overlaps(const Collider& a, const Collider& b) {
+    auto* boxA = dynamic_cast<const BoxCollider*>(&a);
+    auto* boxB = dynamic_cast<const BoxCollider*>(&b);
+    auto* sphereA = dynamic_cast<const SphereCollider*>(&a);
+    auto* sphereB = dynamic_cast<const SphereCollider*>(&b);
+    if (boxA && boxB) return BoxBox(PlaceBox(*boxA), PlaceBox(*boxB));
+    if (sphereA && sphereB) return SphereSphere(PlaceSphere(*sphereA), PlaceSphere(*sphereB));
+    if (sphereA && boxB) return SphereBox(PlaceSphere(*sphereA), PlaceBox(*boxB));
+    if (boxA && sphereB) return SphereBox(PlaceSphere(*sphereB), PlaceBox(*boxA));
+    return false;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
+    std::vector<RaycastHit> hits;
+    for (Collider* collider : WorldColliders()) {
+        float distance = 0.0f;
+        bool met = false;
+        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+            met = RayBox(ray, PlaceBox(*box), distance);
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+            met = RaySphere(ray, PlaceSphere(*sphere), distance);
+        }
+        if (!met || distance > maxDistance) continue;
+        hits.push_back({collider, collider->gameObject, ray.GetPoint(distance), distance});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
+    WorldSphere probe{centre, radius};
+    std::vector<Collider*> found;
+    for (Collider* collider : WorldColliders()) {
+        bool touches = false;
+        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+            touches = SphereBox(probe, PlaceBox(*box));
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+            touches = SphereSphere(probe, PlaceSphere(*sphere));
+        }
+        if (touches) found.push_back(collider);
+    }
+    return found;
+}
+
+void Physics::ProcessTriggers() {
+    std::vector<Collider*> colliders = WorldColliders();
+    struct Entered {
+        Collider* trigger;
+        Collider* other;
+        std::pair<uint64_t, uint64_t> key;
+    };
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    std::vector<Entered> entered;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider* trigger = colliders[i];
+        if (!trigger->isTrigger) continue;
+        for (size_t j = 0; j < colliders.size(); ++j) {
+            Collider* other = colliders[j];
+            if (other->gameObject == trigger->gameObject) continue;
+            if (other->isTrigger && j < i) continue;  // that pair was seen from the other side
+            uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
+            std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
+            if (now.count(key) != 0 || !Overlaps(*trigger, *other)) continue;
+            now.insert(key);
+            if (overlapping_.count(key) == 0) entered.push_back({trigger, other, key});
+        }
+    }
+    overlapping_ = std::move(now);
+    for (const Entered& e : entered) {
+        if (!WorldEligible(e.trigger) || !WorldEligible(e.other)) {
+            overlapping_.erase(e.key);  // an earlier handler took one away: it has not entered yet
+            continue;
+        }
+        SendTriggerEnter(e.trigger->gameObject, e.other);
+        SendTriggerEnter(e.other->gameObject, e.trigger);
+    }
+}
+
+void Physics::Reset() {
+    overlapping_.clear();
+}
 
 }  // namespace qm

@@ -1,12 +1,45 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/MathTypes.h"
+#include "platform/Ray.h"
+
 namespace qm {
 
-// Ray casts, sphere overlaps and trigger volumes over the scene's colliders.
+class Collider;
+
+// Ray casts, sphere overlaps and trigger volumes over the world's colliders. Only enabled colliders
+// of active objects outside Layer::UI take part; trigger colliders are met by queries too.
 class Physics {
 public:
+    // Every collider the ray enters within maxDistance, nearest first; equal distances keep
+    // creation order. A collider the ray starts inside is not met.
+    static std::vector<RaycastHit> RaycastAll(Ray ray,
+                                              float maxDistance = std::numeric_limits<float>::infinity());
+    // Every collider touching or inside the sphere, in creation order.
+    static std::vector<Collider*> OverlapSphere(Vector3 centre, float radius);
+
+    // True when the collider can be met at all: enabled, on an active object that is not destroyed.
+    static bool IsLive(const Collider* collider);
+    // True when two colliders touch or overlap in the world.
+    static bool Overlaps(const Collider& a, const Collider& b);
+
+    // Once per frame, after the routines: for every pair of objects that began to overlap this frame
+    // through a trigger collider, OnTriggerEnter(other) on the enabled behaviours of the trigger's
+    // object, then OnTriggerEnter(trigger) on the other object's (when both are triggers, the one
+    // made first counts as the trigger). Pairs go in creation order. A pair that stays overlapped
+    // does not fire again; once apart (or hidden, disabled, destroyed) it fires on its next overlap.
     static void ProcessTriggers();
     static void Reset();
+
+private:
+    // Object ids of the pairs that overlapped last frame, smaller id first.
+    static inline std::set<std::pair<uint64_t, uint64_t>> overlapping_;
 };
 
 }  // namespace qm

@@ -2,8 +2,9 @@
 
 namespace qm {
 
+// The stream is fixed (54, as in the reference generator's demo) so that a seed alone decides a battle.
 void Random::InitState(uint64_t seed) {
-    increment_ = (0xda3e39cb94b95bdbULL << 1u) | 1u;
+    increment_ = (54ULL << 1u) | 1u;
     state_ = 0;
     NextUInt();
     state_ += seed;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace qm {
+
+// Plays a model's animations by state name ("Idle", "Merge", "Longbow Shoot Attack 01", ...). The
+// core only keeps which state was asked for last; playCount tells the front-end that the same state
+// was asked for again. Showing the object again goes back to the default state, as a fresh model.
+class Animator : public Behaviour {
+public:
+    std::string defaultState;
+
+    void Play(const std::string& state);
+    const std::string& GetCurrentState() const { return state_; }
+    int playCount() const { return playCount_; }
+
+    void OnEnable() override;
+
+private:
+    std::string state_;
+    int playCount_ = 0;
+};
+
+}  // namespace qm

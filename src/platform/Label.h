@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/MathTypes.h"
+
+namespace qm {
+
+// One stretch of a label's text drawn in one colour.
+struct LabelRun {
+    std::string text;
+    Color color;
+    bool operator==(const LabelRun&) const = default;
+};
+
+// A text label. The text may hold colour marks: "[RRGGBB]" starts a colour (hex digits, either
+// case) and "[-]" goes back to the colour before it; a colour left open lasts to the end. A bracket
+// that is not such a mark is shown as it stands. The front-end multiplies every run by the top and
+// bottom gradient when applyGradient is on.
+class Label : public Component {
+public:
+    std::string text;              ///< UTF-8, marks included
+    Color color = Color::White();  ///< the tint of unmarked text; its alpha fades the whole label
+    bool applyGradient = false;
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::White();
+
+    void SetText(std::string value) { text = std::move(value); }
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float value) { color.a = value; }
+
+    // The text cut into coloured runs, marks removed; marked colours keep the label's alpha.
+    std::vector<LabelRun> Runs() const { return ParseRuns(text, color); }
+    // The text as the player reads it, without its marks.
+    std::string PlainText() const;
+
+    static std::vector<LabelRun> ParseRuns(const std::string& source, Color tint);
+};
+
+}  // namespace qm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/MathTypes.h"
+
+namespace qm {
+
+// A model in the world, drawn by the front-end by name, tinted by its material colour (the
+// material's "_Color" property, which the enemies' status effects change).
+class MeshRenderer : public Component {
+public:
+    std::string model;
+    Color color = Color::White();
+};
+
+}  // namespace qm

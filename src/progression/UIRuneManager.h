@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace qm {
+
+// The rune screen.
+class UIRuneManager : public Behaviour {
+public:
+    // Rune option values by rune option index (10 x kind digit + option number 1-6), the player's
+    // and the computer side's.
+    static inline float m_fRuneOptionValue[99] = {};
+    static inline float m_fRuneOptionValue_AI[99] = {};
+};
+
+}  // namespace qm
