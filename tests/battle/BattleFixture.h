@@ -95,7 +95,8 @@ protected:
         AIDeckManager::AI_iDeckMakeCount = 0;
         AIDeckManager::AI_iGetGoldLevel = 0;
         AIDeckManager::AI_GameGold = 0;
-        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel), 0);
+        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel),
+                  0);
         std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue),
                   0.0f);
         std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI),
@@ -110,12 +111,18 @@ protected:
 
     // Every effect pool of the game manager, for the tests that look at which effects appear.
     static constexpr ObjectPool* GameManager::*kEffectPools[] = {
-        &GameManager::_poolBullet_ArcherIceHit01,    &GameManager::_poolBullet_ArcherPoisonHit01,
-        &GameManager::_poolBullet_ArcherFireHit01,   &GameManager::_poolBullet_ArcherLightHit01,
-        &GameManager::_poolBullet_ArcherLightChain01, &GameManager::_poolBullet_WizardPoisonHit01,
-        &GameManager::_poolBullet_WizardFireHit01,   &GameManager::_poolBullet_WizardLightHit01,
-        &GameManager::_poolBullet_ArrowHit,          &GameManager::_poolDeadEffect_ME,
-        &GameManager::_poolDeadEffect_AI,            &GameManager::_poolImageText,
+        &GameManager::_poolBullet_ArcherIceHit01,
+        &GameManager::_poolBullet_ArcherPoisonHit01,
+        &GameManager::_poolBullet_ArcherFireHit01,
+        &GameManager::_poolBullet_ArcherLightHit01,
+        &GameManager::_poolBullet_ArcherLightChain01,
+        &GameManager::_poolBullet_WizardPoisonHit01,
+        &GameManager::_poolBullet_WizardFireHit01,
+        &GameManager::_poolBullet_WizardLightHit01,
+        &GameManager::_poolBullet_ArrowHit,
+        &GameManager::_poolDeadEffect_ME,
+        &GameManager::_poolDeadEffect_AI,
+        &GameManager::_poolImageText,
         &GameManager::_poolDamageText,
     };
 

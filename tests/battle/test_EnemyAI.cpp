@@ -24,8 +24,8 @@ TEST_F(EnemyAITest, EachLaneEndsTheBattleWithItsResult) {
         EnemyManager::GAME_MODE mode;
         EnemyAI::ENEMY_USER lane;
         int code, endStep;
-        Vector3 end;      // local position at the lane end
-        Vector3 facing;   // the last leg's way
+        Vector3 end;     // local position at the lane end
+        Vector3 facing;  // the last leg's way
     };
     const Case cases[] = {
         {EnemyManager::TEAM, EnemyAI::ME, 1, 3, {10.9f, 0.0f, 17.0f}, {0, 0, 1}},

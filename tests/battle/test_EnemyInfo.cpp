@@ -40,12 +40,12 @@ TEST_F(EnemyInfoTest, HitsAddTheirBonusesInTurnCutToWholePoints) {
         int expected;
     };
     const Case cases[] = {
-        {0, 0, 0, false, 0, 0, 0, 1},     // nothing still takes 1
+        {0, 0, 0, false, 0, 0, 0, 1},  // nothing still takes 1
         {-7, 0, 0, false, 0, 0, 0, 1},
-        {10, 1, 0, false, 0, 0, 0, 15},   // critical bonus 50; no skill bonus on a normal shot
-        {10, 1, 0, true, 0, 0, 20, 17},   // 20 x 0.01 x 15 is just under 3
+        {10, 1, 0, false, 0, 0, 0, 15},  // critical bonus 50; no skill bonus on a normal shot
+        {10, 1, 0, true, 0, 0, 20, 17},  // 20 x 0.01 x 15 is just under 3
         {10, 0, 0, false, 0, 30, 0, 10},
-        {10, 0, 144, false, 0, 30, 0, 12},  // 30 x 0.01 x 10 is just under 3 as well
+        {10, 0, 144, false, 0, 30, 0, 12},   // 30 x 0.01 x 10 is just under 3 as well
         {10, 1, -13, false, 25, 30, 0, 22},  // critical 75: 10 + 7; then skill 30: 17 + trunc(5.1)
         {10, 0, -10, true, 0, 30, 20, 10},   // a poison tick has no skill or boss bonus
         {10, 2, 0, false, 0, 0, 0, 10},      // only 1 means critical
@@ -83,8 +83,11 @@ TEST_F(EnemyInfoTest, DamageTypesMakeTheirEffectsSoundsAndStatus) {
         {11, true, {&GameManager::_poolBullet_ArcherIceHit01}, "_skill_Archer_IceHit", "freeze"},
         {12, true, {&GameManager::_poolBullet_ArcherPoisonHit01}, "_skill_Archer_PoisonHit", "poison"},
         {13, false, {&GameManager::_poolBullet_ArcherFireHit01}, "_skill_Archer_FireHit", ""},
-        {14, true,
-         {&GameManager::_poolBullet_ArcherLightHit01, &GameManager::_poolBullet_ArcherLightChain01}, "", ""},
+        {14,
+         true,
+         {&GameManager::_poolBullet_ArcherLightHit01, &GameManager::_poolBullet_ArcherLightChain01},
+         "",
+         ""},
         {16, false, {&GameManager::_poolBullet_ArrowHit}, "", ""},
         {17, false, {&GameManager::_poolBullet_WizardPoisonHit01}, "_skill_Wizard_PoisonHit", ""},
         {18, false, {&GameManager::_poolBullet_WizardFireHit01}, "_skill_Wizard_FireHit", ""},

@@ -35,8 +35,8 @@ TEST_F(EnemyManagerTest, StartHealthFollowsTheLevelFormula) {
     struct Case {
         int level, hp;
     };
-    for (Case c : {Case{1, 12}, Case{2, 32}, Case{3, 54}, Case{4, 82}, Case{5, 116}, Case{6, 152}, Case{7, 194},
-                   Case{8, 240}, Case{9, 292}, Case{10, 348}, Case{20, 1160}, Case{50, 6380}}) {
+    for (Case c : {Case{1, 12}, Case{2, 32}, Case{3, 54}, Case{4, 82}, Case{5, 116}, Case{6, 152},
+                   Case{7, 194}, Case{8, 240}, Case{9, 292}, Case{10, 348}, Case{20, 1160}, Case{50, 6380}}) {
         EXPECT_EQ(EnemyManager::GetEnemyStartHP(c.level), c.hp) << "level " << c.level;
     }
 }
@@ -46,9 +46,10 @@ TEST_F(EnemyManagerTest, StagesHaveTheirCountsAndBosses) {
         int stage, count, bossIndex, bossSlot;
     };
     // 15 is tested before 10 (stage 30) and 20 before 15 (stage 60).
-    for (Case c : {Case{1, 7, 6, 1}, Case{2, 8, 7, 1}, Case{4, 10, 9, 1}, Case{5, 11, 10, 11}, Case{10, 11, 10, 21},
-                   Case{15, 11, 10, 31}, Case{20, 11, 10, 41}, Case{25, 11, 10, 51}, Case{30, 11, 10, 31},
-                   Case{35, 11, 10, 11}, Case{60, 11, 10, 41}, Case{100, 11, 10, 51}, Case{-3, 11, 10, 1}}) {
+    for (Case c :
+         {Case{1, 7, 6, 1}, Case{2, 8, 7, 1}, Case{4, 10, 9, 1}, Case{5, 11, 10, 11}, Case{10, 11, 10, 21},
+          Case{15, 11, 10, 31}, Case{20, 11, 10, 41}, Case{25, 11, 10, 51}, Case{30, 11, 10, 31},
+          Case{35, 11, 10, 11}, Case{60, 11, 10, 41}, Case{100, 11, 10, 51}, Case{-3, 11, 10, 1}}) {
         EXPECT_EQ(EnemyManager::GetMakeEnemyCount(c.stage), c.count) << "stage " << c.stage;
         EXPECT_EQ(EnemyManager::GetBossEnemyIndex(c.stage), c.bossIndex) << "stage " << c.stage;
         EXPECT_EQ(EnemyManager::GetBossTemplateSlot(c.stage), c.bossSlot) << "stage " << c.stage;
@@ -75,7 +76,8 @@ TEST_F(EnemyManagerTest, AStageSendsItsWaveDownBothLanes) {
             auto spawns = Lane(lane);
             ASSERT_EQ(static_cast<int>(spawns.size()), c.count);
             // 1.5 s is 67.5 frames, so every wait takes 68.
-            for (int i = 0; i < c.count; ++i) EXPECT_EQ(spawns[i].frame - start, 68 * (i + 1)) << "enemy " << i;
+            for (int i = 0; i < c.count; ++i)
+                EXPECT_EQ(spawns[i].frame - start, 68 * (i + 1)) << "enemy " << i;
             EXPECT_FLOAT_EQ(spawns.front().event.hp, c.hp);
             EXPECT_FLOAT_EQ(spawns.back().event.hp, c.lastHp);
             EXPECT_EQ(spawns.back().event.slot, c.lastSlot);
