@@ -13,9 +13,8 @@ TEST(PentagonTableTest, OptionValueIsBaseTimesTier) {
         float value;
     };
     const std::vector<Case> cases = {
-        {111, 7.0f},  {141, 28.0f}, {122, 8.0f},  {643, 12.0f}, {124, 26.0f}, {934, 39.0f},
-        {215, 15.0f}, {745, 60.0f}, {316, 15.0f}, {946, 60.0f}, {117, 0.0f},  {110, 0.0f},
-        {11, 0.0f},
+        {111, 7.0f},  {141, 28.0f}, {122, 8.0f},  {643, 12.0f}, {124, 26.0f}, {934, 39.0f}, {215, 15.0f},
+        {745, 60.0f}, {316, 15.0f}, {946, 60.0f}, {117, 0.0f},  {110, 0.0f},  {11, 0.0f},
     };
     for (const Case& c : cases) EXPECT_EQ(PentagonTable::GetPentaOptionValue(c.index), c.value) << c.index;
 }
