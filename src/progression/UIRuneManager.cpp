@@ -263,18 +263,25 @@ void UIRuneManager::ResetRune() {
         return;
     }
     CommonInfo::_incetance->SetJewel(-50);
-    int refund = 0;
+    int refund = GetRuneRefund();
     for (int index = 0; index < static_cast<int>(_uiRuneInfo.size()); ++index) {
-        int level = GetRuneLevel(index);
-        if (_uiRuneInfo[static_cast<size_t>(index)] == nullptr || level <= 0) continue;
-        for (int paid = 0; paid < level; ++paid) refund += GetRuneUpgradePrice(index, paid);
-        SetRuneLevel(index, 0);
+        if (_uiRuneInfo[static_cast<size_t>(index)] != nullptr && GetRuneLevel(index) > 0)
+            SetRuneLevel(index, 0);
     }
     CommonInfo::_incetance->SetRuneStone(refund);
     InitRune();
     if (UIManager::_incetance != nullptr && UIManager::_incetance->g_RuneResetPopup != nullptr) {
         UIManager::_incetance->g_RuneResetPopup->SetActive(false);
     }
+}
+
+int UIRuneManager::GetRuneRefund() const {
+    int refund = 0;
+    for (int index = 0; index < static_cast<int>(_uiRuneInfo.size()); ++index) {
+        if (_uiRuneInfo[static_cast<size_t>(index)] == nullptr) continue;
+        for (int paid = 0; paid < GetRuneLevel(index); ++paid) refund += GetRuneUpgradePrice(index, paid);
+    }
+    return refund;
 }
 
 void UIRuneManager::InitList_ARCHER() {

@@ -14,11 +14,12 @@ class UIRunePopupInfo;
 
 // The 48 runes by rune option index (kind digit, option number 1-6), each with a record key
 // "RUNE_LEVEL_nn".
-#define QM_RUNE_NUMBERS(X)                                                                                \
-    X(11)                                                                                                 \
-    X(12) X(13) X(14) X(15) X(16) X(21) X(22) X(23) X(24) X(25) X(26) X(31) X(32) X(33) X(34) X(35) X(36) \
-        X(41) X(42) X(43) X(44) X(45) X(46) X(61) X(62) X(63) X(64) X(65) X(66) X(71) X(72) X(73) X(74)   \
-            X(75) X(76) X(81) X(82) X(83) X(84) X(85) X(86) X(91) X(92) X(93) X(94) X(95) X(96)
+// clang-format off
+#define QM_RUNE_NUMBERS(X) \
+    X(11) X(12) X(13) X(14) X(15) X(16) X(21) X(22) X(23) X(24) X(25) X(26) X(31) X(32) X(33) X(34) \
+    X(35) X(36) X(41) X(42) X(43) X(44) X(45) X(46) X(61) X(62) X(63) X(64) X(65) X(66) X(71) X(72) \
+    X(73) X(74) X(75) X(76) X(81) X(82) X(83) X(84) X(85) X(86) X(91) X(92) X(93) X(94) X(95) X(96)
+// clang-format on
 
 // The rune screen and the rune rules: levels, prices, bonus values and texts, and the two option
 // tables the battle reads (the player's, and the computer side's mirror with the unit types swapped).
@@ -74,6 +75,9 @@ public:
     // The popup's bonus text: what the next level gives, then its step or "(MAX)".
     static std::string GetAbilityText(int _index);
     static std::string GetAbilityIncreaseText(int _index);
+
+    // The rune stones a reset gives back: every price paid for the screen's runes.
+    int GetRuneRefund() const;
 
     void OnEnable() override {
         InitRune();
