@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/Global.h"
+#include "progression/RankIcon.h"
 #include "services/Utility.h"
 
 namespace qm {
@@ -19,6 +20,10 @@ void CommonInfo::Awake() {
     if (lbl_myGold != nullptr) {
         GameManager::GameGold = DeckManager::START_GOLD;
         lbl_myGold->SetText(Utility::SetComma(GameManager::GameGold));
+    }
+    if (t_RankIconParent != nullptr) {
+        MakeRankIcon(GetRankLevel(MY_RANK_EXP()), t_RankIconParent, kRankIconPosition,
+                     Vector3{28.0f, 28.0f, 28.0f}, 2);
     }
 }
 
@@ -74,6 +79,17 @@ int CommonInfo::GetRakExp(int _exp) {
     const int total = sum > 0 ? sum : 0;
     MY_RANK_EXP(total);
     return total;
+}
+
+GameObject* CommonInfo::MakeRankIcon(int _rank, GameObject* _Parent, Vector3 _makePos, Vector3 _makeScale,
+                                     int _depth) {
+    if (_rank < 1 || static_cast<size_t>(_rank) > _rankIcon.size() || !_rankIcon[_rank - 1]) return nullptr;
+    GameObject* icon = GameObject::Instantiate(_rankIcon[_rank - 1], _Parent, Vector3{0.0f, 0.0f, 0.0f});
+    if (icon == nullptr) return nullptr;
+    icon->transform.localPosition = _makePos;
+    icon->transform.localScale = _makeScale;
+    if (auto* rankIcon = icon->GetComponent<RankIcon>()) rankIcon->SetDepth(_depth);
+    return icon;
 }
 
 float CommonInfo::RankGaugeFill(int points, int from, int to) {

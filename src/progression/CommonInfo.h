@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/MathTypes.h"
 
 namespace qm {
 
@@ -22,8 +26,12 @@ public:
     Label* lbl_myGold = nullptr;  ///< only the battle scenes have one
     Label* lbl_myPearl = nullptr;
     Label* lbl_myRuneStone = nullptr;
+    std::vector<Template> _rankIcon;  ///< entry r - 1 makes the icon of rank r
+    GameObject* t_RankIconParent = nullptr;
 
-    // In a battle scene the gold starts at the start amount.
+    static inline const Vector3 kRankIconPosition{46.1f, -49.8f, 0.0f};
+
+    // In a battle scene the gold starts at the start amount; the scene's rank icon is made.
     void Awake() override;
     void OnDestroy() override;
 
@@ -46,7 +54,13 @@ public:
     // How full a gauge running from `from` to `to` points stands at `points`; full when there is
     // no threshold left to run to (to at or below from), as at the top of the scale.
     static float RankGaugeFill(int points, int from, int to);
-    // Entry index of RankExpTable, or 0 past its end, where the scale has no next threshold.
+    // The icon of rank _rank under _Parent at a local position, scale and drawing depth; null for
+    // a rank without an icon.
+    GameObject* MakeRankIcon(int _rank, GameObject* _Parent, Vector3 _makePos, Vector3 _makeScale,
+                             int _depth);
+
+    // Entry index of RankExpTable, or 0 outside it: before the first threshold, and past the last, where the
+    // scale has no next one.
     static int RankThreshold(int index);
 
 private:
