@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/Behaviour.h"
 
 namespace qm {
@@ -15,6 +18,8 @@ public:
     GameObject* Panel_TouchBlock = nullptr;  ///< swallows touches while shown
     GameObject* g_GameExitPopup = nullptr;   ///< the quit popup; a scene may have none
     UIGameResult* _uiGameResult = nullptr;
+    std::array<std::string, 2> atals_Pentas;  ///< penta pictures: 0 archer items, 1 wizard items
+    GameObject* g_RuneResetPopup = nullptr;   ///< the lobby's rune reset confirmation
 
     void Awake() override;
     void OnDestroy() override;
