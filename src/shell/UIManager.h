@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 
@@ -9,6 +10,10 @@ namespace qm {
 
 class GameObject;
 class UIGameResult;
+class UILevelReward;
+class UIRewardManager;
+class UIShopBoxOpen;
+class UIShopManager;
 
 // The scene's registry of screen objects; every scene has one.
 class UIManager : public Behaviour {
@@ -20,6 +25,17 @@ public:
     UIGameResult* _uiGameResult = nullptr;
     std::array<std::string, 2> atals_Pentas;  ///< penta pictures: 0 archer items, 1 wizard items
     GameObject* g_RuneResetPopup = nullptr;   ///< the lobby's rune reset confirmation
+
+    // The lobby's screens and notice marks.
+    UIShopManager* _uiShopManager = nullptr;
+    std::vector<UIShopBoxOpen*> _uiShopBoxOpen =
+        std::vector<UIShopBoxOpen*>(12, nullptr);  ///< 1 free, 11 bought
+    UIRewardManager* _uiRewardManager = nullptr;
+    UILevelReward* _uiLevelReward = nullptr;
+    GameObject* g_MainTabNotice_SHOP = nullptr;
+    GameObject* g_LevelRewardNotice = nullptr;
+    GameObject* g_Lobby_RewardNotice_TEAM = nullptr;
+    GameObject* g_Lobby_RewardNotice_PVP = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
