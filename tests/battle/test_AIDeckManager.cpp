@@ -61,6 +61,19 @@ TEST_F(ComputerCycleTest, TheFirstCycleBuysTwoUnitsAndTheGoldUpgradeWaitsForKill
     EXPECT_EQ(AIDeckManager::AI_GameGold, 0);
 }
 
+TEST_F(ComputerCycleTest, WithRoomForOnlyOneUnitTheOpeningsSecondUnitIsNotPaidFor) {
+    NewComputerBattle(EnemyManager::TEAM, 1);
+    Engine::RunSeconds(30.0f);
+
+    ASSERT_EQ(log.summons.size(), 1u);
+    EXPECT_EQ(AIDeckManager::AI_iDeckMakeCount, 1);
+    // The 9 gold left pays the gold upgrade instead.
+    EXPECT_EQ(AIDeckManager::AI_iGetGoldLevel, 1);
+    EXPECT_EQ(AIDeckManager::AI_GameGold, 1);
+    ASSERT_NE(ComputerUnitOn(1), nullptr);
+    EXPECT_EQ(decks->dic_AIDeckInfo_Elemental.size(), 1u);
+}
+
 TEST_F(ComputerCycleTest, ItBuysElementUpgradesOnlyOnceItHasKeptUpWithThePlayersSummons) {
     struct Case {
         int playerSummons;
