@@ -28,12 +28,12 @@ public:
     };
 
     MissileType _missileType = NONE;
-    Transform* trs_arrow = nullptr;       ///< the part that moves
-    EnemyAI* EnemyAiTarget = nullptr;     ///< set by the pool on hand-out
-    MyDeckAI* _myDeckAI = nullptr;        ///< the unit that fired; set by the pool
-    float f_boss_distance = 0.0f;         ///< ground distance to the target this frame
-    float fArrowSpeed = 0.0f;             ///< units per second
-    float f_destroyDis = 0.33f;           ///< hit distance
+    Transform* trs_arrow = nullptr;    ///< the part that moves
+    EnemyAI* EnemyAiTarget = nullptr;  ///< set by the pool on hand-out
+    MyDeckAI* _myDeckAI = nullptr;     ///< the unit that fired; set by the pool
+    float f_boss_distance = 0.0f;      ///< ground distance to the target this frame
+    float fArrowSpeed = 0.0f;          ///< units per second
+    float f_destroyDis = 0.33f;        ///< hit distance
     int iDamageType = 0;
 };
 

@@ -29,7 +29,9 @@ namespace {
 
 // Stand-in for the battle layout until it lands: five rows of three cells a side, the lanes beside.
 namespace LayoutStandIn {
-Vector3 EnemyContainerPosition() { return {0.0f, 0.0f, 0.0f}; }
+Vector3 EnemyContainerPosition() {
+    return {0.0f, 0.0f, 0.0f};
+}
 Vector3 SpawnPoint(EnemyManager::GAME_MODE, EnemyAI::ENEMY_USER lane) {
     return {lane == EnemyAI::ME ? -4.5f : 4.5f, 0.0f, 8.0f};
 }
@@ -37,7 +39,8 @@ std::vector<Vector3> DeckCells(EnemyManager::GAME_MODE, MyDeckAI::DECK_USER side
     std::vector<Vector3> cells;
     float left = side == MyDeckAI::ME ? -3.3f : 1.1f;
     for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 3; ++column) cells.push_back({left + 1.1f * column, 0.0f, -3.0f + 1.1f * row});
+        for (int column = 0; column < 3; ++column)
+            cells.push_back({left + 1.1f * column, 0.0f, -3.0f + 1.1f * row});
     }
     return cells;
 }
@@ -57,8 +60,8 @@ Label* UILabel(const std::string& name, GameObject* parent, Vector2 at) {
     return UIObject(name, parent, at)->AddComponent<Label>();
 }
 
-Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, int width,
-                 int height) {
+Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
+                 int width, int height) {
     auto* picture = UIObject(name, parent, at)->AddComponent<Sprite>();
     picture->atlas = "Battle";
     picture->spriteName = sprite;
@@ -166,7 +169,8 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
 
     game->g_GameReadyImage = BriefPicture("g_GameReadyImage", ui, {0.0f, 100.0f}, "game_ready", 1.3f);
     game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, {0.0f, 100.0f}, "game_go", 0.8f);
-    game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, {-230.0f, -500.0f}, "fx_gold_up", 1.0f);
+    game->g_GoldUpgradeEffect =
+        BriefPicture("g_GoldUpgradeEffect", ui, {-230.0f, -500.0f}, "fx_gold_up", 1.0f);
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
     screens->_uiGameResult = BuildResultScreen(ui, game);
