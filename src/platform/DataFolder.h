@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+namespace qm {
+
+// The folder that holds the player record and its digest key, and the rules for the files in it.
+class DataFolder {
+public:
+    static constexpr std::size_t kKeySize = 32;
+    using Key = std::array<unsigned char, kKeySize>;
+    static constexpr const char* kKeyFileName = "digest.key";
+
+    // An explicit folder (the --data-dir option), else $XDG_DATA_HOME/quellmark, else
+    // ~/.local/share/quellmark. Empty when no home can be found.
+    static std::filesystem::path Resolve(const std::filesystem::path& explicitDir = {});
+
+    // Makes the folder, private to the player, if it is missing. False (and logged) on failure.
+    static bool Create(const std::filesystem::path& dir);
+
+    // This install's digest key: read from the key file, or made and written there on first use.
+    // A key file of the wrong size is kept aside and replaced, so the rows it signed read as
+    // defaults instead of the game refusing to start. Nothing on failure (logged).
+    static std::optional<Key> LoadOrCreateKey(const std::filesystem::path& dir);
+
+    // Renames a file that cannot be used to "<name>.corrupt-<UTC time>" (with a counter when that
+    // name is taken), so that it is never overwritten. Returns the new name, or empty on failure.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+private:
+    static std::optional<Key> WriteNewKey(const std::filesystem::path& keyFile);
+};
+
+}  // namespace qm

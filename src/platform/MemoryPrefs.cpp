@@ -1,0 +1,20 @@
+#include "platform/MemoryPrefs.h"
+
+namespace qm {
+
+void MemoryPrefs::Set(std::string_view key, const Value& value) {
+    auto found = values_.find(key);
+    if (found != values_.end()) {
+        found->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
+}
+
+std::optional<PrefsStore::Value> MemoryPrefs::Get(std::string_view key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace qm

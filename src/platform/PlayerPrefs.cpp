@@ -1,0 +1,53 @@
+#include "platform/PlayerPrefs.h"
+
+#include "platform/MemoryPrefs.h"
+
+namespace qm {
+
+std::unique_ptr<PrefsStore>& PlayerPrefs::Slot() {
+    static std::unique_ptr<PrefsStore> backend = std::make_unique<MemoryPrefs>();
+    return backend;
+}
+
+PrefsStore& PlayerPrefs::Backend() {
+    return *Slot();
+}
+
+void PlayerPrefs::SetBackend(std::unique_ptr<PrefsStore> backend) {
+    Slot() = backend != nullptr ? std::move(backend) : std::make_unique<MemoryPrefs>();
+}
+
+void PlayerPrefs::Reset() {
+    SetBackend(nullptr);
+}
+
+template <class T>
+T PlayerPrefs::Read(std::string_view key, const T& defaultValue) {
+    std::optional<PrefsStore::Value> stored = Backend().Get(key);
+    if (!stored.has_value()) return defaultValue;
+    const T* value = std::get_if<T>(&*stored);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Backend().Set(key, value);
+}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Read(key, defaultValue);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Backend().Set(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Read(key, defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
+    Backend().Set(key, value);
+}
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
+    return Read(key, defaultValue);
+}
+
+}  // namespace qm

@@ -1,0 +1,122 @@
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/MemoryPrefs.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SqlitePrefs.h"
+#include "support/TempFolder.h"
+
+namespace qm {
+namespace {
+
+using test::TempFolder;
+
+struct BackendCase {
+    const char* name;
+    std::function<std::unique_ptr<PrefsStore>(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const BackendCase& backend, std::ostream* out) {
+    *out << backend.name;
+}
+
+const BackendCase kBackends[] = {
+    {"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefs>(); }},
+    {"Sqlite",
+     [](const std::filesystem::path& dir) {
+         return std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir});
+     }},
+};
+
+// The game's view of the record is the same whichever backend holds it.
+class PlayerPrefsTest : public ::testing::TestWithParam<BackendCase> {
+protected:
+    void SetUp() override { PlayerPrefs::SetBackend(GetParam().make(folder_.path())); }
+    void TearDown() override { PlayerPrefs::Reset(); }
+
+    TempFolder folder_;
+};
+
+TEST_P(PlayerPrefsTest, IntsRoundTrip) {
+    for (int value : {0, 1, -1, 600, INT_MAX, INT_MIN}) {
+        PlayerPrefs::SetInt("MY_JEWEL", value);
+        EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), value);
+    }
+}
+
+TEST_P(PlayerPrefsTest, FloatsRoundTripBitForBit) {
+    using Limits = std::numeric_limits<float>;
+    for (float value : {0.0f, -0.0f, 600.0f, 2.1f, -17.25f, Limits::max(), Limits::lowest(), Limits::min(),
+                        Limits::denorm_min(), Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
+        PlayerPrefs::SetFloat("FREE_KEY_TIME", value);
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("FREE_KEY_TIME")),
+                  std::bit_cast<uint32_t>(value))
+            << value;
+    }
+}
+
+TEST_P(PlayerPrefsTest, StringsRoundTripByteForByte) {
+    for (const std::string& value :
+         std::vector<std::string>{"", "Player#1234567", "플레이어#1234567", std::string("a\0b", 3),
+                                  std::string(10000, 'x'), "it's \"quoted\"; DROP TABLE prefs; --"}) {
+        PlayerPrefs::SetString("PLAYER_NICKNAME", value);
+        EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NICKNAME"), value);
+    }
+}
+
+TEST_P(PlayerPrefsTest, AbsentKeyReadsTheKindsDefaultOrTheGivenOne) {
+    EXPECT_EQ(PlayerPrefs::GetInt("NEW_PLAYER_01"), 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat("FREE_PENTA_TIME"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NICKNAME"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("NEW_PLAYER_01", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("FREE_PENTA_TIME", 600.0f), 600.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NICKNAME", "none"), "none");
+}
+
+TEST_P(PlayerPrefsTest, AValueOfAnotherKindReadsAsDefault) {
+    PlayerPrefs::SetFloat("PLAYER_LEVEL", 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL", 9), 9);
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_LEVEL"), "");
+
+    // Writing the key again with another kind replaces both.
+    PlayerPrefs::SetInt("PLAYER_LEVEL", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("PLAYER_LEVEL", -1.0f), -1.0f);
+}
+
+TEST_P(PlayerPrefsTest, KeysAreArbitraryText) {
+    const std::vector<std::string> keys = {"MY_JEWEL", "my_jewel", "",
+                                           "키",       "a'b",      "x\"); DROP TABLE prefs; --",
+                                           "%s%n",     "a",        std::string("a\0b", 3)};
+    for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 100);
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 100) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PlayerPrefsTest, ::testing::ValuesIn(kBackends),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerPrefsResetTest, ResetStartsAFreshRecordInMemory) {
+    PlayerPrefs::SetInt("MY_JEWEL", 5);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 0);
+    EXPECT_NE(dynamic_cast<MemoryPrefs*>(&PlayerPrefs::Backend()), nullptr);
+
+    PlayerPrefs::SetInt("MY_JEWEL", 5);
+    PlayerPrefs::SetBackend(nullptr);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 0);
+    PlayerPrefs::Reset();
+}
+
+}  // namespace
+}  // namespace qm
