@@ -27,27 +27,28 @@ namespace qm {
 
 namespace {
 
-// Stand-in for the battle layout until it lands: five rows of three cells a side, the lanes beside.
+// Stand-in for the battle layout until it lands: three rows of five cells a side, 1.8 apart.
 namespace LayoutStandIn {
 Vector3 EnemyContainerPosition() {
-    return {0.0f, 0.0f, 0.0f};
+    return {-5.45f, 0.0f, -8.72f};
 }
 Vector3 SpawnPoint(EnemyManager::GAME_MODE, EnemyAI::ENEMY_USER lane) {
-    return {lane == EnemyAI::ME ? -4.5f : 4.5f, 0.0f, 8.0f};
+    return lane == EnemyAI::ME ? Vector3{0.0f, 0.0f, 0.0f} : Vector3{10.9f, 0.0f, 17.0f};
 }
 std::vector<Vector3> DeckCells(EnemyManager::GAME_MODE, MyDeckAI::DECK_USER side) {
     std::vector<Vector3> cells;
-    float left = side == MyDeckAI::ME ? -3.3f : 1.1f;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 3; ++column)
-            cells.push_back({left + 1.1f * column, 0.0f, -3.0f + 1.1f * row});
+    float nearZ = side == MyDeckAI::ME ? -1.8f : 1.8f;
+    float step = side == MyDeckAI::ME ? -1.8f : 1.8f;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column)
+            cells.push_back({-3.6f + 1.8f * column, 0.0f, nearZ + step * row});
     }
     return cells;
 }
 }  // namespace LayoutStandIn
 namespace Layout = LayoutStandIn;
 
-constexpr float kCellSize = 1.0f;  ///< the touch area of one board cell, on the ground
+constexpr float kCellSize = 1.8f;  ///< the touch area of one board cell: cells stand 1.8 apart
 
 GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     GameObject* object = GameObject::Create(name, parent);
@@ -110,9 +111,10 @@ std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAM
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->tag = "MainCamera";
-    object->transform.SetPosition({0.0f, 20.0f, 2.0f});
+    // Straight down on the field, whose middle is the world's origin; it spans 10.9 across.
+    object->transform.SetPosition({0.0f, 20.0f, 0.0f});
     object->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
-    object->AddComponent<Camera>()->orthographicSize = 9.0f;
+    object->AddComponent<Camera>()->orthographicSize = 10.0f;
 }
 
 EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game) {
