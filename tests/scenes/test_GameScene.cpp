@@ -9,6 +9,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "effects/ObjectPool.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/Time.h"
 #include "progression/CommonInfo.h"
 #include "progression/UIGameResult.h"
+#include "shell/BGM_Sound.h"
 #include "shell/UIManager.h"
 #include "support/BattleFixture.h"
 
@@ -86,6 +88,10 @@ TEST_P(GameSceneTest, OpeningBlocksTouchesFor2_8sThenStartsTheComputerSide) {
     EXPECT_EQ(CommonInfo::_incetance->lbl_myGold->text, "10");
 
     Engine::Step();
+    AudioSource* music = BGM_Sound::Instance()->_audioSource;
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name, "bgm_gameplay");
+    EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(TouchBlock()->activeSelf()) << "blocked from the first frame";
     EXPECT_EQ(game->StageCount, 1);
     EXPECT_FALSE(GameManager::m_bGamePlay);
