@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
@@ -61,6 +62,7 @@ void Engine::Reset() {
     TweenSystem::Reset();
     SceneManager::Reset();
     Time::Reset();
+    Application::quitRequested = false;
     Random::InitState(0);
 }
 
