@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/TweenScale.h"
-#include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 
 namespace qm {
 namespace {
@@ -21,7 +21,7 @@ TEST(GameManagerStageText, WritesAtLeastTwoDigitsAndCutsNothing) {
     for (const auto& c : cases) EXPECT_EQ(GameManager::StageText(c.stage), c.text) << c.stage;
 }
 
-class DamageTextStyleTest : public test::BattleFixture {};
+class DamageTextStyleTest : public test::BattleSceneFixture {};
 
 TEST_F(DamageTextStyleTest, OnlyACriticalHitGetsTheCriticalStyle) {
     const Color red{1.0f, 0.06666667f, 0.06666667f, 1.0f};

@@ -7,19 +7,19 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/TweenScale.h"
-#include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 
 namespace qm {
 namespace {
 
 // The damage numbers and gold amounts of a loaded battle, from the scene's own text templates.
-class FloatingTextTest : public test::BattleFixture {
+class FloatingTextTest : public test::BattleSceneFixture {
 protected:
     GameManager* game = nullptr;
     const Vector3 hit{2.0f, 0.5f, 3.0f};
 
     void SetUp() override {
-        BattleFixture::SetUp();
+        BattleSceneFixture::SetUp();
         game = LoadBattle("Game_Team");
         ASSERT_NE(game, nullptr);
     }

@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "progression/CommonInfo.h"
-#include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 
 namespace qm {
 namespace {
@@ -17,14 +17,14 @@ public:
     void OnEnable() override { ++shown; }
 };
 
-class CommonInfoTest : public test::BattleFixture {
+class CommonInfoTest : public test::BattleSceneFixture {
 protected:
     CommonInfo* info = nullptr;
     Label* gold = nullptr;
     ShowCounter* counter = nullptr;
 
     void SetUp() override {
-        BattleFixture::SetUp();
+        BattleSceneFixture::SetUp();
         GameObject* label = GameObject::Create("lbl_myGold");
         gold = label->AddComponent<Label>();
         counter = label->AddComponent<ShowCounter>();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,10 @@
 #include "battle/DeckPosition.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
+#include "battle/UIDeckInfo.h"
+#include "battle/UIDeckManager.h"
 #include "effects/ObjectPool.h"
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -20,7 +25,7 @@
 #include "progression/UIGameResult.h"
 #include "shell/BGM_Sound.h"
 #include "shell/UIManager.h"
-#include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 
 namespace qm {
 namespace {
@@ -28,14 +33,19 @@ namespace {
 struct SceneCase {
     const char* name;
     EnemyManager::GAME_MODE mode;
+    size_t enemiesAt5s;  ///< co-operative waves send one down each lane 1.5 s after the go; the duel waits
 };
 
-class GameSceneTest : public test::BattleFixture, public ::testing::WithParamInterface<SceneCase> {
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameSceneTest : public test::BattleSceneFixture, public ::testing::WithParamInterface<SceneCase> {
 protected:
     GameManager* game = nullptr;
 
     void SetUp() override {
-        BattleFixture::SetUp();
+        BattleSceneFixture::SetUp();
         game = LoadBattle(GetParam().name);
         ASSERT_NE(game, nullptr);
     }
@@ -122,6 +132,9 @@ TEST_P(GameSceneTest, OpeningBlocksTouchesFor2_8sThenStartsTheComputerSide) {
     EXPECT_FALSE(game->g_GameGoImage->activeSelf()) << "the go picture has gone by itself";
     EXPECT_EQ(game->StageCount, 1);
     EXPECT_EQ(AIDeckManager::AI_GameGold, 10);
+
+    StepTo(5.0f);
+    EXPECT_EQ(game->_enemyManager->lst_EnemyAI.size(), GetParam().enemiesAt5s);
 }
 
 TEST_P(GameSceneTest, BackKeyShowsThenHidesTheQuitPopup) {
@@ -137,9 +150,52 @@ TEST_P(GameSceneTest, BackKeyShowsThenHidesTheQuitPopup) {
     EXPECT_FALSE(popup->activeSelf());
 }
 
+TEST_P(GameSceneTest, EveryBoardCellIsOnScreenAndUncovered) {
+    for (const auto* side : {&game->_deckPositions, &game->_AI_DeckPositions}) {
+        for (DeckPosition* cell : *side) {
+            std::optional<Vector2> point = Input::ScreenPointOf(cell->gameObject);
+            ASSERT_TRUE(point.has_value()) << cell->gameObject->name;
+            EXPECT_EQ(Input::HitTest(*point), cell->gameObject->GetComponent<BoxCollider>())
+                << cell->gameObject->name << " at " << point->x << ", " << point->y;
+        }
+    }
+}
+
+TEST_P(GameSceneTest, ASummonTapCountsOnlyOnceTheOpeningHasLetGo) {
+    GameObject* slot = UIDeckManager::_incetance->_uiDeckInfo[0]->gameObject;
+    StepTo(1.0f);
+    Input::ClickObject(slot);
+    Engine::Steps(2);
+    EXPECT_EQ(game->_deckPositions[0]->DeckIndex, 0) << "the touch block swallows the tap";
+    EXPECT_EQ(GameManager::GameGold, 10);
+
+    StepTo(2.8f);
+    Input::ClickObject(slot);
+    Engine::Steps(2);
+    EXPECT_NE(game->_deckPositions[0]->DeckIndex, 0) << "the unit stands on the first cell";
+    EXPECT_EQ(GameManager::GameGold, 9);
+}
+
+TEST_P(GameSceneTest, QuitPopupConfirmsOrCancels) {
+    GameObject* popup = game->_uiManager->g_GameExitPopup;
+    StepTo(2.8f);
+    popup->SetActive(true);
+    Input::ClickObject(popup->FindChild("btn_Cancel"));
+    Engine::Step();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FALSE(Application::quitRequested);
+
+    popup->SetActive(true);
+    Input::ClickObject(popup->FindChild("btn_GameExit"));
+    Engine::Step();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(Application::quitRequested);
+    Application::quitRequested = false;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, GameSceneTest,
-                         ::testing::Values(SceneCase{"Game_Team", EnemyManager::TEAM},
-                                           SceneCase{"Game_Pvp", EnemyManager::PVP}),
+                         ::testing::Values(SceneCase{"Game_Team", EnemyManager::TEAM, 2},
+                                           SceneCase{"Game_Pvp", EnemyManager::PVP, 0}),
                          [](const ::testing::TestParamInfo<SceneCase>& info) {
                              return std::string(info.param.name);
                          });

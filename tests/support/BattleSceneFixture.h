@@ -17,7 +17,7 @@ namespace qm::test {
 
 // Every test starts without a battle behind it: the class-wide battle state that the engine's reset
 // does not know about is cleared before and after, and the battle scenes are registered.
-class BattleFixture : public EngineFixture {
+class BattleSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
