@@ -120,18 +120,18 @@ Template GoldText() {
     };
 }
 
-struct PoolSpec {
+struct PoolEntry {
     ObjectPool* GameManager::*field;
     const char* name;
     Template copy;
     int size;
 };
 
-ObjectPool* MakePool(GameObject* root, const PoolSpec& spec) {
-    GameObject* object = GameObject::Create(spec.name, root);
+ObjectPool* MakePool(GameObject* root, const PoolEntry& entry) {
+    GameObject* object = GameObject::Create(entry.name, root);
     auto* pool = object->AddComponent<ObjectPool>();
-    for (int i = 0; i < spec.size; ++i) {
-        GameObject* copy = GameObject::Instantiate(spec.copy, object, Vector3{0.0f});
+    for (int i = 0; i < entry.size; ++i) {
+        GameObject* copy = GameObject::Instantiate(entry.copy, object, Vector3{0.0f});
         copy->SetActive(false);
         pool->g_Object.push_back(copy);
     }
@@ -142,7 +142,7 @@ ObjectPool* MakePool(GameObject* root, const PoolSpec& spec) {
 
 GameObject* Build(GameManager& game) {
     using M = Arrow_Auto::MissileType;
-    const PoolSpec pools[] = {
+    const PoolEntry pools[] = {
         {&GameManager::_poolBullet_Arrow, "pool_Arrow", Shot("Arrow", "arrow01", M::ARROW, 14.0f), 40},
         {&GameManager::_poolBullet_ArcherIce01, "pool_ArcherIce01",
          Shot("ArcherIce01", "fx_ArcherIce01", M::ARCHER_ICE01, 14.0f), 20},
@@ -199,7 +199,7 @@ GameObject* Build(GameManager& game) {
     };
 
     GameObject* root = GameObject::Create("Pools");
-    for (const PoolSpec& spec : pools) game.*spec.field = MakePool(root, spec);
+    for (const PoolEntry& entry : pools) game.*entry.field = MakePool(root, entry);
     return root;
 }
 

@@ -197,7 +197,7 @@ protected:
     static int FramesFor(float seconds) {
         const double frame = static_cast<double>(Time::kFrameSeconds);
         int frames = 0;
-        while (frames * frame < static_cast<double>(seconds) - 1e-9) ++frames;
+        while (frames * frame < static_cast<double>(seconds) - Time::kWaitTolerance) ++frames;
         return frames;
     }
 
