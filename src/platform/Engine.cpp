@@ -14,12 +14,6 @@
 
 namespace qm {
 
-namespace {
-// Float sums of the 1/45 s frame land a hair short of round times; a wait that is due within
-// this margin is due.
-constexpr double kWaitTolerance = 1e-9;
-}  // namespace
-
 void Engine::Step() {
     Time::BeginFrame();
     MainThreadQueue::Drain();
@@ -40,7 +34,7 @@ void Engine::Steps(int frames) {
 }
 
 void Engine::RunSeconds(float seconds) {
-    double until = Time::timeAsDouble + seconds - kWaitTolerance;
+    double until = Time::timeAsDouble + seconds - Time::kWaitTolerance;
     while (Time::timeAsDouble < until) Step();
 }
 
@@ -209,7 +203,7 @@ void Engine::RoutinePhase() {
         switch (record->wait) {
             case RoutineRecord::Wait::Seconds:
                 due = Time::frameCount > record->waitFrame &&
-                      Time::timeAsDouble >= record->resumeAt - kWaitTolerance;
+                      Time::timeAsDouble >= record->resumeAt - Time::kWaitTolerance;
                 break;
             case RoutineRecord::Wait::Frame:
                 due = Time::frameCount > record->waitFrame;
