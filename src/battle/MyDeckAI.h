@@ -6,7 +6,11 @@
 
 namespace qm {
 
+class Animator;
 class DeckInfo;
+class EnemyAI;
+class GameObject;
+class Sprite;
 
 // The combat part of a unit on the board, of either side.
 class MyDeckAI : public Behaviour {
@@ -17,8 +21,16 @@ public:
     enum DECK_USER : int32_t { ME = 0, AI = 1 };
 
     DECK_ELEMENTAL _deckElemental = ICE;
-    DECK_USER _deckUser = ME;       ///< ME in the templates; the computer side sets AI when it places one
-    DeckInfo* _deckInfo = nullptr;  ///< the unit's board record
+    DECK_USER _deckUser = ME;        ///< ME in the templates; the computer side sets AI when it places one
+    DeckInfo* _deckInfo = nullptr;   ///< the unit's board record
+    EnemyAI* enemyTarget = nullptr;  ///< the enemy it shoots at; cleared when it makes the kill
+    DECK_TYPE _deckType = ARCHER;
+    Animator* _animPlayer = nullptr;
+    GameObject* g_ElementalUpgradeEffect = nullptr;  ///< replayed when the unit's element is upgraded
+    Sprite* sprite_MP = nullptr;                     ///< the mana bar: _CurrentMP / _LastMP
+
+    // The player cannot touch a computer side's unit.
+    void Start() override;
 };
 
 }  // namespace qm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/Singleton.h"
@@ -17,9 +16,6 @@ public:
     static constexpr int kQuitMessage = 1;  ///< the popup asks whether to quit
 
     static inline int m_iMessageIndex = 0;  ///< why the popup is open; kept after it closes
-    // Ends the application. Empty until the host gives one, so confirming does nothing more than
-    // close the popup.
-    static inline std::function<void()> QuitApplication;
 
     GameObject* g_UiPopup = nullptr;
     Label* lbl_Text = nullptr;

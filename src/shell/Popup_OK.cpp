@@ -1,5 +1,6 @@
 #include "shell/Popup_OK.h"
 
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "shell/PopupManager.h"
 
@@ -8,7 +9,7 @@ namespace qm {
 void Popup_OK::OnClick() {
     if (PopupManager::m_iMessageIndex != PopupManager::kQuitMessage) return;
     if (g_Window != nullptr) g_Window->SetActive(false);
-    if (PopupManager::QuitApplication) PopupManager::QuitApplication();
+    Application::Quit();
 }
 
 }  // namespace qm

@@ -13,8 +13,8 @@
 #include "progression/Global.h"
 #include "progression/UIGameResult.h"
 #include "progression/UIPlayerInfo.h"
+#include "scenes/RankIconTemplates.h"
 #include "shell/CommonInfo_AI.h"
-#include "support/RankIcons.h"
 #include "support/RecordFixture.h"
 
 namespace qm {
@@ -27,7 +27,7 @@ protected:
         GameObject* root = GameObject::Create("CommonInfo");
         info = root->AddComponent<CommonInfo>();
         info->lbl_myRuneStone = GameObject::Create("stones", root)->AddComponent<Label>();
-        info->_rankIcon = test::RankIconTemplates();
+        info->_rankIcon = RankIconTemplates();
     }
 
     // A panel as a scene holds it, woken but not yet at its first frame.
@@ -114,7 +114,7 @@ TEST_F(UIPlayerInfoTest, PlayerPanelShowsNameLevelAndRankAtItsFirstFrame) {
     EXPECT_EQ(panel->lbl_Level->text, "Lv. 2");
     EXPECT_FLOAT_EQ(panel->sprite_ExpGuage->fillAmount(), 0.5f);
     ASSERT_NE(panel->tempRankIcon, nullptr);
-    EXPECT_EQ(panel->tempRankIcon->name, "Rank_18") << "the top of the scale has its own icon";
+    EXPECT_EQ(panel->tempRankIcon->name, "RankIcon_18") << "the top of the scale has its own icon";
     EXPECT_EQ(panel->tempRankIcon->parent(), panel->t_RankIconParent);
     EXPECT_EQ(panel->tempRankIcon->transform.localPosition, (Vector3{46.1f, -49.8f, 0.0f}));
     EXPECT_EQ(panel->tempRankIcon->transform.localScale, (Vector3{27.0f, 27.0f, 27.0f}));
@@ -132,7 +132,7 @@ TEST_F(UIPlayerInfoTest, OpponentPanelShowsTheMatchedOpponent) {
     EXPECT_EQ(panel->lbl_NickName->text, "NAMOO");
     EXPECT_EQ(panel->lbl_Level->text, "Lv. 3");
     ASSERT_NE(panel->tempRankIcon_AI, nullptr);
-    EXPECT_EQ(panel->tempRankIcon_AI->name, "Rank_1");
+    EXPECT_EQ(panel->tempRankIcon_AI->name, "RankIcon_01");
     EXPECT_EQ(panel->tempRankIcon, nullptr);
     EXPECT_EQ(panel->sprite_ExpGuage->fillAmount(), 1.0f) << "the player's experience is not drawn";
 }
@@ -162,13 +162,13 @@ TEST_F(UIPlayerInfoTest, SceneMakesItsOwnRankIconAtCreation) {
         root = GameObject::Create("LobbyInfo");
         parent = GameObject::Create("rankParent", root);
         auto* lobbyInfo = root->AddComponent<CommonInfo>();
-        lobbyInfo->_rankIcon = test::RankIconTemplates();
+        lobbyInfo->_rankIcon = RankIconTemplates();
         lobbyInfo->t_RankIconParent = parent;
     }
     Engine::Awaken(root);
     ASSERT_EQ(parent->children().size(), 1u);
     GameObject* icon = parent->children()[0];
-    EXPECT_EQ(icon->name, "Rank_3");
+    EXPECT_EQ(icon->name, "RankIcon_03");
     EXPECT_EQ(icon->transform.localScale, (Vector3{28.0f, 28.0f, 28.0f}));
     EXPECT_EQ(icon->GetComponentInChildren<ParticleRenderer>()->sortingOrder, 2);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -116,11 +117,8 @@ TEST_F(LobbySceneTest, BackKeyOpensTheQuitPopup) {
     GameObject* popup = Named("Popup_Quit");
     ASSERT_TRUE(popup->activeSelf());
     EXPECT_EQ(popup->FindChild("Label_Text")->GetComponent<Label>()->text, "Do you want to quit the game?");
-    int quits = 0;
-    PopupManager::QuitApplication = [&quits] { ++quits; };
     Tap("Button_OK");
-    PopupManager::QuitApplication = nullptr;
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Application::quitRequested);
     EXPECT_FALSE(popup->activeSelf());
 }
 

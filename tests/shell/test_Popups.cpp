@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -36,11 +37,6 @@ protected:
     void SetUp() override {
         RecordFixture::SetUp();
         PopupManager::m_iMessageIndex = 0;
-        PopupManager::QuitApplication = nullptr;
-    }
-    void TearDown() override {
-        PopupManager::QuitApplication = nullptr;
-        RecordFixture::TearDown();
     }
 
     // The shop's two confirmation popups, both hidden.
@@ -136,12 +132,10 @@ protected:
         ok = GameObject::Create("ok", manager->g_UiPopup)->AddComponent<Popup_OK>();
         ok->g_Window = manager->g_UiPopup;
         manager->g_UiPopup->SetActive(false);
-        PopupManager::QuitApplication = [this] { ++quits; };
     }
 
     PopupManager* manager = nullptr;
     Popup_OK* ok = nullptr;
-    int quits = 0;
 };
 
 TEST_F(QuitPopupTest, HoldingBackReShowsThePopupEveryFrame) {
@@ -166,18 +160,13 @@ TEST_F(QuitPopupTest, ConfirmQuitsOnlyForTheQuitMessage) {
     manager->g_UiPopup->SetActive(true);
     ok->OnClick();
     EXPECT_TRUE(manager->g_UiPopup->activeSelf()) << "index 0: nothing";
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Application::quitRequested);
 
     manager->ShowPopup(1);
     ok->OnClick();
     EXPECT_FALSE(manager->g_UiPopup->activeSelf());
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Application::quitRequested);
     EXPECT_EQ(PopupManager::m_iMessageIndex, 1) << "kept after closing";
-
-    PopupManager::QuitApplication = nullptr;
-    manager->ShowPopup(1);
-    ok->OnClick();  // no host to quit: the popup still closes
-    EXPECT_FALSE(manager->g_UiPopup->activeSelf());
 }
 
 class EventNoticeTest : public PopupTest {
