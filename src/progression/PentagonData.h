@@ -69,7 +69,7 @@ public:
     static std::string Temp_GetPentagonData(int _invenPosition);
     static std::string Temp_GetPentagonEquipData(int _slotNumber);
 
-    // Part 0 (the penta index) or 1 (the inventory position) of an equip text; 0 for an empty text
+    // Field 0 (the penta index) or 1 (the inventory position) of an equip text; 0 for an empty text
     // or a part that is not a number.
     static int GetSplitPentaEquipData(const std::string& _equipData, int _splitPosition);
     // The equip slot that can hold the item: its option number.

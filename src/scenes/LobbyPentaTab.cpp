@@ -23,8 +23,8 @@ namespace {
 using W = LobbyWidgets;
 
 constexpr int kEntryDepth = 1;
-constexpr int kMenuDepth = 20;
-constexpr int kPopupDepth = 30;
+constexpr int kMenuDepth = 5;
+constexpr int kPopupDepth = 10;
 
 // One inventory entry showing item `index`: its picture, type, tier, the equipped mark and the
 // new-item badge.

@@ -20,7 +20,7 @@ namespace {
 using W = LobbyWidgets;
 
 constexpr int kButtonDepth = 1;
-constexpr int kPopupDepth = 30;
+constexpr int kPopupDepth = 10;
 
 // One panel of four kinds (rows) by six runes (columns).
 GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::string& name, int firstKind) {

@@ -3,7 +3,9 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "scenes/LobbyCommon.h"
+#include "scenes/LobbyPentaTab.h"
 #include "scenes/LobbyRewards.h"
+#include "scenes/LobbyRuneTab.h"
 #include "scenes/LobbyShopTab.h"
 #include "shell/UIManager.h"
 
@@ -17,6 +19,8 @@ void RegisterLobbyScene() {
         uiRoot->AddComponent<UIManager>();
         BuildLobbyCommon(uiRoot);
         BuildLobbyShopTab(uiRoot->FindChild("Tab_Shop"));
+        BuildLobbyPentaTab(uiRoot->FindChild("Tab_Penta"));
+        BuildLobbyRuneTab(uiRoot->FindChild("Tab_Rune"));
         BuildLobbyRewards(uiRoot);
     });
 }

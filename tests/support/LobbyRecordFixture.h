@@ -1,16 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "progression/CommonInfo.h"
-#include "progression/UIPentagonManager.h"
-#include "progression/UIRuneManager.h"
 #include "shell/GlobalToast.h"
 #include "shell/UIManager.h"
+#include "support/OptionTables.h"
 #include "support/RecordFixture.h"
 
 namespace qm::test {
@@ -21,7 +18,7 @@ class LobbyRecordFixture : public RecordFixture {
 protected:
     void SetUp() override {
         RecordFixture::SetUp();
-        ClearTables();
+        ClearOptionTables();
         GameObject* shell = GameObject::Create("Shell");
         currency = shell->AddComponent<CommonInfo>();
         currency->lbl_myPearl = GameObject::Create("Gems", shell)->AddComponent<Label>();
@@ -35,23 +32,7 @@ protected:
     }
     void TearDown() override {
         RecordFixture::TearDown();
-        ClearTables();
-    }
-
-    static void ClearTables() {
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue),
-                  0.0f);
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI),
-                  std::end(UIRuneManager::m_fRuneOptionValue_AI), 0.0f);
-        for (float* penta :
-             {UIPentagonManager::m_fPentaOptionValue_ARCHER, UIPentagonManager::m_fPentaOptionValue_WIZARD,
-              UIPentagonManager::m_fPentaOptionValue_ARCHER_AI,
-              UIPentagonManager::m_fPentaOptionValue_WIZARD_AI}) {
-            std::fill(penta, penta + 6, 0.0f);
-        }
-        std::fill(std::begin(UIPentagonManager::inventory_PentagonIndex),
-                  std::end(UIPentagonManager::inventory_PentagonIndex), 0);
-        UIRuneManager::m_iCurrentSelectRune = 0;
+        ClearOptionTables();
     }
 
     // The last toast's text, or empty when none has been shown.
