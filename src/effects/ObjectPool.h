@@ -42,7 +42,11 @@ public:
                                                 const std::string& _textColor);
 
 private:
-    GameObject* TakeNext();
+    GameObject* Current() const;  ///< the copy at the cursor; null for an empty ring or entry
+    void MoveOn();
+    static void Place(GameObject* copy, Vector3 makePos, bool isLocal, bool zeroRotation);
+    // Hides and shows the copy so that whatever it plays on showing starts afresh.
+    static void Restart(GameObject* copy);
 };
 
 }  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+
+namespace qm {
+
+class EnemyAI;
+class MyDeckAI;
+class Transform;
+
+// A homing shot: flies to one enemy and hurts it with the damage type of its kind.
+class Arrow_Auto : public Behaviour {
+public:
+    enum MissileType : int32_t {
+        NONE = 0,
+        ARROW = 1,
+        FIREBALL = 2,
+        ARCHER_ICE01 = 3,
+        ARCHER_POISON01 = 4,
+        ARCHER_FIRE01 = 5,
+        ARCHER_LIGHT01 = 6,
+        WIZARD_ICE01 = 7,
+        WIZARD_POISON01 = 8,
+        WIZARD_FIRE01 = 9,
+        WIZARD_LIGHT01 = 10,
+    };
+
+    MissileType _missileType = NONE;
+    Transform* trs_arrow = nullptr;       ///< the part that moves
+    EnemyAI* EnemyAiTarget = nullptr;     ///< set by the pool on hand-out
+    MyDeckAI* _myDeckAI = nullptr;        ///< the unit that fired; set by the pool
+    float f_boss_distance = 0.0f;         ///< ground distance to the target this frame
+    float fArrowSpeed = 0.0f;             ///< units per second
+    float f_destroyDis = 0.33f;           ///< hit distance
+    int iDamageType = 0;
+};
+
+}  // namespace qm

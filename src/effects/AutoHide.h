@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace qm {
+
+// Hides its object a while after each showing: effects and pictures that are only shown briefly.
+class AutoHide : public Behaviour {
+public:
+    float fDelay = 1.0f;  ///< seconds shown
+
+    void OnEnable() override;
+};
+
+}  // namespace qm

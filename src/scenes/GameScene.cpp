@@ -1,0 +1,189 @@
+#include "scenes/GameScene.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/AIDeckManager.h"
+#include "battle/DeckManager.h"
+#include "battle/DeckPosition.h"
+#include "battle/EnemyAI.h"
+#include "battle/GameManager.h"
+#include "battle/MyDeckAI.h"
+#include "effects/AutoHide.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/SceneManager.h"
+#include "platform/Sprite.h"
+#include "platform/UIRoot.h"
+#include "progression/CommonInfo.h"
+#include "progression/UIGameResult.h"
+#include "scenes/BattlePools.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+
+namespace {
+
+// Stand-in for the battle layout until it lands: five rows of three cells a side, the lanes beside.
+namespace LayoutStandIn {
+Vector3 EnemyContainerPosition() { return {0.0f, 0.0f, 0.0f}; }
+Vector3 SpawnPoint(EnemyManager::GAME_MODE, EnemyAI::ENEMY_USER lane) {
+    return {lane == EnemyAI::ME ? -4.5f : 4.5f, 0.0f, 8.0f};
+}
+std::vector<Vector3> DeckCells(EnemyManager::GAME_MODE, MyDeckAI::DECK_USER side) {
+    std::vector<Vector3> cells;
+    float left = side == MyDeckAI::ME ? -3.3f : 1.1f;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 3; ++column) cells.push_back({left + 1.1f * column, 0.0f, -3.0f + 1.1f * row});
+    }
+    return cells;
+}
+}  // namespace LayoutStandIn
+namespace Layout = LayoutStandIn;
+
+constexpr float kCellSize = 1.0f;  ///< the touch area of one board cell, on the ground
+
+GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->layer = Layer::UI;
+    object->transform.localPosition = {at.x, at.y, 0.0f};
+    return object;
+}
+
+Label* UILabel(const std::string& name, GameObject* parent, Vector2 at) {
+    return UIObject(name, parent, at)->AddComponent<Label>();
+}
+
+Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, int width,
+                 int height) {
+    auto* picture = UIObject(name, parent, at)->AddComponent<Sprite>();
+    picture->atlas = "Battle";
+    picture->spriteName = sprite;
+    picture->SetDimensions(width, height);
+    return picture;
+}
+
+// A picture that is hidden until the battle shows it and then hides itself again.
+GameObject* BriefPicture(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
+                         float shownSeconds) {
+    GameObject* object = UISprite(name, parent, at, sprite, 480, 200)->gameObject;
+    object->AddComponent<AutoHide>()->fDelay = shownSeconds;
+    object->SetActive(false);
+    return object;
+}
+
+// A full-screen panel that takes every touch while shown.
+GameObject* ScreenPanel(const std::string& name, GameObject* parent, int depth) {
+    GameObject* object = UIObject(name, parent, {0.0f, 0.0f});
+    auto* area = object->AddComponent<BoxCollider>();
+    area->size = {UIRoot::kWidth, UIRoot::kHeight, 1.0f};
+    area->depth = depth;
+    object->SetActive(false);
+    return object;
+}
+
+// One side's board cells, numbered from 1 in layout order.
+std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAME_MODE mode,
+                                      MyDeckAI::DECK_USER side) {
+    GameObject* parent = GameObject::Create(name);
+    std::vector<DeckPosition*> cells;
+    for (Vector3 place : Layout::DeckCells(mode, side)) {
+        char cellName[24];
+        std::snprintf(cellName, sizeof cellName, "DeckPosition%02d", static_cast<int>(cells.size()) + 1);
+        GameObject* object = GameObject::Create(cellName, parent);
+        object->tag = "Floor";
+        object->transform.SetPosition(place);
+        object->AddComponent<BoxCollider>()->size = {kCellSize, 0.1f, kCellSize};
+        auto* cell = object->AddComponent<DeckPosition>();
+        cell->DeckPositionNumber = static_cast<int>(cells.size()) + 1;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+void BuildCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    object->transform.SetPosition({0.0f, 20.0f, 2.0f});
+    object->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
+    object->AddComponent<Camera>()->orthographicSize = 9.0f;
+}
+
+EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game) {
+    auto* enemies = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    enemies->_gameMode = mode;
+    enemies->_gameManager = game;
+    GameObject* container = GameObject::Create("EnemyContainer");
+    container->transform.SetPosition(Layout::EnemyContainerPosition());
+    enemies->t_EnemyContainer = container;
+    // Spawn points are placed in the container's frame, where the lanes are walked.
+    enemies->t_EnemyRespawn = GameObject::Create("EnemyRespawn", container);
+    enemies->t_EnemyRespawn->transform.localPosition = Layout::SpawnPoint(mode, EnemyAI::ME);
+    enemies->t_EnemyRespawn_AI = GameObject::Create("EnemyRespawn_AI", container);
+    enemies->t_EnemyRespawn_AI->transform.localPosition = Layout::SpawnPoint(mode, EnemyAI::AI);
+    return enemies;
+}
+
+UIGameResult* BuildResultScreen(GameObject* ui, GameManager* game) {
+    GameObject* panel = UIObject("UIGameResult", ui, {0.0f, 0.0f});
+    auto* result = panel->AddComponent<UIGameResult>();
+    result->_gameManager = game;
+    UISprite("Background", panel, {0.0f, 0.0f}, "result_panel", 640, 900);
+    result->lbl_StageCount = UILabel("lbl_StageCount", panel, {0.0f, 120.0f});
+    result->lbl_GetExp = UILabel("lbl_GetExp", panel, {0.0f, -20.0f});
+    result->g_WinImage = UISprite("g_WinImage", panel, {0.0f, 300.0f}, "result_win", 480, 200)->gameObject;
+    result->g_WinImage->SetActive(false);
+    result->g_LoseImage = UISprite("g_LoseImage", panel, {0.0f, 300.0f}, "result_lose", 480, 200)->gameObject;
+    result->g_LoseImage->SetActive(false);
+    panel->AddComponent<BoxCollider>()->size = {UIRoot::kWidth, UIRoot::kHeight, 1.0f};
+    panel->SetActive(false);
+    return result;
+}
+
+}  // namespace
+
+void BuildGameScene(EnemyManager::GAME_MODE mode) {
+    BuildCamera();
+
+    auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    auto* decks = GameObject::Create("DeckManager")->AddComponent<DeckManager>();
+    decks->t_DeckContainer = GameObject::Create("DeckContainer");
+
+    game->_enemyManager = BuildEnemyManager(mode, game);
+    game->_aiDeckManager = GameObject::Create("AIDeckManager")->AddComponent<AIDeckManager>();
+
+    GameObject* ui = GameObject::Create("UI Root");
+    ui->layer = Layer::UI;
+    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, 580.0f});
+
+    auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
+    UISprite("GoldIcon", ui, {-300.0f, -590.0f}, "icon_gold", 48, 48);
+    common->lbl_myGold = UILabel("lbl_myGold", ui, {-230.0f, -590.0f});
+
+    game->g_GameReadyImage = BriefPicture("g_GameReadyImage", ui, {0.0f, 100.0f}, "game_ready", 1.3f);
+    game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, {0.0f, 100.0f}, "game_go", 0.8f);
+    game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, {-230.0f, -500.0f}, "fx_gold_up", 1.0f);
+
+    auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    screens->_uiGameResult = BuildResultScreen(ui, game);
+    screens->g_GameExitPopup = ScreenPanel("g_GameExitPopup", ui, 900);
+    UISprite("Window", screens->g_GameExitPopup, {0.0f, 0.0f}, "popup_exit", 560, 360);
+    screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
+    game->_uiManager = screens;
+
+    game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);
+    game->_AI_DeckPositions = BoardCells("AI_DeckPositions", mode, MyDeckAI::AI);
+
+    BattlePools::Build(*game);
+}
+
+void RegisterGameScenes() {
+    SceneManager::Register("Game_Team", [] { BuildGameScene(EnemyManager::TEAM); });
+    SceneManager::Register("Game_Pvp", [] { BuildGameScene(EnemyManager::PVP); });
+}
+
+}  // namespace qm
