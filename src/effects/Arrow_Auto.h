@@ -34,7 +34,17 @@ public:
     float f_boss_distance = 0.0f;         ///< ground distance to the target this frame
     float fArrowSpeed = 0.0f;             ///< units per second
     float f_destroyDis = 0.33f;           ///< hit distance
-    int iDamageType = 0;
+    int iDamageType = 0;  ///< handed to the enemy; set from _missileType every frame
+
+    // Each frame the shot flies one step toward its target and hits it once close enough.
+    void Update() override;
+    // Starts one run of the flight step.
+    void Move();
+    Routine _move();
+
+private:
+    void FlyStep();
+    void Hit();
 };
 
 }  // namespace qm
