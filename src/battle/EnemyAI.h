@@ -3,14 +3,36 @@
 #include <cstdint>
 
 #include "platform/Behaviour.h"
+#include "platform/MathTypes.h"
 
 namespace qm {
 
-// One enemy walking a lane.
+class EnemyInfo;
+class EnemyManager;
+
+// One enemy walking a lane; the first one through ends the battle.
 class EnemyAI : public Behaviour {
 public:
     // Whose lane the enemy walks: the player's or the computer side's.
     enum ENEMY_USER : int32_t { ME = 0, AI = 1 };
+
+    ENEMY_USER _enemyUser = ME;
+    EnemyManager* _enemyManager = nullptr;
+    EnemyInfo* _enemyInfo = nullptr;
+    float moveSpeed = 0.0f;  ///< units per second now; the status effects change it
+    float MOVESPEED = 0.0f;  ///< the normal speed the effects restore
+    int moveStep = 0;        ///< the leg of the lane it is on, from 0
+    int enemyId = 0;         ///< its number in this battle, from 1
+
+    // Co-operative enemies are a little faster than the duel's.
+    void Start() override;
+    // One frame of walking while the battle runs.
+    void Update() override;
+
+    // The lane end: opens the result with this code while the battle runs, then leaves the board.
+    void EnemyDestroy(int _gameType);
+    // Turns a step toward facing _dir.
+    void LookTarget(Vector3 _dir);
 };
 
 }  // namespace qm

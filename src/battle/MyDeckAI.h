@@ -7,6 +7,7 @@
 namespace qm {
 
 class DeckInfo;
+class EnemyAI;
 
 // The combat part of a unit on the board, of either side.
 class MyDeckAI : public Behaviour {
@@ -17,8 +18,9 @@ public:
     enum DECK_USER : int32_t { ME = 0, AI = 1 };
 
     DECK_ELEMENTAL _deckElemental = ICE;
-    DECK_USER _deckUser = ME;       ///< ME in the templates; the computer side sets AI when it places one
-    DeckInfo* _deckInfo = nullptr;  ///< the unit's board record
+    DECK_USER _deckUser = ME;        ///< ME in the templates; the computer side sets AI when it places one
+    DeckInfo* _deckInfo = nullptr;   ///< the unit's board record
+    EnemyAI* enemyTarget = nullptr;  ///< the enemy it shoots at; cleared when it makes the kill
 };
 
 }  // namespace qm

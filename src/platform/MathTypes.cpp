@@ -44,6 +44,15 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return a + (b - a) * t;
 }
 
+Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    Quaternion blend{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                     a.z + (b.z - a.z) * t};
+    float length = glm::length(blend);
+    return length > 0.0f ? blend / length : kIdentity;
+}
+
 float Distance(Vector3 a, Vector3 b) { return glm::length(b - a); }
 
 }  // namespace qm::Math

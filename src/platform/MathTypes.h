@@ -27,6 +27,9 @@ Quaternion Euler(float x, float y, float z);
 Quaternion LookRotation(Vector3 forward, Vector3 up = {0.0f, 1.0f, 0.0f});
 Vector3 EulerAngles(Quaternion q);
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
+// The normalised linear blend of two rotations (the shorter way round), t kept within 0..1; cheaper
+// than a spherical blend and not the same path.
+Quaternion Lerp(Quaternion a, Quaternion b, float t);
 float Distance(Vector3 a, Vector3 b);
 
 }  // namespace Math
