@@ -18,9 +18,13 @@ constexpr float kPoisonFactor = 1.86f;
 
 }  // namespace
 
-void Arrow_Auto::Update() { Move(); }
+void Arrow_Auto::Update() {
+    Move();
+}
 
-void Arrow_Auto::Move() { StartCoroutine(_move()); }
+void Arrow_Auto::Move() {
+    StartCoroutine(_move());
+}
 
 Routine Arrow_Auto::_move() {
     FlyStep();
@@ -39,18 +43,40 @@ void Arrow_Auto::FlyStep() {
     bool flies = true;
     bool high = false;
     switch (_missileType) {
-        case ARROW: iDamageType = 0; high = true; break;
-        case FIREBALL: iDamageType = 0; break;
-        case ARCHER_ICE01: iDamageType = 11; break;
-        case ARCHER_POISON01: iDamageType = 12; high = true; break;
-        case ARCHER_FIRE01: iDamageType = 13; break;
-        case ARCHER_LIGHT01: iDamageType = 14; break;
-        case WIZARD_POISON01: iDamageType = 17; break;
-        case WIZARD_FIRE01: iDamageType = 18; break;
-        case WIZARD_LIGHT01: iDamageType = 19; break;
+        case ARROW:
+            iDamageType = 0;
+            high = true;
+            break;
+        case FIREBALL:
+            iDamageType = 0;
+            break;
+        case ARCHER_ICE01:
+            iDamageType = 11;
+            break;
+        case ARCHER_POISON01:
+            iDamageType = 12;
+            high = true;
+            break;
+        case ARCHER_FIRE01:
+            iDamageType = 13;
+            break;
+        case ARCHER_LIGHT01:
+            iDamageType = 14;
+            break;
+        case WIZARD_POISON01:
+            iDamageType = 17;
+            break;
+        case WIZARD_FIRE01:
+            iDamageType = 18;
+            break;
+        case WIZARD_LIGHT01:
+            iDamageType = 19;
+            break;
         case NONE:
         case WIZARD_ICE01:
-        default: flies = false; break;
+        default:
+            flies = false;
+            break;
     }
 
     if (flies && f_boss_distance > 0.0f) {
@@ -64,23 +90,29 @@ void Arrow_Auto::FlyStep() {
 }
 
 void Arrow_Auto::Hit() {
-    int base = MyDeckAI::GetHitBase(_myDeckAI);
-    int amount = 0;
-    bool critical = false;
-    if (iDamageType == 12) {
-        amount = static_cast<int>(static_cast<float>(base) * kPoisonFactor);
-    } else if (iDamageType == 11) {
-        amount = static_cast<int>(static_cast<float>(base) * kIceFactor);
-    } else if (iDamageType == 0) {
-        amount = base;
-        critical = Utility::bProbability(static_cast<int>(
-            DeckManager::GetDeckCriProb(MyDeckAI::GetDeckIndex(_myDeckAI), MyDeckAI::GetDeckUser(_myDeckAI))));
-    }
-    // The other kinds hurt through what the enemy makes of their damage type.
+    int amount = GetShotDamage(MyDeckAI::GetHitBase(_myDeckAI), iDamageType);
+    // Only a normal shot can be critical.
+    bool critical =
+        iDamageType == 0 && Utility::bProbability(static_cast<int>(DeckManager::GetDeckCriProb(
+                                MyDeckAI::GetDeckIndex(_myDeckAI), MyDeckAI::GetDeckUser(_myDeckAI))));
     if (EnemyAiTarget->_enemyInfo != nullptr) {
         EnemyAiTarget->_enemyInfo->SetDamage(amount, critical ? 1 : 0, nullptr, iDamageType, _myDeckAI);
     }
     gameObject->SetActive(false);
+}
+
+int Arrow_Auto::GetShotDamage(int _base, int _damageType) {
+    switch (_damageType) {
+        case 0:
+            return _base;
+        case 11:
+            return static_cast<int>(static_cast<float>(_base) * kIceFactor);
+        case 12:
+            return static_cast<int>(static_cast<float>(_base) * kPoisonFactor);
+        // The other skill shots hurt through what the enemy makes of their damage type.
+        default:
+            return 0;
+    }
 }
 
 }  // namespace qm

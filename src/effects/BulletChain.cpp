@@ -21,11 +21,15 @@ constexpr float kHitHeight = 0.7f;
 constexpr float kLinkFactor = 1.13f;
 constexpr int kLinkDamageType = 144;
 
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 Ground(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 }  // namespace
 
-Transform& BulletChain::Moving() const { return trs_arrow != nullptr ? *trs_arrow : transform(); }
+Transform& BulletChain::Moving() const {
+    return trs_arrow != nullptr ? *trs_arrow : transform();
+}
 
 int BulletChain::GetChainLimit() const {
     if (_myDeckAI == nullptr) return kBaseLinks;
@@ -46,9 +50,13 @@ std::vector<EnemyInfo*> BulletChain::GetNearTargetSave(Transform* _startTarget) 
     return found;
 }
 
+int BulletChain::GetLinkDamage(int _base) {
+    return static_cast<int>(static_cast<float>(_base) * kLinkFactor);
+}
+
 Routine BulletChain::ChainMove(Transform* _startTarget) {
-    // A list of its own: a later run on this object must not clear or refill the one this run walks.
-    // The unit too: a later hand-out may be for another unit, even of the other side.
+    // A list and a unit of its own: a later hand-out of this object, perhaps for another unit of
+    // the other side, must not refill the list this run walks nor take over its hits.
     MyDeckAI* const unit = _myDeckAI;
     const std::vector<EnemyInfo*> chain = GetNearTargetSave(_startTarget);
     lst_enemyInfo = chain;
@@ -58,29 +66,28 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
     }
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
-        while (true) {
-            Transform& moving = Moving();
-            Vector3 aim = enemy->transform().position();
-            f_target_distance = Math::Distance(Ground(moving.position()), Ground(aim));
-            if (f_target_distance > f_destroyDis) {
-                aim.y += kHitHeight;
-                moving.SetRotation(Math::LookRotation(aim - moving.position()));
-                moving.SetPosition(moving.position() + moving.forward() * (fArrowSpeed * Time::deltaTime));
-                co_await NextFrame{};
-                continue;
-            }
-            // Every link hits, alive or not: a dead enemy ignores the hit.
-            GameManager* game = GameManager::_incetance;
-            if (game != nullptr && game->_poolBullet_ArcherLightHit01 != nullptr) {
-                game->_poolBullet_ArcherLightHit01->ObjectMake(aim + Vector3{0.0f, kHitHeight, 0.0f}, true);
-            }
-            Sound_EffectManager::Play(&Sound_EffectManager::_skill_Archer_LightHit);
-            int damage = static_cast<int>(static_cast<float>(MyDeckAI::GetHitBase(unit)) * kLinkFactor);
-            enemy->SetDamage(damage, 0, nullptr, kLinkDamageType, unit);
-            co_await NextFrame{};
-            break;
+        while (!FlyStep(enemy->transform().position())) co_await NextFrame{};
+        // Every link hits, alive or not: a dead enemy ignores the hit.
+        Vector3 hitPoint = enemy->transform().position() + Vector3{0.0f, kHitHeight, 0.0f};
+        if (ObjectPool* pool = GameManager::_incetance != nullptr
+                                   ? GameManager::_incetance->_poolBullet_ArcherLightHit01
+                                   : nullptr) {
+            pool->ObjectMake(hitPoint, true);
         }
+        Sound_EffectManager::Play(&Sound_EffectManager::_skill_Archer_LightHit);
+        enemy->SetDamage(GetLinkDamage(MyDeckAI::GetHitBase(unit)), 0, nullptr, kLinkDamageType, unit);
+        co_await NextFrame{};
     }
+}
+
+bool BulletChain::FlyStep(Vector3 target) {
+    Transform& moving = Moving();
+    f_target_distance = Math::Distance(Ground(moving.position()), Ground(target));
+    if (f_target_distance <= f_destroyDis) return true;
+    Vector3 aim = target + Vector3{0.0f, kHitHeight, 0.0f};
+    moving.SetRotation(Math::LookRotation(aim - moving.position()));
+    moving.SetPosition(moving.position() + moving.forward() * (fArrowSpeed * Time::deltaTime));
+    return false;
 }
 
 }  // namespace qm

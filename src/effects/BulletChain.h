@@ -30,9 +30,13 @@ public:
     std::vector<EnemyInfo*> GetNearTargetSave(Transform* _startTarget) const;
     // 3 links, and more with the unit's chain-length rune.
     int GetChainLimit() const;
+    // What one link hands over for a base damage.
+    static int GetLinkDamage(int _base);
 
 private:
     Transform& Moving() const;
+    // Measures the ground distance to the target; true when it is within reach, else one step closer.
+    bool FlyStep(Vector3 target);
 };
 
 }  // namespace qm

@@ -18,12 +18,23 @@ void SkillCollider::OnTriggerEnter(Collider* other) {
 int SkillCollider::GetSkillDamage(int _base, int _damageType) {
     float factor = 0.0f;
     switch (_damageType) {
-        case -13: factor = 1.25f; break;
-        case -16: factor = 1.05f; break;
-        case -17: factor = 0.95f; break;
-        case -18: factor = 1.15f; break;
-        case -19: factor = 0.85f; break;
-        default: break;
+        case -13:
+            factor = 1.25f;
+            break;
+        case -16:
+            factor = 1.05f;
+            break;
+        case -17:
+            factor = 0.95f;
+            break;
+        case -18:
+            factor = 1.15f;
+            break;
+        case -19:
+            factor = 0.85f;
+            break;
+        default:
+            break;
     }
     return static_cast<int>(static_cast<float>(_base) * factor);
 }

@@ -7,7 +7,9 @@
 namespace qm {
 
 // Each showing scales from the template's own size, so repeated showings never compound.
-void SkillHitInfo::Awake() { templateScale_ = transform().localScale; }
+void SkillHitInfo::Awake() {
+    templateScale_ = transform().localScale;
+}
 
 void SkillHitInfo::OnEnable() {
     int damageType = _skillCollider != nullptr ? _skillCollider->iSkillDamageType : 0;
@@ -26,12 +28,18 @@ void SkillHitInfo::Enable() {
 float SkillHitInfo::GetAreaOption(int _damageType, const MyDeckAI* _myDeckAI) {
     if (_myDeckAI == nullptr) return 0.0f;
     switch (_damageType) {
-        case -13: return _myDeckAI->GetRuneOption(35);
-        case -16: return _myDeckAI->GetRuneOption(65);
-        case -17: return _myDeckAI->GetRuneOption(75);
-        case -18: return _myDeckAI->GetRuneOption(85);
-        case -19: return _myDeckAI->GetRuneOption(95);
-        default: return 0.0f;
+        case -13:
+            return _myDeckAI->GetRuneOption(35);
+        case -16:
+            return _myDeckAI->GetRuneOption(65);
+        case -17:
+            return _myDeckAI->GetRuneOption(75);
+        case -18:
+            return _myDeckAI->GetRuneOption(85);
+        case -19:
+            return _myDeckAI->GetRuneOption(95);
+        default:
+            return 0.0f;
     }
 }
 
