@@ -66,7 +66,9 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
     }
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
-        while (!FlyStep(enemy->transform().position())) co_await NextFrame{};
+        // Flies to the chain's latest target, which a later run on this object may have set: both
+        // runs then steer toward one point instead of pulling the chain apart forever.
+        while (!FlyStep()) co_await NextFrame{};
         // Every link hits, alive or not: a dead enemy ignores the hit.
         Vector3 hitPoint = enemy->transform().position() + Vector3{0.0f, kHitHeight, 0.0f};
         if (ObjectPool* pool = GameManager::_incetance != nullptr
@@ -80,7 +82,9 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
     }
 }
 
-bool BulletChain::FlyStep(Vector3 target) {
+bool BulletChain::FlyStep() {
+    if (trs_target == nullptr) return true;
+    Vector3 target = trs_target->position();
     Transform& moving = Moving();
     f_target_distance = Math::Distance(Ground(moving.position()), Ground(target));
     if (f_target_distance <= f_destroyDis) return true;

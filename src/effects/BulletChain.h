@@ -35,8 +35,8 @@ public:
 
 private:
     Transform& Moving() const;
-    // Measures the ground distance to the target; true when it is within reach, else one step closer.
-    bool FlyStep(Vector3 target);
+    // Measures the ground distance to trs_target; true when it is within reach, else one step closer.
+    bool FlyStep();
 };
 
 }  // namespace qm
