@@ -62,8 +62,10 @@ void MyDeckAI::updateAttack() {
     if (held || !GameManager::m_bGamePlay) return;
     fCurrentTime += Time::deltaTime;
     if (fCurrentTime - fLastTime >= fAttackSpeed) {
-        StartCoroutine(FireBullet());
+        // Marked before the attack runs: an attack that finds its target dead sets the clock up to
+        // try again on the next frame, which marking afterwards would undo.
         fLastTime = fCurrentTime;
+        StartCoroutine(FireBullet());
     }
 }
 
