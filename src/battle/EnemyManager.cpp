@@ -129,6 +129,7 @@ void EnemyManager::MakePvpEnemy(EnemyAI::ENEMY_USER lane) {
 }
 
 EnemyAI* EnemyManager::MakeEnemy(int slot, EnemyAI::ENEMY_USER lane, float facingAngle, int level) {
+    if (slot < 0 || slot >= static_cast<int>(_enemyAI.size())) return nullptr;
     const Template& prefab = _enemyAI[static_cast<size_t>(slot)];
     if (!prefab) return nullptr;
     GameObject* spawn = lane == EnemyAI::ME ? t_EnemyRespawn : t_EnemyRespawn_AI;

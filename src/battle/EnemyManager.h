@@ -62,6 +62,10 @@ public:
 
     // Takes a dead or escaped enemy off every list.
     void RemoveEnemy(EnemyAI* _enemy);
+    // A copy of the template in a slot at the lane's spawn point, facing facingAngle degrees about
+    // the vertical, with the health of an enemy of that level, on the lists; null when the slot
+    // holds no enemy template.
+    EnemyAI* MakeEnemy(int slot, EnemyAI::ENEMY_USER lane, float facingAngle, int level);
 
     Routine _enemyMake_ME_TEAM();
     Routine _enemyMake_AI_TEAM();
@@ -71,8 +75,6 @@ private:
     int StageCount() const;
     void MakeTeamEnemy(EnemyAI::ENEMY_USER lane, int index);
     void MakePvpEnemy(EnemyAI::ENEMY_USER lane);
-    // A copy of a template at the lane's spawn point; null when the slot holds no template.
-    EnemyAI* MakeEnemy(int slot, EnemyAI::ENEMY_USER lane, float facingAngle, int level);
 
     int lastEnemyId_ = 0;  ///< enemies are numbered from 1 within the battle
 };

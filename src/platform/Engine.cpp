@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
@@ -12,12 +13,6 @@
 #include "platform/TweenSystem.h"
 
 namespace qm {
-
-namespace {
-// Float sums of the 1/45 s frame land a hair short of round times; a wait that is due within
-// this margin is due.
-constexpr double kWaitTolerance = 1e-9;
-}  // namespace
 
 void Engine::Step() {
     Time::BeginFrame();
@@ -39,7 +34,7 @@ void Engine::Steps(int frames) {
 }
 
 void Engine::RunSeconds(float seconds) {
-    double until = Time::timeAsDouble + seconds - kWaitTolerance;
+    double until = Time::timeAsDouble + seconds - Time::kWaitTolerance;
     while (Time::timeAsDouble < until) Step();
 }
 
@@ -61,6 +56,7 @@ void Engine::Reset() {
     TweenSystem::Reset();
     SceneManager::Reset();
     Time::Reset();
+    Application::quitRequested = false;
     Random::InitState(0);
 }
 
@@ -207,7 +203,7 @@ void Engine::RoutinePhase() {
         switch (record->wait) {
             case RoutineRecord::Wait::Seconds:
                 due = Time::frameCount > record->waitFrame &&
-                      Time::timeAsDouble >= record->resumeAt - kWaitTolerance;
+                      Time::timeAsDouble >= record->resumeAt - Time::kWaitTolerance;
                 break;
             case RoutineRecord::Wait::Frame:
                 due = Time::frameCount > record->waitFrame;

@@ -6,6 +6,9 @@ namespace qm {
 class Time {
 public:
     static constexpr float kFrameSeconds = 1.0f / 45.0f;
+    // Waits are given in 32-bit float seconds (0.6f is a hair above 0.6) and frame times add up
+    // with rounding, so a wait counts as due this close to its time: 0.6 s is 27 frames, not 28.
+    static constexpr double kWaitTolerance = 1e-5;
 
     static inline float timeScale = 1.0f;      ///< 0 freezes game time; waits stop with it
     static inline float deltaTime = 0.0f;      ///< scaled seconds of the current frame

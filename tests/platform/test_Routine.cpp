@@ -54,8 +54,9 @@ TEST_F(RoutineTest, WaitResumesOnFirstFrameAtOrAfterItsTime) {
         float seconds;
         int expectedFrame;  // started on frame 1
     };
-    // 1.5 s is 67.5 frames after frame 1; 1 s is exactly 45 frames after it.
-    for (Case c : {Case{1.5f, 69}, Case{1.0f, 46}, Case{0.0f, 2}, Case{1.0f / 45.0f, 2}}) {
+    // 1.5 s is 67.5 frames after frame 1; 1 s is exactly 45 frames after it; 0.6f lies a hair above
+    // 27 frames and still counts as 27.
+    for (Case c : {Case{1.5f, 69}, Case{1.0f, 46}, Case{0.0f, 2}, Case{1.0f / 45.0f, 2}, Case{0.6f, 28}}) {
         Engine::Reset();
         Recorder* r = MakeRecorder();
         Engine::Step();  // frame 1

@@ -1,0 +1,99 @@
+#include "battle/ButtonManager.h"
+
+#include "battle/BattleLog.h"
+#include "battle/DeckInfo.h"
+#include "battle/DeckManager.h"
+#include "battle/GameManager.h"
+#include "battle/MyDeckAI.h"
+#include "battle/UIDeckManager.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "progression/CommonInfo.h"
+#include "shell/Sound_EffectManager.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kMaxElementalLevel = 20;
+
+// Hides and shows an effect so that it plays again from the start.
+void Replay(GameObject* effect) {
+    if (effect == nullptr) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
+}  // namespace
+
+void ButtonManager::OnClick() {
+    switch (_buttonType) {
+        case GOLD_UPGRADE:
+            UpgradeGold();
+            break;
+        case ELEMENTAL_UPGRADE:
+            UpgradeElemental();
+            break;
+        case GAME_EXIT:
+            Exit();
+            break;
+        case SHOP_ADS_PENTA:
+        case SHOP_BUY_PENTA:
+        case SHOP_ADS_PVPKEY:
+        case SHOP_BUY_PVPKEY:
+        case SHOP_BUY_JEWEL01:
+        case SHOP_BUY_JEWEL02:
+        case SHOP_BUY_JEWEL03:
+        case SHOP_BUY_JEWEL04:
+            // The shop's boxes, keys and gem packs are handed to the lobby's shop once it exists.
+            break;
+        default:
+            break;
+    }
+}
+
+void ButtonManager::UpgradeGold() {
+    CommonInfo* wallet = CommonInfo::_incetance;
+    if (wallet == nullptr) return;
+    int price = DeckManager::GetGoldUpgradePrice(DeckManager::m_iGetGoldLevel);
+    if (GameManager::GameGold < price) {
+        wallet->FlashGold();
+        return;
+    }
+    Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeGold);
+    if (GameManager::_incetance != nullptr) Replay(GameManager::_incetance->g_GoldUpgradeEffect);
+    wallet->SetGold(-price);
+    ++DeckManager::m_iGetGoldLevel;
+    if (_uiDeckManager != nullptr) _uiDeckManager->InitGameInfo();
+    BattleLog::Report(BattleLog::Upgrade{0, false, 0, DeckManager::m_iGetGoldLevel, price});
+}
+
+void ButtonManager::UpgradeElemental() {
+    CommonInfo* wallet = CommonInfo::_incetance;
+    if (wallet == nullptr || index < 1 || index > 4) return;
+    int& level = DeckManager::m_iElementalLevel[index - 1];
+    if (level >= kMaxElementalLevel) return;
+    int price = DeckManager::GetElementalUpgradePrice(level);
+    if (GameManager::GameGold < price) {
+        wallet->FlashGold();
+        return;
+    }
+    if (DeckManager::_incetance != nullptr) {
+        for (const auto& [unit, elementalType] : DeckManager::_incetance->dic_DeckInfo_Elemental) {
+            if (elementalType == index && unit->_myDeckAI != nullptr)
+                Replay(unit->_myDeckAI->g_ElementalUpgradeEffect);
+        }
+    }
+    Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeElemental);
+    wallet->SetGold(-price);
+    ++level;
+    if (_uiDeckManager != nullptr) _uiDeckManager->InitGameInfo();
+    BattleLog::Report(BattleLog::Upgrade{0, true, index - 1, level, price});
+}
+
+void ButtonManager::Exit() {
+    Application::Quit();
+    if (g_Window != nullptr) g_Window->SetActive(false);
+}
+
+}  // namespace qm

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qm {
+
+class GameObject;
+class UIDeckManager;
+
+// The player's part of the battle screen under uiRoot (or at the scene's root): the board manager
+// with every unit template, the three summon slots, the gold income and element upgrade buttons
+// and their labels. The battle's managers are looked up when the board starts, not here.
+UIDeckManager* BuildBattleBoard(GameObject* uiRoot);
+
+}  // namespace qm
