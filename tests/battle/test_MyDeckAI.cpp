@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "effects/ObjectPool.h"
+#include "platform/Animator.h"
 #include "platform/Time.h"
 #include "support/CombatFixture.h"
 
@@ -46,18 +47,25 @@ protected:
 TEST_F(MyDeckAITest, AttacksEveryIntervalAndFiresItsSkillWhenTheManaIsFull) {
     struct Case {
         int deck;
+        MyDeckAI::DECK_USER owner;
         int intervalFrames;  // of battle time
         int slack;           // frames the float clock may take beyond it
         int skillType;       // what the skill's hit carries
         size_t skillAttack;
     };
     // Mana 50 or 60 at 10 a shot: the archer's sixth attack is its skill, the wizard's seventh.
-    // 1.55 s is 69.75 frames, so an archer attacks on every 70th. 2.2 s is exactly 99 frames, and
-    // the clock's float sums decide whether the 99th frame reaches it or only the 100th.
-    for (Case c : {Case{11, 70, 0, 11, 6}, Case{61, 99, 1, -16, 7}}) {
+    // 1.55 s is 69.75 frames, so the player's archer attacks on every 70th, and the computer
+    // side's, at 1.57 s, on every 71st. 2.2 s is exactly 99 frames, and the clock's float sums
+    // decide whether the 99th frame reaches it or only the 100th.
+    const Case cases[] = {
+        {11, MyDeckAI::ME, 70, 0, 11, 6},
+        {11, MyDeckAI::AI, 71, 0, 11, 6},
+        {61, MyDeckAI::ME, 99, 1, -16, 7},
+    };
+    for (const Case& c : cases) {
         Build(EnemyManager::TEAM);
         EnemyAI* enemy = Enemy({0.0f, 0.0f, 5.0f});
-        MyDeckAI* unit = Unit(c.deck, {0.0f, 0.0f, 0.0f});
+        MyDeckAI* unit = Unit(c.deck, {0.0f, 0.0f, 0.0f}, c.owner);
         std::vector<int> starts = AttackFrames(unit, c.intervalFrames * 14 + c.intervalFrames / 2);
         GameManager::m_bGamePlay = false;  // no more attacks, but the last shot lands
         Engine::RunSeconds(2.0f);

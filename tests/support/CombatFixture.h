@@ -13,7 +13,6 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "battle/MyDeckAI.h"
-#include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,6 +21,7 @@
 #include "progression/UIRuneManager.h"
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/UnitTemplates.h"
 #include "support/EngineFixture.h"
 
 namespace qm::test {
@@ -121,23 +121,13 @@ protected:
         return enemy;
     }
 
-    // A unit of this deck index on the board at a place, with its board record and animations.
+    // A unit of the game's template for this deck index at a place, owned by a side.
     MyDeckAI* Unit(int deckIndex, Vector3 at, MyDeckAI::DECK_USER owner = MyDeckAI::ME) {
-        GameObject* object = GameObject::Create("Unit");
-        object->transform.SetPosition(at);
-        object->AddComponent<BoxCollider>();
-        auto* info = object->AddComponent<DeckInfo>();
-        auto* unit = object->AddComponent<MyDeckAI>();
-        unit->_animPlayer = object->AddComponent<Animator>();
-        bool archer = deckIndex < 50;
-        unit->_deckType = archer ? MyDeckAI::ARCHER : MyDeckAI::WIZARD;
-        unit->_deckElemental =
-            static_cast<MyDeckAI::DECK_ELEMENTAL>(DeckManager::GetDeckElementalType(deckIndex) - 1);
+        GameObject* object = GameObject::Instantiate(UnitTemplates::Make(deckIndex), nullptr, at);
+        auto* unit = object->GetComponent<MyDeckAI>();
         unit->_deckUser = owner;
-        unit->_deckInfo = info;
-        info->_myDeckAI = unit;
-        info->DeckIndex = deckIndex;
-        info->_LastMP = static_cast<float>(DeckManager::GetLastMP(deckIndex, unit));
+        // What the board record sets up on its first frame, here at once for tests that read it earlier.
+        unit->_deckInfo->_LastMP = static_cast<float>(DeckManager::GetLastMP(deckIndex, unit));
         return unit;
     }
 
