@@ -18,6 +18,8 @@ public:
     bool bEnterFlag = false;  ///< the way to the lobby has been taken
     GameObject* g_WinImage = nullptr;
     GameObject* g_LoseImage = nullptr;
+    GameObject* g_LevelUP = nullptr;  ///< the level-up sign, shown by the player panel's level-up
+    Label* lbl_myLevel = nullptr;
 
     int m_iResultCode = 0;  ///< the code the battle ended with: 1, 11 or 12; 0 while it runs
 

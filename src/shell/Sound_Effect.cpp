@@ -4,7 +4,9 @@
 
 namespace qm {
 
-bool Sound_Effect::isPlaying() const { return _audioSource != nullptr && _audioSource->isPlaying(); }
+bool Sound_Effect::isPlaying() const {
+    return _audioSource != nullptr && _audioSource->isPlaying();
+}
 
 void Sound_Effect::SOUNDPLAY_EFFECT(const std::shared_ptr<const AudioClip>& _clip) {
     if (_audioSource == nullptr || _clip == nullptr) return;

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-void Sound_EffectManager::Awake() { Incetance = this; }
+void Sound_EffectManager::Awake() {
+    Incetance = this;
+}
 
 void Sound_EffectManager::OnDestroy() {
     if (Incetance == this) Incetance = nullptr;

@@ -5,7 +5,9 @@
 
 namespace qm {
 
-void UIManager::Awake() { _incetance = this; }
+void UIManager::Awake() {
+    _incetance = this;
+}
 
 void UIManager::OnDestroy() {
     if (_incetance == this) _incetance = nullptr;

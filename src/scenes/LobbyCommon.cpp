@@ -1,0 +1,273 @@
+#include "scenes/LobbyCommon.h"
+
+#include <array>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+#include "platform/TextInput.h"
+#include "platform/TweenAlpha.h"
+#include "platform/TweenPosition.h"
+#include "platform/TweenScale.h"
+#include "progression/CommonInfo.h"
+#include "progression/UIPlayerInfo.h"
+#include "scenes/RankIconTemplates.h"
+#include "shell/Cs_Localization_UITEXT.h"
+#include "shell/EventNotice.h"
+#include "shell/GlobalToast.h"
+#include "shell/PopupManager.h"
+#include "shell/Popup_OK.h"
+#include "shell/SystemPopupConfirm.h"
+#include "shell/SystempPopup.h"
+#include "shell/TabButton.h"
+#include "shell/UISetNickName.h"
+#include "shell/UI_Localization_UITEXT.h"
+
+namespace qm {
+namespace {
+
+constexpr int kPopupDepth = 10;  ///< popups take touches over everything below them
+
+GameObject* Ui(const std::string& name, GameObject* parent, Vector3 position = {0.0f, 0.0f, 0.0f}) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->layer = Layer::UI;
+    object->transform.localPosition = position;
+    return object;
+}
+
+Label* AddLabel(const std::string& name, GameObject* parent, Vector3 position, const std::string& text = "") {
+    auto* label = Ui(name, parent, position)->AddComponent<Label>();
+    label->text = text;
+    return label;
+}
+
+// A label that fills itself with text `index` each time it is shown.
+Label* AddLocalizedLabel(const std::string& name, GameObject* parent, Vector3 position, int index) {
+    Label* label = AddLabel(name, parent, position);
+    auto* localized = label->gameObject->AddComponent<UI_Localization_UITEXT>();
+    localized->lbl_Text = label;
+    localized->index = index;
+    return label;
+}
+
+Sprite* AddSprite(GameObject* object, const std::string& spriteName, int width, int height) {
+    auto* sprite = object->AddComponent<Sprite>();
+    sprite->atlas = "UI";
+    sprite->spriteName = spriteName;
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+void AddTouchArea(GameObject* object, float width, float height, int depth = 0) {
+    auto* area = object->AddComponent<BoxCollider>();
+    area->size = {width, height, 1.0f};
+    area->depth = depth;
+}
+
+// A button that hides `window`: the cancel buttons.
+GameObject* AddCloseButton(GameObject* window, Vector3 position) {
+    GameObject* close = Ui("Button_Cancel", window, position);
+    AddSprite(close, "btn_gray", 200, 80);
+    AddTouchArea(close, 200.0f, 80.0f, kPopupDepth + 1);
+    AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22);
+    close->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(false); });
+    return close;
+}
+
+// A hidden window that swallows touches to what lies behind it.
+GameObject* AddWindow(const std::string& name, GameObject* parent) {
+    GameObject* window = Ui(name, parent);
+    AddTouchArea(window, 720.0f, 1280.0f, kPopupDepth);
+    AddSprite(Ui("BG", window), "popup_bg", 560, 360);
+    window->SetActive(false);
+    return window;
+}
+
+CommonInfo* BuildCurrencies(GameObject* uiRoot) {
+    GameObject* root = Ui("CommonInfo", uiRoot, {0.0f, 590.0f, 0.0f});
+    auto* info = root->AddComponent<CommonInfo>();
+    AddSprite(Ui("Icon_Jewel", root, {80.0f, 0.0f, 0.0f}), "icon_crystal", 36, 36);
+    info->lbl_myPearl = AddLabel("Label_Jewel", root, {150.0f, 0.0f, 0.0f}, "0");
+    AddSprite(Ui("Icon_RuneStone", root, {220.0f, 0.0f, 0.0f}), "icon_runestone", 36, 36);
+    info->lbl_myRuneStone = AddLabel("Label_RuneStone", root, {290.0f, 0.0f, 0.0f}, "0");
+    // The player panel shows the rank here, so the lobby has no icon of its own.
+    info->_rankIcon = RankIconTemplates();
+    return info;
+}
+
+UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
+    GameObject* root = Ui("PlayerInfo", uiRoot, {-230.0f, 570.0f, 0.0f});
+    auto* panel = root->AddComponent<UIPlayerInfo>();
+    panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
+    panel->lbl_NickName = AddLabel("Label_NickName", root, {20.0f, 25.0f, 0.0f});
+    panel->lbl_Level = AddLabel("Label_Level", root, {20.0f, -10.0f, 0.0f}, "Lv. 1");
+    GameObject* gauge = Ui("Gauge_Exp", root, {20.0f, -40.0f, 0.0f});
+    panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 160, 14);
+    panel->t_RankIconParent = Ui("RankIcon", root, {-110.0f, 30.0f, 0.0f});
+    panel->RankIconDepth = 1;
+    return panel;
+}
+
+// The toast and the notice are their own roots: each survives scene changes as a whole.
+void BuildToast() {
+    GameObject* root = Ui("GlobalToast", nullptr);
+    auto* toast = root->AddComponent<GlobalToast>();
+    GameObject* shown = Ui("Toast", root, {0.0f, 200.0f, 0.0f});
+    toast->oGlobalToast = shown;
+    toast->sprite_BG = AddSprite(shown, "toast_bg", 520, 70);
+    toast->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
+    toast->_tweenScale = shown->AddComponent<TweenScale>();
+    toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
+    toast->_tweenScale->duration = 0.15f;
+    toast->_tweenPosition = shown->AddComponent<TweenPosition>();
+    toast->_tweenPosition->from = {0.0f, 200.0f, 0.0f};
+    toast->_tweenPosition->to = {0.0f, 260.0f, 0.0f};
+    toast->_tweenPosition->duration = 1.8f;
+    toast->_tweenAlpha = shown->AddComponent<TweenAlpha>();
+    toast->_tweenAlpha->from = 1.0f;
+    toast->_tweenAlpha->to = 0.0f;
+    toast->_tweenAlpha->delay = 1.2f;
+    toast->_tweenAlpha->duration = 0.6f;
+    toast->_tweenAlpha->onFinished.push_back([shown] { shown->SetActive(false); });
+    shown->SetActive(false);
+}
+
+void BuildEventNotice() {
+    GameObject* root = Ui("EventNotice", nullptr);
+    auto* notice = root->AddComponent<EventNotice>();
+    GameObject* shown = Ui("Notice", root, {0.0f, 420.0f, 0.0f});
+    notice->oGlobalToast = shown;
+    notice->sprite_BG = AddSprite(shown, "notice_bg", 640, 60);
+    notice->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
+    notice->_tweenScale = shown->AddComponent<TweenScale>();
+    notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};
+    notice->_tweenScale->duration = 0.2f;
+    notice->_tweenAlpha = shown->AddComponent<TweenAlpha>();
+    notice->_tweenAlpha->from = 1.0f;
+    notice->_tweenAlpha->to = 0.0f;
+    notice->_tweenAlpha->delay = 3.0f;
+    notice->_tweenAlpha->duration = 0.8f;
+    notice->_tweenAlpha->onFinished.push_back([shown] { shown->SetActive(false); });
+    shown->SetActive(false);
+}
+
+void BuildShopPopups(GameObject* uiRoot) {
+    GameObject* root = Ui("SystempPopup", uiRoot);
+    auto* popup = root->AddComponent<SystempPopup>();
+    const std::array<const char*, 2> names = {"Popup_TypeA", "Popup_TypeB"};
+    for (size_t slot = 0; slot < names.size(); ++slot) {
+        GameObject* window = AddWindow(names[slot], root);
+        popup->g_SystemPopup[slot] = window;
+        popup->lbl_Text[slot] = AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f});
+        if (slot == static_cast<size_t>(SystempPopup::PopupType::TypeB)) {
+            popup->sprite_CurrencyIcon[slot] =
+                AddSprite(Ui("Icon_Currency", window, {-40.0f, -20.0f, 0.0f}), "icon_crystal", 27, 27);
+            popup->lbl_CurrencyValue[slot] = AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f});
+        }
+        GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
+        AddSprite(confirm, "btn_yellow", 200, 80);
+        AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
+        AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23);
+        auto* confirmButton = confirm->AddComponent<SystemPopupConfirm>();
+        confirmButton->g_SystemPopup = window;
+        popup->_systemPopupConfirm[slot] = confirmButton;
+        AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+    }
+}
+
+// Its own root, like the toast: the popup manager survives scene changes with its popup.
+void BuildQuitPopup() {
+    GameObject* root = Ui("PopupManager", nullptr);
+    auto* manager = root->AddComponent<PopupManager>();
+    manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
+    GameObject* window = AddWindow("Popup_Quit", root);
+    manager->g_UiPopup = window;
+    manager->lbl_Text = AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f});
+    GameObject* ok = Ui("Button_OK", window, {110.0f, -120.0f, 0.0f});
+    AddSprite(ok, "btn_yellow", 200, 80);
+    AddTouchArea(ok, 200.0f, 80.0f, kPopupDepth + 1);
+    AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23);
+    ok->AddComponent<Popup_OK>()->g_Window = window;
+    AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+}
+
+void BuildTabBar(GameObject* uiRoot) {
+    struct Tab {
+        const char* screen;
+        int text;
+    };
+    constexpr std::array<Tab, 5> kTabs = {
+        {{"Tab_Shop", 42}, {"Tab_Penta", 43}, {"Tab_Battle", 44}, {"Tab_Rune", 45}, {"Tab_Option", 46}}};
+    constexpr int kOpenTab = TabButton::kBattleTab;
+    constexpr float kTabWidth = 144.0f;
+
+    GameObject* bar = Ui("TabBar", uiRoot, {0.0f, -590.0f, 0.0f});
+    TabButton* owner = nullptr;
+    for (size_t slot = 0; slot < kTabs.size(); ++slot) {
+        const int index = static_cast<int>(slot) + 1;
+        const float x = (static_cast<float>(slot) - 2.0f) * kTabWidth;
+        GameObject* screen = Ui(kTabs[slot].screen, uiRoot);
+        screen->SetActive(index == kOpenTab);
+
+        GameObject* object = Ui("TabButton_0" + std::to_string(index), bar, {x, 0.0f, 0.0f});
+        AddTouchArea(object, kTabWidth, 100.0f);
+        auto* button = object->AddComponent<TabButton>();
+        button->Index = index;
+        if (owner == nullptr) owner = button;
+        button->_tabButton = owner;
+        GameObject* on = Ui("Enable", object);
+        AddSprite(on, "tab_on", 144, 100);
+        on->SetActive(index == kOpenTab);
+        GameObject* off = Ui("Disable", object);
+        AddSprite(off, "tab_off", 144, 100);
+        off->SetActive(index != kOpenTab);
+        AddLocalizedLabel("Label", object, {0.0f, -30.0f, 0.0f}, kTabs[slot].text);
+        owner->g_TabButton_Enable.push_back(on);
+        owner->g_TabButton_Disable.push_back(off);
+        owner->g_TabUI.push_back(screen);
+    }
+}
+
+void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
+    GameObject* open = Ui("Button_NickInput", panel->gameObject, {150.0f, 25.0f, 0.0f});
+    AddSprite(open, "btn_edit", 48, 48);
+    AddTouchArea(open, 48.0f, 48.0f, 1);
+
+    GameObject* window = AddWindow("Window_NickName", uiRoot);
+    AddLocalizedLabel("Label_Title", window, {0.0f, 100.0f, 0.0f}, 57);
+    GameObject* field = Ui("Input_NickName", window, {0.0f, 20.0f, 0.0f});
+    AddSprite(field, "input_bg", 400, 70);
+    AddTouchArea(field, 400.0f, 70.0f, kPopupDepth + 1);
+    auto* input = field->AddComponent<TextInput>();
+    input->characterLimit = 12;
+    GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
+    AddSprite(confirm, "btn_yellow", 200, 80);
+    AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
+    AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23);
+    auto* setNickName = confirm->AddComponent<UISetNickName>();
+    setNickName->_inputText = input;
+    setNickName->_uiPlayerInfo = panel;
+    setNickName->g_Window = window;
+    setNickName->g_NickInputButton = open;
+    AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+
+    open->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(true); });
+}
+
+}  // namespace
+
+void BuildLobbyCommon(GameObject* uiRoot) {
+    BuildCurrencies(uiRoot);
+    UIPlayerInfo* panel = BuildPlayerPanel(uiRoot);
+    BuildTabBar(uiRoot);
+    BuildShopPopups(uiRoot);
+    BuildNicknameWindow(uiRoot, panel);
+    BuildToast();
+    BuildEventNotice();
+    BuildQuitPopup();
+}
+
+}  // namespace qm

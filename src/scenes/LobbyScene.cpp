@@ -1,0 +1,20 @@
+#include "scenes/LobbyScene.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "scenes/LobbyCommon.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+
+void RegisterLobbyScene() {
+    SceneManager::Register("Lobby", [] {
+        GameObject* uiRoot = GameObject::Create("UI Root");
+        uiRoot->layer = Layer::UI;
+        // The back key belongs to the quit popup's manager here, so the registry has no exit popup.
+        uiRoot->AddComponent<UIManager>();
+        BuildLobbyCommon(uiRoot);
+    });
+}
+
+}  // namespace qm

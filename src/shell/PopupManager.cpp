@@ -1,0 +1,23 @@
+#include "shell/PopupManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Label.h"
+
+namespace qm {
+
+void PopupManager::ShowPopup(int _index) {
+    if (g_UiPopup != nullptr) g_UiPopup->SetActive(true);
+    if (lbl_Text != nullptr) lbl_Text->SetText(PopupText(_index));
+    m_iMessageIndex = _index;
+}
+
+std::string PopupManager::PopupText(int /*_index*/) const {
+    return szMessage;
+}
+
+void PopupManager::Update() {
+    if (Input::GetKey(KeyCode::Escape)) ShowPopup(kQuitMessage);
+}
+
+}  // namespace qm
