@@ -104,7 +104,8 @@ GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal, MyDeckAI* _myD
     return copy;
 }
 
-GameObject* ObjectPool::ObjectMake_Bullet(Vector3 makePos, bool isLocal, EnemyAI* _enemyAi, MyDeckAI* _myDeckAI) {
+GameObject* ObjectPool::ObjectMake_Bullet(Vector3 makePos, bool isLocal, EnemyAI* _enemyAi,
+                                          MyDeckAI* _myDeckAI) {
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, true);
     if (copy != nullptr) {

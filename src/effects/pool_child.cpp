@@ -7,7 +7,9 @@
 
 namespace qm {
 
-void pool_child::SetHide() { gameObject->SetActive(false); }
+void pool_child::SetHide() {
+    gameObject->SetActive(false);
+}
 
 void pool_child::Replay() {
     Tween* tweens[] = {_tweenPosition, _tweenScale, _tweenAlpha};

@@ -120,18 +120,18 @@ Template GoldText() {
     };
 }
 
-struct PoolSpec {
+struct PoolEntry {
     ObjectPool* GameManager::*field;
     const char* name;
     Template copy;
     int size;
 };
 
-ObjectPool* MakePool(GameObject* root, const PoolSpec& spec) {
-    GameObject* object = GameObject::Create(spec.name, root);
+ObjectPool* MakePool(GameObject* root, const PoolEntry& entry) {
+    GameObject* object = GameObject::Create(entry.name, root);
     auto* pool = object->AddComponent<ObjectPool>();
-    for (int i = 0; i < spec.size; ++i) {
-        GameObject* copy = GameObject::Instantiate(spec.copy, object, Vector3{0.0f});
+    for (int i = 0; i < entry.size; ++i) {
+        GameObject* copy = GameObject::Instantiate(entry.copy, object, Vector3{0.0f});
         copy->SetActive(false);
         pool->g_Object.push_back(copy);
     }
@@ -142,7 +142,7 @@ ObjectPool* MakePool(GameObject* root, const PoolSpec& spec) {
 
 GameObject* Build(GameManager& game) {
     using M = Arrow_Auto::MissileType;
-    const PoolSpec pools[] = {
+    const PoolEntry pools[] = {
         {&GameManager::_poolBullet_Arrow, "pool_Arrow", Shot("Arrow", "arrow01", M::ARROW, 14.0f), 40},
         {&GameManager::_poolBullet_ArcherIce01, "pool_ArcherIce01",
          Shot("ArcherIce01", "fx_ArcherIce01", M::ARCHER_ICE01, 14.0f), 20},
@@ -184,22 +184,22 @@ GameObject* Build(GameManager& game) {
         {&GameManager::_poolBullet_WizardLightHit01, "pool_WizardLightHit01",
          SkillArea("WizardLightHit01", "fx_WizardLightHit01", -19, 1.3f, 1.2f), 20},
         {&GameManager::_poolBullet_ArrowHit, "pool_ArrowHit", Effect("ArrowHit", "fx_ArrowHit", 0.4f), 40},
-        {&GameManager::_poolDeadEffect_ME, "pool_DeadEffect_ME", Effect("DeadEffect_ME", "fx_DeadEffect_ME", 0.8f),
-         20},
-        {&GameManager::_poolDeadEffect_AI, "pool_DeadEffect_AI", Effect("DeadEffect_AI", "fx_DeadEffect_AI", 0.8f),
-         20},
-        {&GameManager::_poolMergeEffect01, "pool_MergeEffect01", Effect("MergeEffect01", "fx_MergeEffect01", 1.0f),
-         10},
-        {&GameManager::_poolMergeEffect02, "pool_MergeEffect02", Effect("MergeEffect02", "fx_MergeEffect02", 1.0f),
-         10},
-        {&GameManager::_poolMergeEffect03, "pool_MergeEffect03", Effect("MergeEffect03", "fx_MergeEffect03", 1.0f),
-         10},
+        {&GameManager::_poolDeadEffect_ME, "pool_DeadEffect_ME",
+         Effect("DeadEffect_ME", "fx_DeadEffect_ME", 0.8f), 20},
+        {&GameManager::_poolDeadEffect_AI, "pool_DeadEffect_AI",
+         Effect("DeadEffect_AI", "fx_DeadEffect_AI", 0.8f), 20},
+        {&GameManager::_poolMergeEffect01, "pool_MergeEffect01",
+         Effect("MergeEffect01", "fx_MergeEffect01", 1.0f), 10},
+        {&GameManager::_poolMergeEffect02, "pool_MergeEffect02",
+         Effect("MergeEffect02", "fx_MergeEffect02", 1.0f), 10},
+        {&GameManager::_poolMergeEffect03, "pool_MergeEffect03",
+         Effect("MergeEffect03", "fx_MergeEffect03", 1.0f), 10},
         {&GameManager::_poolImageText, "pool_ImageText", GoldText(), 30},
         {&GameManager::_poolDamageText, "pool_DamageText", DamageText(), 60},
     };
 
     GameObject* root = GameObject::Create("Pools");
-    for (const PoolSpec& spec : pools) game.*spec.field = MakePool(root, spec);
+    for (const PoolEntry& entry : pools) game.*entry.field = MakePool(root, entry);
     return root;
 }
 

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "battle/AIDeckManager.h"
+#include "battle/ButtonManager.h"
 #include "battle/DeckManager.h"
 #include "battle/DeckPosition.h"
 #include "battle/EnemyAI.h"
 #include "battle/GameManager.h"
 #include "battle/MyDeckAI.h"
 #include "effects/AutoHide.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -20,31 +22,17 @@
 #include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
 #include "progression/UIGameResult.h"
+#include "scenes/BattleBoard.h"
+#include "scenes/BattleLayout.h"
 #include "scenes/BattlePools.h"
+#include "scenes/EnemyTemplates.h"
 #include "shell/UIManager.h"
 
 namespace qm {
 
 namespace {
 
-// Stand-in for the battle layout until it lands: five rows of three cells a side, the lanes beside.
-namespace LayoutStandIn {
-Vector3 EnemyContainerPosition() { return {0.0f, 0.0f, 0.0f}; }
-Vector3 SpawnPoint(EnemyManager::GAME_MODE, EnemyAI::ENEMY_USER lane) {
-    return {lane == EnemyAI::ME ? -4.5f : 4.5f, 0.0f, 8.0f};
-}
-std::vector<Vector3> DeckCells(EnemyManager::GAME_MODE, MyDeckAI::DECK_USER side) {
-    std::vector<Vector3> cells;
-    float left = side == MyDeckAI::ME ? -3.3f : 1.1f;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 3; ++column) cells.push_back({left + 1.1f * column, 0.0f, -3.0f + 1.1f * row});
-    }
-    return cells;
-}
-}  // namespace LayoutStandIn
-namespace Layout = LayoutStandIn;
-
-constexpr float kCellSize = 1.0f;  ///< the touch area of one board cell, on the ground
+constexpr float kCellSize = 1.8f;  ///< the touch area of one board cell: cells stand 1.8 apart
 
 GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     GameObject* object = GameObject::Create(name, parent);
@@ -57,8 +45,8 @@ Label* UILabel(const std::string& name, GameObject* parent, Vector2 at) {
     return UIObject(name, parent, at)->AddComponent<Label>();
 }
 
-Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, int width,
-                 int height) {
+Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
+                 int width, int height) {
     auto* picture = UIObject(name, parent, at)->AddComponent<Sprite>();
     picture->atlas = "Battle";
     picture->spriteName = sprite;
@@ -90,7 +78,7 @@ std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAM
                                       MyDeckAI::DECK_USER side) {
     GameObject* parent = GameObject::Create(name);
     std::vector<DeckPosition*> cells;
-    for (Vector3 place : Layout::DeckCells(mode, side)) {
+    for (Vector3 place : BattleLayout::DeckCells(mode, side)) {
         char cellName[24];
         std::snprintf(cellName, sizeof cellName, "DeckPosition%02d", static_cast<int>(cells.size()) + 1);
         GameObject* object = GameObject::Create(cellName, parent);
@@ -107,9 +95,12 @@ std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAM
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->tag = "MainCamera";
-    object->transform.SetPosition({0.0f, 20.0f, 2.0f});
+    // Straight down on the field (its middle is near the world's origin, 17 deep), framed between
+    // the board's buttons along the bottom of the screen and the stage and gold labels at the top,
+    // so that no button covers a cell or a lane.
+    object->transform.SetPosition({0.0f, 20.0f, -1.3f});
     object->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
-    object->AddComponent<Camera>()->orthographicSize = 9.0f;
+    object->AddComponent<Camera>()->orthographicSize = 12.5f;
 }
 
 EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game) {
@@ -117,14 +108,38 @@ EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game)
     enemies->_gameMode = mode;
     enemies->_gameManager = game;
     GameObject* container = GameObject::Create("EnemyContainer");
-    container->transform.SetPosition(Layout::EnemyContainerPosition());
+    container->transform.SetPosition(BattleLayout::EnemyContainerPosition());
     enemies->t_EnemyContainer = container;
     // Spawn points are placed in the container's frame, where the lanes are walked.
     enemies->t_EnemyRespawn = GameObject::Create("EnemyRespawn", container);
-    enemies->t_EnemyRespawn->transform.localPosition = Layout::SpawnPoint(mode, EnemyAI::ME);
+    enemies->t_EnemyRespawn->transform.localPosition = BattleLayout::SpawnPoint(mode, EnemyAI::ME);
     enemies->t_EnemyRespawn_AI = GameObject::Create("EnemyRespawn_AI", container);
-    enemies->t_EnemyRespawn_AI->transform.localPosition = Layout::SpawnPoint(mode, EnemyAI::AI);
+    enemies->t_EnemyRespawn_AI->transform.localPosition = BattleLayout::SpawnPoint(mode, EnemyAI::AI);
+    for (int slot : {1, 11, 21, 31, 41, 51})
+        enemies->_enemyAI[static_cast<size_t>(slot)] = EnemyTemplates::Make(slot);
     return enemies;
+}
+
+// The quit question: its confirm button quits the game, its cancel button (or the back key) closes it.
+GameObject* BuildExitPopup(GameObject* ui) {
+    constexpr int kDepth = 900;
+    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kDepth);
+    UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 560, 360);
+
+    Sprite* confirm = UISprite("btn_GameExit", popup, {-120.0f, -100.0f}, "btn_ok", 200, 90);
+    auto* confirmArea = confirm->gameObject->AddComponent<BoxCollider>();
+    confirmArea->size = {200.0f, 90.0f, 1.0f};
+    confirmArea->depth = kDepth + 1;
+    auto* exit = confirm->gameObject->AddComponent<ButtonManager>();
+    exit->_buttonType = ButtonManager::GAME_EXIT;
+    exit->g_Window = popup;
+
+    Sprite* cancel = UISprite("btn_Cancel", popup, {120.0f, -100.0f}, "btn_cancel", 200, 90);
+    auto* cancelArea = cancel->gameObject->AddComponent<BoxCollider>();
+    cancelArea->size = {200.0f, 90.0f, 1.0f};
+    cancelArea->depth = kDepth + 1;
+    cancel->gameObject->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
+    return popup;
 }
 
 UIGameResult* BuildResultScreen(GameObject* ui, GameManager* game) {
@@ -161,19 +176,21 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, 580.0f});
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
-    UISprite("GoldIcon", ui, {-300.0f, -590.0f}, "icon_gold", 48, 48);
-    common->lbl_myGold = UILabel("lbl_myGold", ui, {-230.0f, -590.0f});
+    UISprite("GoldIcon", ui, {-320.0f, 500.0f}, "icon_gold", 48, 48);
+    common->lbl_myGold = UILabel("lbl_myGold", ui, {-250.0f, 500.0f});
 
     game->g_GameReadyImage = BriefPicture("g_GameReadyImage", ui, {0.0f, 100.0f}, "game_ready", 1.3f);
     game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, {0.0f, 100.0f}, "game_go", 0.8f);
-    game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, {-230.0f, -500.0f}, "fx_gold_up", 1.0f);
+    game->g_GoldUpgradeEffect =
+        BriefPicture("g_GoldUpgradeEffect", ui, {-290.0f, -560.0f}, "fx_gold_up", 1.0f);
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
     screens->_uiGameResult = BuildResultScreen(ui, game);
-    screens->g_GameExitPopup = ScreenPanel("g_GameExitPopup", ui, 900);
-    UISprite("Window", screens->g_GameExitPopup, {0.0f, 0.0f}, "popup_exit", 560, 360);
+    screens->g_GameExitPopup = BuildExitPopup(ui);
     screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
     game->_uiManager = screens;
+
+    BuildBattleBoard(ui);
 
     game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);
     game->_AI_DeckPositions = BoardCells("AI_DeckPositions", mode, MyDeckAI::AI);

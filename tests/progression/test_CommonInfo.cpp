@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "support/BattleSceneFixture.h"
 #include "support/RecordFixture.h"
 
 namespace qm {
@@ -97,6 +101,55 @@ TEST_F(CommonInfoTest, RankGaugesAreFullAtTheTop) {
     EXPECT_EQ(CommonInfo::RankThreshold(17), 0);
     EXPECT_EQ(CommonInfo::RankGaugeFill(4386, 0, CommonInfo::RankThreshold(CommonInfo::kTopRank - 1)), 1.0f);
     EXPECT_EQ(CommonInfo::RankGaugeFill(5000, 4400, CommonInfo::RankThreshold(17)), 1.0f);
+}
+
+// Counts how often the label's object is shown: each showing replays its appear animation.
+class ShowCounter : public Behaviour {
+public:
+    int shown = 0;
+    void OnEnable() override { ++shown; }
+};
+
+class BattleGoldTest : public test::BattleSceneFixture {
+protected:
+    CommonInfo* info = nullptr;
+    Label* gold = nullptr;
+    ShowCounter* counter = nullptr;
+
+    void SetUp() override {
+        BattleSceneFixture::SetUp();
+        GameObject* label = GameObject::Create("lbl_myGold");
+        gold = label->AddComponent<Label>();
+        counter = label->AddComponent<ShowCounter>();
+        GameManager::GameGold = 777;
+        {
+            Engine::BuildScope building;
+            info = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
+            info->lbl_myGold = gold;
+        }
+        Engine::Awaken(info->gameObject);
+    }
+};
+
+TEST_F(BattleGoldTest, BattleStartsWithTenGoldShown) {
+    EXPECT_EQ(GameManager::GameGold, 10);
+    EXPECT_EQ(gold->text, "10");
+}
+
+TEST_F(BattleGoldTest, SetGoldAddsWithoutBoundsShowsCommasAndReplaysTheLabel) {
+    const struct {
+        int add;
+        int total;
+        const char* text;
+    } steps[] = {{5, 15, "15"}, {-15, 0, "0"}, {-40, -40, "-40"}, {1234567, 1234527, "1,234,527"}};
+    int shows = counter->shown;
+    for (const auto& s : steps) {
+        info->SetGold(s.add);
+        EXPECT_EQ(GameManager::GameGold, s.total) << s.add;
+        EXPECT_EQ(gold->text, s.text) << s.add;
+        EXPECT_EQ(counter->shown, ++shows) << "the label is hidden and shown again";
+        EXPECT_TRUE(gold->gameObject->activeSelf());
+    }
 }
 
 }  // namespace

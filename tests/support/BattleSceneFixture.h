@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "battle/AIDeckManager.h"
+#include "battle/BattleLog.h"
+#include "battle/DeckManager.h"
+#include "battle/GameManager.h"
+#include "platform/SceneManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameWideObjects.h"
+#include "support/EngineFixture.h"
+
+namespace qm::test {
+
+// Every test starts without a battle behind it: the class-wide battle state that the engine's reset
+// does not know about is cleared before and after, and the battle scenes are registered.
+class BattleSceneFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ClearBattleState();
+        RegisterGameScenes();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        ClearBattleState();
+    }
+
+    // The run's sound objects, then the battle scene, as the game reaches it from the lobby.
+    GameManager* LoadBattle(const std::string& scene) {
+        BuildGameWideObjects();
+        SceneManager::LoadSceneImmediate(scene);
+        return GameManager::_incetance;
+    }
+
+    static void ClearBattleState() {
+        GameManager::m_bGamePlay = false;
+        GameManager::GameGold = 0;
+        DeckManager::m_iDeckMakeCount = 0;
+        DeckManager::m_iGetGoldLevel = 0;
+        std::fill(std::begin(DeckManager::m_iElementalLevel), std::end(DeckManager::m_iElementalLevel), 0);
+        AIDeckManager::AI_iDeckMakeCount = 0;
+        AIDeckManager::AI_iGetGoldLevel = 0;
+        AIDeckManager::AI_GameGold = 0;
+        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel),
+                  0);
+        BattleLog::listener = nullptr;
+    }
+};
+
+}  // namespace qm::test
