@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "scenes/LobbyCommon.h"
+#include "scenes/LobbyRewards.h"
+#include "scenes/LobbyShopTab.h"
 #include "shell/UIManager.h"
 
 namespace qm {
@@ -14,6 +16,8 @@ void RegisterLobbyScene() {
         // The back key belongs to the quit popup's manager here, so the registry has no exit popup.
         uiRoot->AddComponent<UIManager>();
         BuildLobbyCommon(uiRoot);
+        BuildLobbyShopTab(uiRoot->FindChild("Tab_Shop"));
+        BuildLobbyRewards(uiRoot);
     });
 }
 

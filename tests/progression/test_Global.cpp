@@ -148,11 +148,16 @@ TEST_F(GlobalTest, IndexesWithoutKeysReadAsDefaults) {
 
 // The keys of the array entries are two-digit for the families and plain for the runes.
 TEST_F(GlobalTest, ArraysLoadFromTheirOwnKeys) {
+    // A different real item at each position (a text that names no item reads as empty).
+    auto item = [](int n) {
+        const int kinds[] = {1, 2, 3, 4, 6, 7, 8, 9};
+        return std::to_string(100 * kinds[(n - 1) / 24] + 10 * ((n - 1) / 6 % 4 + 1) + (n - 1) % 6 + 1);
+    };
     PlayerPrefs::SetInt("NEW_PLAYER_01", 1);
     for (int n = 1; n <= 60; ++n) {
         char key[32];
         std::snprintf(key, sizeof key, "PENTAGON_SLOT_%02d", n);
-        PlayerPrefs::SetString(key, std::to_string(100 + n));
+        PlayerPrefs::SetString(key, item(n));
     }
     for (int n = 1; n <= 12; ++n) {
         char key[32];
@@ -167,7 +172,7 @@ TEST_F(GlobalTest, ArraysLoadFromTheirOwnKeys) {
     }
     MakeGlobal();
     EXPECT_EQ(PentagonData::m_Pentagon_InvenData[0], "");
-    for (int n = 1; n <= 60; ++n) EXPECT_EQ(PentagonData::m_Pentagon_InvenData[n], std::to_string(100 + n));
+    for (int n = 1; n <= 60; ++n) EXPECT_EQ(PentagonData::m_Pentagon_InvenData[n], item(n));
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(UILevelReward::m_iLevelRewardBasic[n], n);
     int learned = 0;
     for (int n = 0; n < 100; ++n) {

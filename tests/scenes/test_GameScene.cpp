@@ -105,6 +105,7 @@ TEST_P(GameSceneTest, OpeningBlocksTouchesFor2_8sThenStartsTheComputerSide) {
     EXPECT_TRUE(TouchBlock()->activeSelf()) << "blocked from the first frame";
     EXPECT_EQ(game->StageCount, 1);
     EXPECT_FALSE(GameManager::m_bGamePlay);
+    EXPECT_EQ(AIDeckManager::AI_GameGold, 10) << "the computer side starts with the same gold";
 
     StepTo(1.0f - 1.0f / 45.0f);
     EXPECT_FALSE(GameManager::m_bGamePlay);
@@ -131,7 +132,6 @@ TEST_P(GameSceneTest, OpeningBlocksTouchesFor2_8sThenStartsTheComputerSide) {
     StepTo(4.0f);
     EXPECT_FALSE(game->g_GameGoImage->activeSelf()) << "the go picture has gone by itself";
     EXPECT_EQ(game->StageCount, 1);
-    EXPECT_EQ(AIDeckManager::AI_GameGold, 10);
 
     StepTo(5.0f);
     EXPECT_EQ(game->_enemyManager->lst_EnemyAI.size(), GetParam().enemiesAt5s);

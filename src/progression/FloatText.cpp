@@ -1,0 +1,14 @@
+#include "progression/FloatText.h"
+
+#include <charconv>
+
+namespace qm {
+
+std::string FloatText::Shortest(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    if (error != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+}  // namespace qm

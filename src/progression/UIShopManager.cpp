@@ -1,0 +1,118 @@
+#include "progression/UIShopManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
+#include "progression/CommonInfo.h"
+#include "progression/Global.h"
+#include "progression/UIPentagonManager.h"
+#include "progression/UIRewardManager.h"
+#include "progression/UIShopBoxOpen.h"
+#include "shell/Cs_Localization_UITEXT.h"
+#include "shell/GlobalToast.h"
+#include "shell/Sound_EffectManager.h"
+#include "shell/SystemPopupConfirm.h"
+#include "shell/SystempPopup.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+
+int UIShopManager::GAMEKEY_PVP() {
+    return PlayerPrefs::GetInt("GAMEKEY_PVP");
+}
+void UIShopManager::GAMEKEY_PVP(int value) {
+    PlayerPrefs::SetInt("GAMEKEY_PVP", value);
+}
+
+void UIShopManager::ShowToast(int _textIndex) {
+    GlobalToast::Instance()->ShowGlobalToast(Cs_Localization_UITEXT::GetGameText(_textIndex, "", "", ""), "");
+}
+
+bool UIShopManager::HasFreeInventory() {
+    if (UIPentagonManager::GetEmptyPentaInventory() > 0) return true;
+    ShowToast(2);
+    return false;
+}
+
+void UIShopManager::ShowFreePentaBox() {
+    if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
+    if (!HasFreeInventory()) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+    if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PENTA_BOX);
+}
+
+void UIShopManager::BuyPentaBox() {
+    if (!HasFreeInventory()) return;
+    if (Global::MY_JEWEL() < PENTA_BOX_PRICE) {
+        ShowToast(3);
+        return;
+    }
+    UIManager* ui = UIManager::_incetance;
+    UIShopBoxOpen* box = ui != nullptr ? ui->_uiShopBoxOpen[UIShopBoxOpen::BOUGHT_BOX] : nullptr;
+    // Gems are only taken where the box can be shown, so they never pay for nothing.
+    if (box == nullptr || CommonInfo::_incetance == nullptr) return;
+    CommonInfo::_incetance->SetJewel(-PENTA_BOX_PRICE);
+    box->ShowBox(UIShopBoxOpen::BOUGHT_BOX);
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+}
+
+void UIShopManager::ShowFreePvpKey() {
+    if (Global::m_fFreeKeyReaminTime > 0.0f) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+    if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
+}
+
+void UIShopManager::BuyPvpKey() {
+    if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
+        ShowToast(3);
+        return;
+    }
+    UIManager* ui = UIManager::_incetance;
+    UIRewardManager* popup = ui != nullptr ? ui->_uiRewardManager : nullptr;
+    if (popup == nullptr || CommonInfo::_incetance == nullptr) return;
+    CommonInfo::_incetance->SetJewel(-PVP_KEY_PRICE);
+    popup->ShowItemReward(UIRewardManager::ICON_PVP_KEY, 1);
+}
+
+void UIShopManager::BuyJewelPack(int _pack) {
+    // The amounts as the confirmation writes them: the second pack without a thousands comma.
+    static const char* const kAmounts[] = {"330", "1320", "4,290", "7,700"};
+    using Confirm = SystemPopupConfirm::PopupConfirm;
+    static const Confirm kConfirms[] = {Confirm::SHOP_BUY_JEWEL01, Confirm::SHOP_BUY_JEWEL02,
+                                        Confirm::SHOP_BUY_JEWEL03, Confirm::SHOP_BUY_JEWEL04};
+    if (_pack < 1 || _pack > 4) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+    if (SystempPopup::_systemPopup == nullptr) return;
+    SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA, kConfirms[_pack - 1],
+                                          Cs_Localization_UITEXT::GetGameText(4, kAmounts[_pack - 1], "", ""),
+                                          SystempPopup::CurrencyType::JEWEL, 0);
+}
+
+std::string UIShopManager::RemainTimeText(float _time) {
+    // The timer may dip a frame below 0 before it is stopped; that still reads as no time left.
+    const float time = _time > 0.0f ? _time : 0.0f;
+    const int minutes = static_cast<int>(time / 60.0f);
+    const int seconds = static_cast<int>(std::fmod(time, 60.0f));
+    char x[16];
+    char y[16];
+    std::snprintf(x, sizeof x, "%02d", minutes);
+    std::snprintf(y, sizeof y, "%02d", seconds);
+    return Cs_Localization_UITEXT::GetGameText(21, x, y, "");
+}
+
+void UIShopManager::OnEnable() {
+    UIManager* ui = UIManager::_incetance;
+    if (ui != nullptr && ui->g_MainTabNotice_SHOP != nullptr) ui->g_MainTabNotice_SHOP->SetActive(false);
+}
+
+void UIShopManager::Update() {
+    if (lbl_FreePentaAdsTime != nullptr)
+        lbl_FreePentaAdsTime->SetText(RemainTimeText(Global::m_fFreePentaBoxReaminTime));
+    if (lbl_FreeKeyAdsItem != nullptr)
+        lbl_FreeKeyAdsItem->SetText(RemainTimeText(Global::m_fFreeKeyReaminTime));
+}
+
+}  // namespace qm

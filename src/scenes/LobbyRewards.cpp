@@ -1,0 +1,182 @@
+#include "scenes/LobbyRewards.h"
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+#include "progression/LobbyEvent.h"
+#include "progression/UILevelReward.h"
+#include "progression/UILevelRewardBTN.h"
+#include "progression/UILevelRewardList.h"
+#include "progression/UIRewardManager.h"
+#include "scenes/LobbyWidgets.h"
+#include "shell/LobbyManager.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+namespace {
+
+using W = LobbyWidgets;
+
+constexpr int kWindowDepth = 10;  ///< the windows take touches over the tabs
+constexpr int kPopupDepth = 30;   ///< the reward popup over everything, the box window included
+
+GameObject* Hidden(GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+GameObject* Mark(const std::string& name, GameObject* parent, Vector2 position) {
+    return Hidden(W::Picture(name, parent, position, "icon_notice", 32, 32)->gameObject);
+}
+
+GameObject* CloseButton(GameObject* window, Vector2 position, int depth) {
+    GameObject* close =
+        W::Button("Button_Close", window, position, 200, 80, depth, [window] { window->SetActive(false); });
+    W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
+    W::Caption("Label", close, {0.0f, 0.0f}, 23);
+    return close;
+}
+
+UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
+    GameObject* popup = W::Panel("Popup_Reward", uiRoot, {0.0f, 0.0f});
+    W::Blocker("Backdrop", popup, {0.0f, 0.0f}, 720, 1280, kPopupDepth);
+    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 420, 360);
+    W::Caption("Label_Title", popup, {0.0f, 130.0f}, 37);
+    auto* rewards = popup->AddComponent<UIRewardManager>();
+    rewards->_lobbyManager = lobby;
+    const std::pair<int, const char*> icons[] = {{UIRewardManager::ICON_JEWEL, "icon_crystal"},
+                                                 {UIRewardManager::ICON_RUNESTONE, "icon_runestone"},
+                                                 {UIRewardManager::ICON_PVP_KEY, "icon_key"}};
+    for (const auto& [number, sprite] : icons) {
+        rewards->g_ItemIcon[number] = Hidden(
+            W::Picture("Icon_" + std::to_string(number), popup, {0.0f, 30.0f}, sprite, 120, 120)->gameObject);
+    }
+    rewards->lbl_ItemCount = W::Text("Label_ItemCount", popup, {0.0f, -60.0f});
+    CloseButton(popup, {0.0f, -130.0f}, kPopupDepth + 1);
+    Hidden(popup);
+    return rewards;
+}
+
+// One reward of a row: its amount, the claim control, the lock cover that blocks the control
+// while the level is not reached (and stays over a claimed reward), and the claimed mark.
+void BuildRowReward(UILevelReward* track, GameObject* rowObject, float x, int index, Label*& amount,
+                    GameObject*& lock, GameObject*& complete) {
+    GameObject* claim =
+        W::Blocker("Button_Claim_" + std::to_string(index), rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 1);
+    W::Picture("Icon", claim, {-50.0f, 0.0f}, "icon_runestone", 30, 30);
+    amount = W::Text("Label_Value", claim, {20.0f, 0.0f});
+    auto* button = claim->AddComponent<UILevelRewardBTN>();
+    button->_uiLevelReward = track;
+    button->Index = index;
+    lock = W::Blocker("Lock", rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 2);
+    W::Picture("Cover", lock, {0.0f, 0.0f}, "cover_lock", 200, 54);
+    complete = Hidden(W::Picture("Complete", rowObject, {x, 0.0f}, "mark_complete", 60, 54)->gameObject);
+}
+
+UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewards) {
+    GameObject* window = W::Panel("Window_LevelReward", uiRoot, {0.0f, 0.0f});
+    W::Blocker("Backdrop", window, {0.0f, 0.0f}, 720, 1280, kWindowDepth);
+    W::Picture("BG", window, {0.0f, 0.0f}, "popup_bg", 640, 1040);
+    W::Caption("Label_Title", window, {0.0f, 470.0f}, 53);
+    W::Caption("Label_Level", window, {-230.0f, 410.0f}, 55);
+    W::Caption("Label_Standard", window, {-40.0f, 410.0f}, 54);
+    W::Caption("Label_Special", window, {180.0f, 410.0f}, 56);
+    W::Caption("Label_SpecialNote", window, {100.0f, -400.0f}, 60);
+
+    auto* track = window->AddComponent<UILevelReward>();
+    track->_uiRewardManager = rewards;
+    for (int row = 0; row < UILevelReward::STEP_COUNT; ++row) {
+        const int step = row + 1;
+        GameObject* rowObject =
+            W::Panel("Row_" + std::to_string(step), window, {0.0f, 350.0f - 60.0f * static_cast<float>(row)});
+        auto* list = rowObject->AddComponent<UILevelRewardList>();
+        list->lbl_LevelText = W::Text("Label_LevelText", rowObject, {-230.0f, 0.0f});
+        BuildRowReward(track, rowObject, -40.0f, step, list->lbl_RewardValue_Basic, list->g_RewardLock_Basic,
+                       list->g_RewardComplete_Basic);
+        BuildRowReward(track, rowObject, 180.0f, UILevelReward::SPECIAL_INDEX + step,
+                       list->lbl_RewardValue_Special, list->g_RewardLock_Special,
+                       list->g_RewardComplete_Special);
+        track->_uiLevelRewardList[row] = list;
+    }
+    CloseButton(window, {0.0f, -470.0f}, kWindowDepth + 3);
+    Hidden(window);
+    return track;
+}
+
+GameObject* ClaimButton(const std::string& name, GameObject* parent, Vector2 position,
+                        std::function<void()> onClick) {
+    GameObject* button = W::Button(name, parent, position, 140, 70, 2, std::move(onClick));
+    W::Picture("Face", button, {0.0f, 0.0f}, "btn_yellow", 140, 70);
+    return button;
+}
+
+void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManager* rewards) {
+    GameObject* root = W::Panel("PlayReward", battleTab, {0.0f, -330.0f});
+
+    GameObject* team = W::Panel("TeamPlay_REWARD", root, {0.0f, 0.0f});
+    W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 640, 120);
+    W::Caption("Label_Title", team, {-200.0f, 30.0f}, 34);
+    W::Picture("GaugeBack", team, {-40.0f, -20.0f}, "gauge_back", 300, 24);
+    GameObject* teamButton = ClaimButton("Button_Reward", team, {240.0f, 0.0f}, nullptr);
+    W::Caption("Label", teamButton, {0.0f, 0.0f}, 35);
+
+    GameObject* pvp = Hidden(W::Panel("PvpPlay_REWARD", root, {0.0f, 0.0f}));
+    W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 640, 120);
+    W::Caption("Label_Title", pvp, {-200.0f, 30.0f}, 36);
+    W::Picture("GaugeBack", pvp, {-40.0f, -20.0f}, "gauge_back", 300, 24);
+    GameObject* pvpButton = ClaimButton("Button_Reward", pvp, {150.0f, 0.0f}, nullptr);
+    W::Picture("Icon_Jewel", pvpButton, {-30.0f, 0.0f}, "icon_crystal", 27, 27);
+
+    lobby->TeamPlay_REWARD = team;
+    lobby->PvpPlay_REWARD = pvp;
+
+    auto* event = root->AddComponent<LobbyEvent>();
+    event->_lobbyManager = lobby;
+    event->_uiRewardManager = rewards;
+    event->sprite_GamePlayRewardGauge_TEAM =
+        W::Picture("Gauge", team, {-40.0f, -20.0f}, "gauge_reward", 300, 24);
+    event->lbl_GamePlayRewardGauge_TEAM = W::Text("Label_Gauge", team, {-40.0f, -20.0f});
+    // The cover sits over the claim button and takes its touches while the gauge is short.
+    event->g_PlayRewardBoxDisable_TEAM = W::Blocker("Disable", team, {240.0f, 0.0f}, 140, 70, 3);
+    W::Picture("Cover", event->g_PlayRewardBoxDisable_TEAM, {0.0f, 0.0f}, "btn_gray", 140, 70);
+    event->sprite_GamePlayRewardGauge_PVP =
+        W::Picture("Gauge", pvp, {-40.0f, -20.0f}, "gauge_reward", 300, 24);
+    event->lbl_GamePlayRewardGauge_PVP = W::Text("Label_Gauge", pvp, {-40.0f, -20.0f});
+    event->g_RewardButton_PVP = Hidden(pvpButton);
+    event->lbl_RewardButtonCount_PVP = W::Text("Label_Count", pvpButton, {20.0f, 0.0f});
+    teamButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_TEAM(); }};
+    pvpButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_PVP(); }};
+}
+
+}  // namespace
+
+void BuildLobbyRewards(GameObject* uiRoot) {
+    UIManager* ui = uiRoot->GetComponent<UIManager>();
+    GameObject* battleTab = uiRoot->FindChild("Tab_Battle");
+    if (battleTab == nullptr) battleTab = uiRoot;
+
+    // The lobby's controller holds the reward panels and the key count that the rewards redraw.
+    GameObject* lobbyObject = W::Panel("LobbyManager", uiRoot, {0.0f, 0.0f});
+    auto* lobby = lobbyObject->AddComponent<LobbyManager>();
+    lobby->lbl_HaveGameKey_PVP = W::Text("Label_HaveGameKey", battleTab, {200.0f, -230.0f});
+
+    UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
+    UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);
+    BuildPlayRewards(battleTab, lobby, rewards);
+
+    GameObject* open = W::Button("Button_LevelReward", battleTab, {-290.0f, 440.0f}, 100, 100, 1,
+                                 [track] { track->gameObject->SetActive(true); });
+    W::Picture("Icon", open, {0.0f, 0.0f}, "icon_levelreward", 90, 90);
+    if (ui != nullptr) {
+        ui->_uiRewardManager = rewards;
+        ui->_uiLevelReward = track;
+        ui->g_LevelRewardNotice = Mark("Notice", open, {35.0f, 35.0f});
+        ui->g_Lobby_RewardNotice_TEAM = Mark("Notice_Team", battleTab, {-200.0f, -250.0f});
+        ui->g_Lobby_RewardNotice_PVP = Mark("Notice_Pvp", battleTab, {200.0f, -250.0f});
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,178 @@
+#include "scenes/LobbyShopTab.h"
+
+#include <array>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+#include "progression/PriceManager.h"
+#include "progression/ShopPopup.h"
+#include "progression/UIShopBoxOpen.h"
+#include "progression/UIShopManager.h"
+#include "scenes/LobbyWidgets.h"
+#include "shell/UIManager.h"
+#include "shell/UI_Localization_UITEXT.h"
+
+namespace qm {
+namespace {
+
+using W = LobbyWidgets;
+
+constexpr int kBoxWindowDepth = 20;  ///< the box window takes touches over every tab and popup
+
+UIManager* SceneUIManager(GameObject* object) {
+    for (GameObject* at = object; at != nullptr; at = at->parent()) {
+        if (auto* ui = at->GetComponent<UIManager>()) return ui;
+    }
+    return nullptr;
+}
+
+GameObject* FaceButton(const std::string& name, GameObject* parent, Vector2 position, const std::string& face,
+                       int width, int height, std::function<void()> onClick) {
+    GameObject* button = W::Button(name, parent, position, width, height, 1, std::move(onClick));
+    Sprite* sprite = button->AddComponent<Sprite>();
+    sprite->spriteName = face;
+    sprite->SetDimensions(width, height);
+    return button;
+}
+
+GameObject* Notice(GameObject* parent) {
+    GameObject* mark = W::Picture("Notice", parent, {110.0f, 60.0f}, "icon_notice", 32, 32)->gameObject;
+    mark->SetActive(false);
+    return mark;
+}
+
+void PriceTag(GameObject* parent, const std::string& price) {
+    W::Picture("Icon_Jewel", parent, {-30.0f, -50.0f}, "icon_crystal", 27, 27);
+    W::Text("Label_Price", parent, {20.0f, -50.0f}, price);
+}
+
+// Who may come out of a box: the window behind the info button.
+void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
+    GameObject* popup = W::Panel("Popup_BoxInfo", tabRoot, {0.0f, 0.0f});
+    W::Blocker("Backdrop", popup, {0.0f, 0.0f}, 720, 1280, kBoxWindowDepth);
+    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 560, 420);
+    W::Caption("Label_Title", popup, {0.0f, 160.0f}, 26);
+    W::Caption("Label_Free", popup, {-130.0f, 80.0f}, 27);
+    W::Text("Label_FreeTiers", popup, {90.0f, 80.0f}, "1 - 2");
+    W::Caption("Label_Box", popup, {-130.0f, 10.0f}, 25);
+    W::Text("Label_BoxTiers", popup, {90.0f, 10.0f}, "2 - 4");
+    GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -150.0f}, 200, 80, kBoxWindowDepth + 1);
+    W::Caption("Label", close, {0.0f, 0.0f}, 23);
+    close->AddComponent<ShopPopup>()->g_Window = popup;
+    popup->SetActive(false);
+
+    GameObject* open = W::Blocker("Button_BoxInfo", pentaRow, {300.0f, 90.0f}, 56, 56, 1);
+    W::Picture("Icon", open, {0.0f, 0.0f}, "icon_info", 40, 40);
+    open->AddComponent<ShopPopup>()->g_Popup = popup;
+}
+
+// The two box slots share one window and one result card: slot 1 the free box, slot 11 the bought.
+void BuildBoxWindow(GameObject* parent, UIManager* ui) {
+    GameObject* window = W::Panel("ShopBoxWindow", parent, {0.0f, 0.0f});
+    W::Blocker("Backdrop", window, {0.0f, 0.0f}, 720, 1280, kBoxWindowDepth);
+    GameObject* reward01 = W::Panel("BoxReward01", window, {0.0f, 60.0f});
+    GameObject* reward11 = W::Panel("BoxReward11", window, {0.0f, 60.0f});
+    GameObject* openBox = W::Picture("OpenBox", window, {0.0f, 60.0f}, "box_open", 300, 300)->gameObject;
+    GameObject* card = W::Panel("OpenCard", window, {0.0f, 80.0f});
+    Sprite* background = W::Picture("BG", card, {0.0f, 0.0f}, "bg_bronze", 220, 300);
+    Sprite* item = W::Picture("Item", card, {0.0f, 20.0f}, "", 160, 160);
+    Sprite* type = W::Picture("Type", card, {-80.0f, 120.0f}, "icon_archer", 36, 36);
+    Sprite* tier = W::Picture("Tier", card, {0.0f, -110.0f}, "tier_01", 12, 18);
+    GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
+    GameObject* hide = W::Blocker("Button_Hide", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
+    W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
+    W::Caption("Label", hide, {0.0f, 0.0f}, 23);
+
+    for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
+        GameObject* closed = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
+        GameObject* press = W::Blocker("Box", closed, {0.0f, 0.0f}, 300, 300, kBoxWindowDepth + 1);
+        W::Picture("Face", press, {0.0f, 0.0f}, slot == UIShopBoxOpen::FREE_BOX ? "box_free" : "box_penta",
+                   300, 300);
+        auto* box = press->AddComponent<UIShopBoxOpen>();
+        box->BoxIndex = slot;
+        box->g_BoxReward01 = reward01;
+        box->g_BoxReward11 = reward11;
+        box->g_OpenBox = openBox;
+        box->g_OpenCard = card;
+        box->g_BoxResultBestEffect = best;
+        box->g_HideButton = hide;
+        box->sprite_WarriorType = type;
+        box->sprite_ItemImage = item;
+        box->sprite_Tier = tier;
+        box->sprite_ItemBG = background;
+        if (ui != nullptr) ui->_uiShopBoxOpen[slot] = box;
+    }
+    UIShopBoxOpen* freeBox = reward01->GetComponentInChildren<UIShopBoxOpen>(true);
+    hide->AddComponent<Button>()->onClick.push_back([freeBox] { freeBox->HideResultBox(); });
+
+    for (GameObject* hidden : {reward01, reward11, openBox, card, best, hide, window})
+        hidden->SetActive(false);
+}
+
+void BuildJewelPacks(GameObject* tabRoot) {
+    struct Pack {
+        const char* amount;
+        const char* korean;  ///< the scene's own price text, kept on Korean devices
+        PriceManager::PriceType type;
+    };
+    const std::array<Pack, 4> packs = {{{"330", "₩3,300", PriceManager::GEM01},
+                                        {"1,320", "₩11,000", PriceManager::GEM02},
+                                        {"4,290", "₩33,000", PriceManager::GEM03},
+                                        {"7,700", "₩55,000", PriceManager::GEM04}}};
+    GameObject* row = W::Panel("Jewels", tabRoot, {0.0f, -300.0f});
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const int pack = static_cast<int>(i) + 1;
+        const float x = -255.0f + 170.0f * static_cast<float>(i);
+        GameObject* button = FaceButton("Button_Jewel0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel",
+                                        160, 220, [pack] { UIShopManager::BuyJewelPack(pack); });
+        W::Picture("Icon", button, {0.0f, 30.0f}, "icon_jewel0" + std::to_string(pack), 100, 100);
+        Label* amount = W::Caption("Label_Amount", button, {0.0f, -40.0f}, 32);
+        amount->gameObject->GetComponent<UI_Localization_UITEXT>()->value01 = packs[i].amount;
+        auto* price = button->AddComponent<PriceManager>();
+        price->_PriceType = packs[i].type;
+        price->lb_Price = W::Text("Label_Price", button, {0.0f, -85.0f}, packs[i].korean);
+        price->s_Price = {"$2.99", "$9.99", "$29.99", "$49.99"};
+    }
+}
+
+}  // namespace
+
+void BuildLobbyShopTab(GameObject* tabRoot) {
+    UIManager* ui = SceneUIManager(tabRoot);
+    auto* shop = tabRoot->AddComponent<UIShopManager>();
+    if (ui != nullptr) ui->_uiShopManager = shop;
+    W::Caption("Label_Title", tabRoot, {0.0f, 470.0f}, 42);
+
+    GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 250.0f});
+    W::Caption("Label_PentaBox", pentaRow, {0.0f, 130.0f}, 25);
+    GameObject* freeBox = FaceButton("Button_FreePenta", pentaRow, {-160.0f, 0.0f}, "shop_box_free", 280, 200,
+                                     UIShopManager::ShowFreePentaBox);
+    W::Caption("Label_Free", freeBox, {0.0f, 20.0f}, 27);
+    shop->lbl_FreePentaAdsTime = W::Text("Label_Time", freeBox, {0.0f, -50.0f});
+    shop->g_FreePentaNotice = Notice(freeBox);
+    GameObject* boughtBox = FaceButton("Button_BuyPenta", pentaRow, {160.0f, 0.0f}, "shop_box", 280, 200,
+                                       UIShopManager::BuyPentaBox);
+    W::Caption("Label_Box", boughtBox, {0.0f, 20.0f}, 25);
+    PriceTag(boughtBox, std::to_string(UIShopManager::PENTA_BOX_PRICE));
+    BuildBoxInfo(tabRoot, pentaRow);
+
+    GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -10.0f});
+    W::Caption("Label_Key", keyRow, {0.0f, 130.0f}, 30);
+    GameObject* freeKey = FaceButton("Button_FreeKey", keyRow, {-160.0f, 0.0f}, "shop_key_free", 280, 200,
+                                     UIShopManager::ShowFreePvpKey);
+    W::Caption("Label_Free", freeKey, {0.0f, 20.0f}, 27);
+    shop->lbl_FreeKeyAdsItem = W::Text("Label_Time", freeKey, {0.0f, -50.0f});
+    shop->g_FreeKeyNotice = Notice(freeKey);
+    GameObject* boughtKey =
+        FaceButton("Button_BuyKey", keyRow, {160.0f, 0.0f}, "shop_key", 280, 200, UIShopManager::BuyPvpKey);
+    W::Caption("Label_Key", boughtKey, {0.0f, 20.0f}, 29);
+    PriceTag(boughtKey, std::to_string(UIShopManager::PVP_KEY_PRICE));
+
+    BuildJewelPacks(tabRoot);
+    BuildBoxWindow(tabRoot->parent() != nullptr ? tabRoot->parent() : tabRoot, ui);
+}
+
+}  // namespace qm

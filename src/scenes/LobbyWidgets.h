@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/MathTypes.h"
+
+namespace qm {
+
+class GameObject;
+class Label;
+class Sprite;
+
+// Small builders shared by the lobby's tab layouts.
+class LobbyWidgets {
+public:
+    static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position);
+    static Sprite* Picture(const std::string& name, GameObject* parent, Vector2 position,
+                           const std::string& spriteName, int width, int height);
+    static Label* Text(const std::string& name, GameObject* parent, Vector2 position,
+                       const std::string& text = "");
+    // A label filled from the text table whenever it is shown.
+    static Label* Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber);
+    // A touch area of width x height at depth that runs onClick.
+    static GameObject* Button(const std::string& name, GameObject* parent, Vector2 position, int width,
+                              int height, int depth, std::function<void()> onClick);
+    // A touch area that swallows every touch under it (a popup's backdrop, a cover).
+    static GameObject* Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
+                               int height, int depth);
+};
+
+}  // namespace qm

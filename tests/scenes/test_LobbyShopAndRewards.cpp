@@ -1,0 +1,118 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Label.h"
+#include "platform/SceneManager.h"
+#include "progression/Global.h"
+#include "progression/LobbyEvent.h"
+#include "progression/PentagonData.h"
+#include "progression/UIGameResult.h"
+#include "progression/UIPlayerInfo.h"
+#include "progression/UIShopManager.h"
+#include "scenes/LobbyScene.h"
+#include "scenes/ResultScreen.h"
+#include "shell/UIManager.h"
+#include "support/RecordFixture.h"
+
+namespace qm {
+namespace {
+
+class LobbyShopAndRewardsTest : public test::RecordFixture {
+protected:
+    void SetUp() override {
+        RecordFixture::SetUp();
+        UserInfo::m_szUserLanguage = "English";
+        GameObject::DontDestroyOnLoad(MakeGlobal()->gameObject);  // as the start-up scene keeps it
+    }
+
+    void OpenLobby() {
+        RegisterLobbyScene();
+        SceneManager::LoadSceneImmediate("Lobby");
+        Engine::Step();
+    }
+
+    static GameObject* Named(const std::string& name, const GameObject* under = nullptr) {
+        for (GameObject* object : Engine::Objects()) {
+            if (object->name != name) continue;
+            for (const GameObject* at = object; at != nullptr; at = at->parent()) {
+                if (under == nullptr || at == under) return object;
+            }
+        }
+        return nullptr;
+    }
+
+    static void Tap(GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(Input::ClickObject(object)) << object->name;
+        Engine::Step();
+    }
+};
+
+TEST_F(LobbyShopAndRewardsTest, ABoughtBoxIsOpenedIntoTheInventory) {
+    Global::MY_JEWEL(150);
+    OpenLobby();
+    Tap(Named("TabButton_01"));
+    GameObject* shop = Named("Tab_Shop");
+    ASSERT_TRUE(shop->activeInHierarchy());
+    EXPECT_EQ(Named("Label_Time", Named("Button_FreePenta"))->GetComponent<Label>()->text,
+              "09 min 59 sec remaining");
+
+    Tap(Named("Button_BuyPenta"));
+    EXPECT_EQ(Global::MY_JEWEL(), 30);
+    Tap(Named("Box", Named("BoxReward11")));
+    EXPECT_FALSE(PentagonData::m_Pentagon_InvenData[1].empty());
+    Tap(Named("Button_Hide"));
+    EXPECT_FALSE(Named("ShopBoxWindow")->activeSelf());
+
+    Tap(Named("Button_BuyPenta"));  // 30 gems left
+    EXPECT_EQ(Global::MY_JEWEL(), 30);
+    EXPECT_EQ(Named("Label_Msg", Named("GlobalToast"))->GetComponent<Label>()->text, "Insufficient Gem");
+}
+
+TEST_F(LobbyShopAndRewardsTest, LevelRewardAndCoOpRewardAreClaimedByTouch) {
+    UIPlayerInfo::PLAYER_LEVEL(5);
+    LobbyEvent::GAMERESULT_TEAM(3);
+    OpenLobby();
+    UIManager* ui = UIManager::_incetance;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->g_Lobby_RewardNotice_TEAM->activeSelf() || Named("TeamPlay_REWARD")->activeSelf());
+
+    Tap(Named("Button_LevelReward"));
+    Tap(Named("Button_Claim_101"));
+    EXPECT_EQ(Global::MY_RUNESTONE(), 20);
+    Tap(Named("Button_Close", Named("Popup_Reward")));
+    EXPECT_FALSE(Input::ClickObject(Named("Button_Claim_2")));  // level 10 not reached: the cover takes it
+    Engine::Step();
+    EXPECT_EQ(Global::MY_RUNESTONE(), 20);
+    Tap(Named("Button_Close", Named("Window_LevelReward")));
+
+    Tap(Named("Button_Reward", Named("TeamPlay_REWARD")));
+    EXPECT_EQ(UIShopManager::GAMEKEY_PVP(), 1);
+    EXPECT_EQ(LobbyEvent::GAMERESULT_TEAM(), 0);
+    EXPECT_EQ(Named("Label_ItemCount")->GetComponent<Label>()->text, "+ 1");
+}
+
+TEST_F(LobbyShopAndRewardsTest, ResultScreenLeadsToTheLobby) {
+    GameObject* uiRoot = GameObject::Create("UI Root");
+    auto* result = GameObject::Create("GameResult")->AddComponent<UIGameResult>();
+    BuildResultScreen(uiRoot, result);
+    EXPECT_EQ(result->gameObject->parent(), uiRoot);
+    EXPECT_FALSE(result->gameObject->activeSelf());
+
+    GameManager::m_bGamePlay = true;
+    result->ShowGameResult(12);
+    EXPECT_EQ(result->lbl_GetRankPoint->text, "[FFDD00]+25p");
+    EXPECT_EQ(result->lbl_RankGaugeValue->text, "25/50");
+    RegisterLobbyScene();
+    Tap(Named("Button_GotoLobby"));
+    Engine::Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+}
+
+}  // namespace
+}  // namespace qm
