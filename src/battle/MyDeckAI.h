@@ -3,16 +3,19 @@
 #include <cstdint>
 
 #include "platform/Behaviour.h"
+#include "platform/MathTypes.h"
 
 namespace qm {
 
 class Animator;
 class DeckInfo;
 class EnemyAI;
+class EnemyManager;
 class GameObject;
 class Sprite;
 
-// The combat part of a unit on the board, of either side.
+// The combat part of a unit on the board, of either side: its attack clock, the enemy it shoots,
+// the wind-up and turn of each attack, and the mana that turns every so many shots into its skill.
 class MyDeckAI : public Behaviour {
 public:
     enum DECK_TYPE : int32_t { ARCHER = 0, WIZARD = 1 };
@@ -29,8 +32,46 @@ public:
     GameObject* g_ElementalUpgradeEffect = nullptr;  ///< replayed when the unit's element is upgraded
     Sprite* sprite_MP = nullptr;                     ///< the mana bar: _CurrentMP / _LastMP
 
+    EnemyManager* _enemyManager = nullptr;  ///< taken when the unit starts
+    float fCurrentTime = 0.0f;              ///< the attack clock: time during which the unit could attack
+    float fLastTime = 0.0f;                 ///< the clock at the last attack start
+    float fAttackSpeed = 0.0f;              ///< seconds between attacks, fixed when the unit starts
+    bool lookFlag = false;                  ///< turning toward the target
+
     // The player cannot touch a computer side's unit.
     void Start() override;
+    void Update() override;
+
+    // One step of the attack clock; a held unit's clock, and every clock outside a battle, stands still.
+    void updateAttack();
+    // One attack: pick or keep a target in reach, turn, wind up, then a shot or the skill.
+    Routine FireBullet();
+    // The wind-up: _loopCount passes of 0.1 s and a frame, cut short when the target is lost.
+    Routine targetCheck(int _loopCount);
+    // Turns toward the enemy every frame while the attack lasts.
+    Routine lookat(EnemyAI* _enemy);
+    // The nearest living enemy of the lanes this unit guards, or null.
+    EnemyAI* GetEnemyTarget() const;
+
+    void IncreaseMP();
+    bool bSkillPossibleState() const;
+    void FireSkill(EnemyAI* _targetEnemyAI);
+
+    // What shots and skill areas read of the unit that fired them; a null unit is nobody's.
+    static int GetDeckIndex(const MyDeckAI* _myDeckAI);
+    static DECK_USER GetDeckUser(const MyDeckAI* _myDeckAI);
+    // The base of one shot or area hit: the unit's damage and a whole number drawn from 0 to 2.
+    static int GetHitBase(const MyDeckAI* _myDeckAI);
+    // An option of this unit's side's rune table.
+    float GetRuneOption(int _optionIndex) const;
+
+    static constexpr float kAttackReach = 7.3f;  ///< an enemy this far away or farther is not attacked
+
+private:
+    Vector3 ArcherShotPoint() const;
+    Vector3 WizardShotPoint() const;
+    void FireNormalShot(EnemyAI* target);
+    void ShowMana();
 };
 
 }  // namespace qm

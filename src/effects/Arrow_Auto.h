@@ -34,7 +34,21 @@ public:
     float f_boss_distance = 0.0f;      ///< ground distance to the target this frame
     float fArrowSpeed = 0.0f;          ///< units per second
     float f_destroyDis = 0.33f;        ///< hit distance
-    int iDamageType = 0;
+    int iDamageType = 0;               ///< handed to the enemy; set from _missileType every frame
+
+    // Each frame the shot flies one step toward its target and hits it once close enough.
+    void Update() override;
+    // Starts one run of the flight step.
+    void Move();
+    Routine _move();
+
+    // What a hit hands over for a base damage: type 0 the base itself, the ice and poison skill
+    // shots the base times their factor cut to a whole number, every other type nothing.
+    static int GetShotDamage(int _base, int _damageType);
+
+private:
+    void FlyStep();
+    void Hit();
 };
 
 }  // namespace qm

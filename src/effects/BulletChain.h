@@ -20,12 +20,23 @@ public:
     MyDeckAI* _myDeckAI = nullptr;  ///< the unit whose hit started the chain; set by the pool
     float fArrowSpeed = 30.0f;
     float f_destroyDis = 0.35f;
-    std::vector<EnemyInfo*> lst_enemyInfo;  ///< the current chain's enemies, in hit order
+    std::vector<EnemyInfo*> lst_enemyInfo;  ///< the latest chain's enemies, in hit order
 
-    // The chain's flight from the enemy at _startTarget; run by the pool that handed it out.
-    Routine ChainMove(Transform* /*_startTarget*/) {
-        co_return;  // the chain's flight comes with the projectiles
-    }
+    // The chain's flight from the enemy at _startTarget; run by the pool that handed it out. Each
+    // run flies its own list: the pool may hand the object out again while an earlier run still flies.
+    Routine ChainMove(Transform* _startTarget);
+    // The enemies within reach of the moving part, other than the one at _startTarget, up to the
+    // chain limit.
+    std::vector<EnemyInfo*> GetNearTargetSave(Transform* _startTarget) const;
+    // 3 links, and more with the unit's chain-length rune.
+    int GetChainLimit() const;
+    // What one link hands over for a base damage.
+    static int GetLinkDamage(int _base);
+
+private:
+    Transform& Moving() const;
+    // Measures the ground distance to trs_target; true when it is within reach, else one step closer.
+    bool FlyStep();
 };
 
 }  // namespace qm

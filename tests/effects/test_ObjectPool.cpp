@@ -138,7 +138,7 @@ TEST_F(ProjectileHandOutTest, ChainIsRememberedAndGivenTheUnit) {
     EXPECT_EQ(pool->_currentBulletChain, chain);
     EXPECT_EQ(chain->_myDeckAI, unit);
     EXPECT_EQ(copy->transform.localPosition, (Vector3{0.0f, 0.0f, 6.0f}));
-    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_FALSE(copy->activeSelf()) << "with no other enemy near, the chain's flight hides it at once";
 }
 
 }  // namespace
