@@ -20,6 +20,7 @@ void Behaviour::SetEnabled(bool value) {
             Awake();
         }
         enabledCalled_ = true;
+        Engine::QueueStart(this);
         OnEnable();
     } else if (!value && enabledCalled_) {
         enabledCalled_ = false;

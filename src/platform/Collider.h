@@ -8,6 +8,8 @@ namespace qm {
 // A hit shape. Switching `enabled` off is how a touch area is turned off.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     bool enabled = true;
     bool isTrigger = false;
     Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space

@@ -46,6 +46,7 @@ void Engine::Reset() {
     Compact();
     objects_.clear();
     behaviours_.clear();
+    pendingStart_.clear();
     routineById_.clear();
     routines_.clear();
     destroyQueue_.clear();
@@ -109,6 +110,7 @@ void Engine::Awaken(GameObject* root) {
             }
             if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                 b->enabledCalled_ = true;
+                QueueStart(b);
                 b->OnEnable();
             }
         }
@@ -146,6 +148,9 @@ void Engine::DestroyNow(GameObject* root) {
         for (Behaviour* b : BehavioursOf(object)) {
             auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
             if (it != behaviours_.end()) *it = nullptr;
+            behavioursRemoved_ = true;
+            auto waiting = std::find(pendingStart_.begin(), pendingStart_.end(), b);
+            if (waiting != pendingStart_.end()) *waiting = nullptr;
         }
     }
     // Children go before parents so no object outlives the list that names it.
@@ -168,28 +173,40 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Compact() {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->finished; }),
-                    routines_.end());
+    if (behavioursRemoved_) {
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        behavioursRemoved_ = false;
+    }
+    if (routinesFinished_) {
+        routines_.erase(
+            std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->finished; }),
+            routines_.end());
+        routinesFinished_ = false;
+    }
 }
 
 void Engine::StartPhase() {
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || b->started_ || !b->awoken_ || !b->enabled_) continue;
-        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+    // Only behaviours shown since the last pass can be waiting; a hidden one comes back through
+    // QueueStart when it is first shown.
+    std::vector<Behaviour*> due;
+    due.swap(pendingStart_);
+    for (Behaviour* b : due) {
+        if (b == nullptr || b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->started_ = true;
         b->Start();
     }
+}
+
+void Engine::QueueStart(Behaviour* behaviour) {
+    if (!behaviour->started_) pendingStart_.push_back(behaviour);
 }
 
 void Engine::UpdatePhase() {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->started_ || !b->enabled_) continue;
-        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+        // enabledCalled_ is kept true exactly while the behaviour is enabled on a shown, live object.
+        if (b == nullptr || !b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->Update();
     }
 }
@@ -255,6 +272,7 @@ void Engine::Resume(RoutineRecord* record) {
 void Engine::Finish(RoutineRecord* record, bool completed) {
     uint64_t id = record->id;
     record->finished = true;
+    routinesFinished_ = true;
     record->handle.destroy();
     record->handle = {};
     routineById_.erase(id);

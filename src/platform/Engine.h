@@ -73,6 +73,8 @@ private:
 
     static GameObject* NewObject(std::string name);
     static void RegisterBehaviour(Behaviour* behaviour);
+    // A behaviour that has just been shown and enabled for the first time starts next pass.
+    static void QueueStart(Behaviour* behaviour);
     static void QueueDestroy(GameObject* object);
     static void DestroyNow(GameObject* object);
     static void ProcessDestroys();
@@ -99,6 +101,9 @@ private:
     static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;
     static inline std::unordered_map<uint64_t, RoutineRecord*> routineById_;  // look-up only
     static inline std::vector<Behaviour*> behaviours_;
+    static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
+    static inline bool behavioursRemoved_ = false;
+    static inline bool routinesFinished_ = false;
     static inline std::vector<GameObject*> destroyQueue_;
     static inline std::vector<std::unique_ptr<GameObject>> objects_;
 };

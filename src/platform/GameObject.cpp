@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 
 namespace qm {
 
@@ -46,8 +48,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    for (GameObject* object : Engine::Objects()) {
-        if (object->name == name && object->activeInHierarchy()) return object;
+    for (const auto& object : Engine::objects_) {
+        if (object && !object->destroyed_ && object->name == name && object->activeInHierarchy()) {
+            return object.get();
+        }
     }
     return nullptr;
 }
@@ -92,6 +96,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject = this;
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) Physics::Register(collider);
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     components_.push_back(std::move(component));
     if (behaviour == nullptr) return;
@@ -101,6 +106,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     behaviour->Awake();
     if (behaviour->enabled_ && !behaviour->enabledCalled_ && activeInHierarchy()) {
         behaviour->enabledCalled_ = true;
+        Engine::QueueStart(behaviour);
         behaviour->OnEnable();
     }
 }
@@ -139,6 +145,7 @@ void GameObject::PropagateActivation(bool nowActive) {
                 }
                 if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                     b->enabledCalled_ = true;
+                    Engine::QueueStart(b);
                     b->OnEnable();
                 }
             } else {

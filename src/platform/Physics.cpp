@@ -139,13 +139,12 @@ bool BoxBox(const WorldBox& a, const WorldBox& b) {
 }
 
 // The colliders that take part in world queries, in creation order.
-std::vector<Collider*> WorldColliders() {
+std::vector<Collider*> WorldColliders(const std::vector<Collider*>& all) {
     std::vector<Collider*> found;
-    for (GameObject* object : Engine::Objects()) {
-        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
-        for (Collider* collider : object->GetComponents<Collider>()) {
-            if (collider->enabled) found.push_back(collider);
-        }
+    for (Collider* collider : all) {
+        const GameObject* object = collider->gameObject;
+        if (!collider->enabled || object->layer == Layer::UI || object->destroyed()) continue;
+        if (object->activeInHierarchy()) found.push_back(collider);
     }
     return found;
 }
@@ -184,7 +183,7 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : WorldColliders()) {
+    for (Collider* collider : WorldColliders(colliders_)) {
         float distance = 0.0f;
         bool met = false;
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
@@ -203,7 +202,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
-    for (Collider* collider : WorldColliders()) {
+    for (Collider* collider : WorldColliders(colliders_)) {
         bool touches = false;
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
             touches = SphereBox(probe, PlaceBox(*box));
@@ -216,7 +215,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
 }
 
 void Physics::ProcessTriggers() {
-    std::vector<Collider*> colliders = WorldColliders();
+    std::vector<Collider*> colliders = WorldColliders(colliders_);
     struct Entered {
         Collider* trigger;
         Collider* other;
@@ -247,6 +246,21 @@ void Physics::ProcessTriggers() {
         SendTriggerEnter(e.trigger->gameObject, e.other);
         SendTriggerEnter(e.other->gameObject, e.trigger);
     }
+}
+
+Collider::~Collider() { Physics::Unregister(this); }
+
+void Physics::Register(Collider* collider) {
+    // Keyed by the object's id (then arrival), which is creation order.
+    uint64_t id = collider->gameObject->id();
+    auto at = std::upper_bound(colliders_.begin(), colliders_.end(), id,
+                               [](uint64_t key, const Collider* c) { return key < c->gameObject->id(); });
+    colliders_.insert(at, collider);
+}
+
+void Physics::Unregister(Collider* collider) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), collider);
+    if (it != colliders_.end()) colliders_.erase(it);
 }
 
 void Physics::Reset() {
