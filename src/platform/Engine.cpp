@@ -47,6 +47,7 @@ void Engine::Reset() {
     objects_.clear();
     behaviours_.clear();
     pendingStart_.clear();
+    updaters_.clear();
     routineById_.clear();
     routines_.clear();
     destroyQueue_.clear();
@@ -78,6 +79,7 @@ GameObject* Engine::NewObject(std::string name) {
 void Engine::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->order_ = nextBehaviourOrder_++;
     behaviours_.push_back(behaviour);
+    updaters_.push_back(behaviour);
 }
 
 namespace {
@@ -149,6 +151,8 @@ void Engine::DestroyNow(GameObject* root) {
             auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
             if (it != behaviours_.end()) *it = nullptr;
             behavioursRemoved_ = true;
+            auto updating = std::find(updaters_.begin(), updaters_.end(), b);
+            if (updating != updaters_.end()) *updating = nullptr;
             auto waiting = std::find(pendingStart_.begin(), pendingStart_.end(), b);
             if (waiting != pendingStart_.end()) *waiting = nullptr;
         }
@@ -175,6 +179,7 @@ void Engine::ProcessDestroys() {
 void Engine::Compact() {
     if (behavioursRemoved_) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
         behavioursRemoved_ = false;
     }
     if (routinesFinished_) {
@@ -202,12 +207,16 @@ void Engine::QueueStart(Behaviour* behaviour) {
 }
 
 void Engine::UpdatePhase() {
-    size_t count = behaviours_.size();
+    size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = updaters_[i];
         // enabledCalled_ is kept true exactly while the behaviour is enabled on a shown, live object.
         if (b == nullptr || !b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->Update();
+        if (b->hasNoUpdate_) {
+            updaters_[i] = nullptr;
+            behavioursRemoved_ = true;
+        }
     }
 }
 

@@ -101,6 +101,7 @@ private:
     static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;
     static inline std::unordered_map<uint64_t, RoutineRecord*> routineById_;  // look-up only
     static inline std::vector<Behaviour*> behaviours_;
+    static inline std::vector<Behaviour*> updaters_;  ///< those that may do per-frame work, in creation order
     static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
     static inline bool behavioursRemoved_ = false;
     static inline bool routinesFinished_ = false;
