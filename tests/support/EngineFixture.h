@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameServices.h"
 #include "platform/Random.h"
 
 namespace qm::test {
@@ -12,9 +14,19 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
+        ResetServices();
         Random::InitState(12345);
     }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override {
+        Engine::Reset();
+        ResetServices();
+    }
+
+    // Fresh scripted platform services; after the world is gone, so nothing still listens to the old ones.
+    static void ResetServices() {
+        GameServices::Reset();
+        Device::Reset();
+    }
 };
 
 }  // namespace qm::test
