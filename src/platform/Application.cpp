@@ -9,4 +9,12 @@ void Application::Quit() {
     Debug::Log("Application quit requested");
 }
 
+void Application::Reset() {
+    quitRequested = false;
+    targetFrameRate = -1;
+    vSyncCount = 1;
+    screenNeverSleeps = false;
+    multiTouchEnabled = false;
+}
+
 }  // namespace qm

@@ -8,7 +8,15 @@ class Application {
 public:
     static inline bool quitRequested = false;
 
+    // Device settings the game asks for; the front-end honours them. Logic always steps 1/45 s.
+    static inline int targetFrameRate = -1;  ///< -1: the platform's default
+    static inline int vSyncCount = 1;        ///< 0: no vertical sync
+    static inline bool screenNeverSleeps = false;
+    static inline bool multiTouchEnabled = false;
+
     static void Quit();
+    // Back to the settings of a fresh launch.
+    static void Reset();
 };
 
 }  // namespace qm

@@ -58,7 +58,7 @@ void Engine::Reset() {
     TweenSystem::Reset();
     SceneManager::Reset();
     Time::Reset();
-    Application::quitRequested = false;
+    Application::Reset();
     Random::InitState(0);
 }
 

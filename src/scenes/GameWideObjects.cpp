@@ -86,7 +86,7 @@ GameObject* BuildSoundEffects() {
 
 }  // namespace
 
-void BuildGameWideObjects() {
+GameWideObjectSet BuildGameWideObjects() {
     // Inside a scene's build the scene wakes them; on their own they wake here, fully wired.
     bool onItsOwn = !Engine::Building();
     GameObject* music = nullptr;
@@ -100,6 +100,7 @@ void BuildGameWideObjects() {
         Engine::Awaken(music);
         Engine::Awaken(effects);
     }
+    return {music, effects};
 }
 
 }  // namespace qm

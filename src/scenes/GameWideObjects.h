@@ -2,8 +2,15 @@
 
 namespace qm {
 
+class GameObject;
+
+struct GameWideObjectSet {
+    GameObject* music = nullptr;
+    GameObject* effects = nullptr;
+};
+
 // The objects that live for the whole run: the music player with its two tracks and the
 // sound-effect bank with its channels and every named clip. Kept across scene changes.
-void BuildGameWideObjects();
+GameWideObjectSet BuildGameWideObjects();
 
 }  // namespace qm

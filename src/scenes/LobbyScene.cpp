@@ -2,7 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "scenes/FadeScreen.h"
 #include "scenes/LobbyCommon.h"
+#include "scenes/LobbyOptionTab.h"
 #include "scenes/LobbyPentaTab.h"
 #include "scenes/LobbyRewards.h"
 #include "scenes/LobbyRuneTab.h"
@@ -22,6 +24,8 @@ void RegisterLobbyScene() {
         BuildLobbyPentaTab(uiRoot->FindChild("Tab_Penta"));
         BuildLobbyRuneTab(uiRoot->FindChild("Tab_Rune"));
         BuildLobbyRewards(uiRoot);
+        BuildLobbyOptionTab(uiRoot->FindChild("Tab_Option"));
+        BuildFadeManager(uiRoot);
     });
 }
 

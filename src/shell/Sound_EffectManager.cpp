@@ -27,6 +27,17 @@ void Sound_EffectManager::PlaySound(const Clip& _clip, float _delay) {
     if (Sound_Effect* channel = FreeChannel()) channel->SOUNDPLAY_EFFECT(_clip, _delay);
 }
 
+void Sound_EffectManager::SetChannelsOn(bool on) {
+    for (Sound_Effect* channel : _soundEffect) {
+        if (channel == nullptr) continue;
+        if (on) {
+            channel->SOUNDEFFECT_ON();
+        } else {
+            channel->SOUNDEFFECT_OFF();
+        }
+    }
+}
+
 void Sound_EffectManager::Play(Clip Sound_EffectManager::*clip) {
     if (Incetance != nullptr) Incetance->PlaySound(Incetance->*clip);
 }

@@ -31,7 +31,10 @@ public:
     void OnDestroy() override;
 
     void PlaySound(const Clip& _clip);
+    // Takes the channel now and plays on it after _delay seconds.
     void PlaySound(const Clip& _clip, float _delay);
+    // Every channel at full volume (on) or silent (off).
+    void SetChannelsOn(bool on);
 
     // Plays one of the named clips when the game has a sound-effect manager; a battle opened on its
     // own (tests, the simulator) may have none.
