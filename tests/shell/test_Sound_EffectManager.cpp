@@ -65,6 +65,15 @@ TEST_F(SoundEffectTest, WithEveryChannelBusyAFurtherEffectIsDroppedAndInterrupts
     }
 }
 
+TEST_F(SoundEffectTest, ADelayedEffectTakesItsChannelNowAndPlaysLater) {
+    sounds->PlaySound(sounds->_Merge, 0.5f);
+    Engine::RunSeconds(0.45f);
+    EXPECT_TRUE(heard.empty());
+    Engine::RunSeconds(0.1f);
+    EXPECT_EQ(heard, std::vector<std::string>{"Merge"});
+    EXPECT_EQ(ClipOn(0), "Merge");
+}
+
 TEST_F(SoundEffectTest, MusicPlayerIsTheRunsOneAndKnowsBothTracks) {
     BGM_Sound* music = BGM_Sound::_instance;
     ASSERT_NE(music, nullptr);
