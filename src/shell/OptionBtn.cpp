@@ -1,5 +1,6 @@
 #include "shell/OptionBtn.h"
 
+#include "platform/GameServices.h"
 #include "shell/OptionManager.h"
 
 namespace qm {
@@ -29,7 +30,7 @@ void OptionBtn::OnClick() {
 }
 
 void OptionBtn::AchievementUI() {
-    // The game-services client has no achievements screen yet.
+    GameServices::Current().ShowAchievementsUI();
 }
 
 }  // namespace qm

@@ -24,7 +24,7 @@ public:
     OptionManager* _OptionMng = nullptr;
 
     void OnClick() override;
-    // The game-services client's achievements screen.
+    // The game-services client's achievements screen; the client decides what a signed-out player sees.
     void AchievementUI();
 };
 

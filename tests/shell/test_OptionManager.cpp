@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/AudioSource.h"
+#include "platform/GameServices.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ScriptedGameServices.h"
 #include "scenes/GameWideObjects.h"
 #include "shell/BGM_Sound.h"
 #include "shell/OptionManager.h"
@@ -152,6 +154,16 @@ TEST_F(OptionTest, TheEffectsSwitchClicksSilentlyGoingOffAndAudiblyComingOn) {
     Tap("Button_SFX");
     for (float volume : ChannelVolumes()) EXPECT_FLOAT_EQ(volume, 1.0f);
     EXPECT_EQ(heardVolumes, (std::vector<float>{0.0f, 1.0f}));
+}
+
+TEST_F(OptionTest, TheAchievementsButtonOpensTheClientsScreen) {
+    auto& services = GameServices::Reset();
+    StartWithSounds();
+    OpenOptions();
+    Tap("OPTION_ACHIEVEMENT");
+    EXPECT_EQ(services.achievementsShown, 1);
+    Tap("OPTION_COUPON");
+    EXPECT_EQ(services.achievementsShown, 1);
 }
 
 TEST_F(OptionTest, WithoutAMusicPlayerTheSwitchMakesOne) {
