@@ -52,6 +52,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable ran without a matching OnDisable yet
     bool hasNoUpdate_ = false;
+    bool inUpdaters_ = false;
     uint64_t order_ = 0;          ///< creation order: Update runs in it
 };
 

@@ -48,6 +48,8 @@ void Engine::Reset() {
     behaviours_.clear();
     pendingStart_.clear();
     updaters_.clear();
+    updatersStale_ = false;
+    updating_ = false;
     routineById_.clear();
     routines_.clear();
     destroyQueue_.clear();
@@ -79,7 +81,6 @@ GameObject* Engine::NewObject(std::string name) {
 void Engine::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->order_ = nextBehaviourOrder_++;
     behaviours_.push_back(behaviour);
-    updaters_.push_back(behaviour);
 }
 
 namespace {
@@ -112,7 +113,7 @@ void Engine::Awaken(GameObject* root) {
             }
             if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                 b->enabledCalled_ = true;
-                QueueStart(b);
+                BehaviourEnabled(b);
                 b->OnEnable();
             }
         }
@@ -135,6 +136,7 @@ void Engine::DestroyNow(GameObject* root) {
         for (Behaviour* b : BehavioursOf(object)) {
             if (wasActive && b->enabledCalled_) {
                 b->enabledCalled_ = false;
+                BehaviourDisabled();
                 b->OnDisable();
             }
             b->StopAllCoroutines();
@@ -151,10 +153,12 @@ void Engine::DestroyNow(GameObject* root) {
             auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
             if (it != behaviours_.end()) *it = nullptr;
             behavioursRemoved_ = true;
-            auto updating = std::find(updaters_.begin(), updaters_.end(), b);
-            if (updating != updaters_.end()) *updating = nullptr;
-            auto waiting = std::find(pendingStart_.begin(), pendingStart_.end(), b);
-            if (waiting != pendingStart_.end()) *waiting = nullptr;
+            if (b->inUpdaters_) {
+                updaters_.erase(std::find(updaters_.begin(), updaters_.end(), b));
+                b->inUpdaters_ = false;
+            }
+            // It may wait more than once (shown, hidden and shown again before its start).
+            std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
         }
     }
     // Children go before parents so no object outlives the list that names it.
@@ -179,8 +183,16 @@ void Engine::ProcessDestroys() {
 void Engine::Compact() {
     if (behavioursRemoved_) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
         behavioursRemoved_ = false;
+    }
+    if (updatersStale_) {
+        auto gone = std::remove_if(updaters_.begin(), updaters_.end(), [](Behaviour* b) {
+            if (b->enabledCalled_ && !b->hasNoUpdate_) return false;
+            b->inUpdaters_ = false;
+            return true;
+        });
+        updaters_.erase(gone, updaters_.end());
+        updatersStale_ = false;
     }
     if (routinesFinished_) {
         routines_.erase(
@@ -202,22 +214,31 @@ void Engine::StartPhase() {
     }
 }
 
-void Engine::QueueStart(Behaviour* behaviour) {
+void Engine::BehaviourEnabled(Behaviour* behaviour) {
     if (!behaviour->started_) pendingStart_.push_back(behaviour);
+    if (behaviour->inUpdaters_ || behaviour->hasNoUpdate_) return;
+    // Kept in creation order; an entry made ahead of the running pass is visited in it, as a scan
+    // of every behaviour would.
+    auto at = std::lower_bound(updaters_.begin(), updaters_.end(), behaviour->order_,
+                               [](const Behaviour* b, uint64_t order) { return b->order_ < order; });
+    size_t index = static_cast<size_t>(at - updaters_.begin());
+    updaters_.insert(at, behaviour);
+    behaviour->inUpdaters_ = true;
+    if (updating_ && index <= updateCursor_) ++updateCursor_;
 }
 
+void Engine::BehaviourDisabled() { updatersStale_ = true; }
+
 void Engine::UpdatePhase() {
-    size_t count = updaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = updaters_[i];
-        // enabledCalled_ is kept true exactly while the behaviour is enabled on a shown, live object.
-        if (b == nullptr || !b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
+    // Only shown, enabled behaviours are listed; the list is tidied at the end of the frame.
+    updating_ = true;
+    for (updateCursor_ = 0; updateCursor_ < updaters_.size(); ++updateCursor_) {
+        Behaviour* b = updaters_[updateCursor_];
+        if (!b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->Update();
-        if (b->hasNoUpdate_) {
-            updaters_[i] = nullptr;
-            behavioursRemoved_ = true;
-        }
+        if (b->hasNoUpdate_) updatersStale_ = true;
     }
+    updating_ = false;
 }
 
 void Engine::RoutinePhase() {

@@ -73,8 +73,10 @@ private:
 
     static GameObject* NewObject(std::string name);
     static void RegisterBehaviour(Behaviour* behaviour);
-    // A behaviour that has just been shown and enabled for the first time starts next pass.
-    static void QueueStart(Behaviour* behaviour);
+    // A behaviour was just shown and enabled: it starts next pass (the first time) and updates.
+    static void BehaviourEnabled(Behaviour* behaviour);
+    // A behaviour was hidden or switched off: it leaves the update list at the end of the frame.
+    static void BehaviourDisabled();
     static void QueueDestroy(GameObject* object);
     static void DestroyNow(GameObject* object);
     static void ProcessDestroys();
@@ -101,7 +103,10 @@ private:
     static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;
     static inline std::unordered_map<uint64_t, RoutineRecord*> routineById_;  // look-up only
     static inline std::vector<Behaviour*> behaviours_;
-    static inline std::vector<Behaviour*> updaters_;  ///< those that may do per-frame work, in creation order
+    static inline std::vector<Behaviour*> updaters_;  ///< shown, enabled and updating, in creation order
+    static inline size_t updateCursor_ = 0;
+    static inline bool updating_ = false;
+    static inline bool updatersStale_ = false;
     static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
     static inline bool behavioursRemoved_ = false;
     static inline bool routinesFinished_ = false;

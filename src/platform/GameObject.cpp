@@ -56,17 +56,16 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool nowActive = activeInHierarchy();
     if (live_ && !destroyed_ && wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -81,6 +80,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
@@ -106,7 +106,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     behaviour->Awake();
     if (behaviour->enabled_ && !behaviour->enabledCalled_ && activeInHierarchy()) {
         behaviour->enabledCalled_ = true;
-        Engine::QueueStart(behaviour);
+        Engine::BehaviourEnabled(behaviour);
         behaviour->OnEnable();
     }
 }
@@ -145,12 +145,13 @@ void GameObject::PropagateActivation(bool nowActive) {
                 }
                 if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                     b->enabledCalled_ = true;
-                    Engine::QueueStart(b);
+                    Engine::BehaviourEnabled(b);
                     b->OnEnable();
                 }
             } else {
                 if (b->enabledCalled_) {
                     b->enabledCalled_ = false;
+                    Engine::BehaviourDisabled();
                     b->OnDisable();
                 }
                 b->StopAllCoroutines();
