@@ -50,8 +50,8 @@ void Engine::Reset() {
     updaters_.clear();
     updatersStale_ = false;
     updating_ = false;
-    routineById_.clear();
     routines_.clear();
+    freeRecords_.clear();
     destroyQueue_.clear();
     buildDepth_ = 0;
     MainThreadQueue::Clear();
@@ -90,13 +90,7 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     for (GameObject* child : object->children()) CollectSubtree(child, out);
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* object) {
-    std::vector<Behaviour*> found;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
-    }
-    return found;
-}
+std::vector<Behaviour*> BehavioursOf(GameObject* object) { return object->behaviours(); }
 
 }  // namespace
 
@@ -195,9 +189,11 @@ void Engine::Compact() {
         updatersStale_ = false;
     }
     if (routinesFinished_) {
-        routines_.erase(
-            std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->finished; }),
-            routines_.end());
+        // Finished records are kept for the next routines: starting one then costs no allocation.
+        auto kept = std::stable_partition(routines_.begin(), routines_.end(),
+                                          [](const auto& r) { return !r->finished; });
+        for (auto it = kept; it != routines_.end(); ++it) freeRecords_.push_back(std::move(*it));
+        routines_.erase(kept, routines_.end());
         routinesFinished_ = false;
     }
 }
@@ -269,22 +265,31 @@ void Engine::RoutinePhase() {
 Coroutine Engine::Start(Behaviour* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return Coroutine{};
-    auto record = std::make_unique<RoutineRecord>();
+    std::unique_ptr<RoutineRecord> record;
+    if (freeRecords_.empty()) {
+        record = std::make_unique<RoutineRecord>();
+    } else {
+        record = std::move(freeRecords_.back());
+        freeRecords_.pop_back();
+        *record = RoutineRecord{};
+    }
     record->id = nextRoutineId_++;
     record->owner = owner;
     record->handle = handle;
     handle.promise().record = record.get();
     RoutineRecord* raw = record.get();
-    routineById_[raw->id] = raw;
-    routines_.push_back(std::move(record));
+    ++owner->routineCount_;
+    routines_.push_back(std::move(record));  // ids only grow, so the list stays sorted by id
     Coroutine started{raw->id};
     Resume(raw);
     return started;
 }
 
 RoutineRecord* Engine::Find(uint64_t id) {
-    auto it = routineById_.find(id);
-    return it == routineById_.end() ? nullptr : it->second;
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const std::unique_ptr<RoutineRecord>& r, uint64_t key) { return r->id < key; });
+    if (it == routines_.end() || (*it)->id != id || (*it)->finished) return nullptr;
+    return it->get();
 }
 
 void Engine::Resume(RoutineRecord* record) {
@@ -305,7 +310,8 @@ void Engine::Finish(RoutineRecord* record, bool completed) {
     routinesFinished_ = true;
     record->handle.destroy();
     record->handle = {};
-    routineById_.erase(id);
+    if (record->owner != nullptr) --record->owner->routineCount_;
+    if (!record->awaitedByAnother) return;
     // Whoever waits on this routine goes on: at once when it ended by itself, at the next pass of
     // the routines when it was stopped (the stopper may be tearing its owner down).
     for (size_t i = 0; i < routines_.size(); ++i) {
@@ -330,6 +336,7 @@ void Engine::Stop(uint64_t id) {
 }
 
 void Engine::StopAll(Behaviour* owner) {
+    if (owner->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord* record = routines_[i].get();
         if (record->owner == owner && !record->finished) Stop(record->id);

@@ -106,6 +106,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }  ///< in the order added
 
 private:
     friend class Engine;
@@ -128,6 +129,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace qm

@@ -59,6 +59,7 @@ bool Coroutine::running() const {
 }
 
 void Coroutine::await_suspend(Routine::Handle waiting) const {
+    if (RoutineRecord* awaited = Engine::Find(id_)) awaited->awaitedByAnother = true;
     RoutineRecord* record = waiting.promise().record;
     record->wait = RoutineRecord::Wait::Routine;
     record->awaited = id_;
