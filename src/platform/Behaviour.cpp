@@ -20,10 +20,11 @@ void Behaviour::SetEnabled(bool value) {
             Awake();
         }
         enabledCalled_ = true;
-        Engine::QueueStart(this);
+        Engine::BehaviourEnabled(this);
         OnEnable();
     } else if (!value && enabledCalled_) {
         enabledCalled_ = false;
+        Engine::BehaviourDisabled();
         OnDisable();
     }
 }

@@ -52,6 +52,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable ran without a matching OnDisable yet
     bool hasNoUpdate_ = false;
+    bool inUpdaters_ = false;
+    int routineCount_ = 0;  ///< routines it owns that have not finished
     uint64_t order_ = 0;          ///< creation order: Update runs in it
 };
 

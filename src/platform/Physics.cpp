@@ -164,8 +164,10 @@ bool BoxBox(const WorldBox& a, const WorldBox& b) {
 }
 
 // The colliders that take part in world queries, in creation order.
-std::vector<Collider*> WorldColliders(const std::vector<Collider*>& all) {
-    std::vector<Collider*> found;
+// The queries' live colliders, gathered into one buffer that is reused so a frame allocates nothing.
+const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& all) {
+    static std::vector<Collider*> found;
+    found.clear();
     for (Collider* collider : all) {
         const GameObject* object = collider->gameObject;
         if (!collider->enabled || object->layer == Layer::UI || object->destroyed()) continue;
@@ -260,25 +262,33 @@ bool PlacedOverlap(const Placed& a, const Placed& b) {
 }  // namespace
 
 void Physics::ProcessTriggers() {
-    std::vector<Collider*> colliders = WorldColliders(colliders_);
+    // Scratch buffers live across frames so that a frame allocates nothing once they have grown.
+    struct Entered {
+        Collider* trigger;
+        Collider* other;
+        std::pair<uint64_t, uint64_t> key;
+    };
+    static std::vector<std::optional<Placed>> placed;
+    static std::vector<std::pair<uint64_t, uint64_t>> now;
+    static std::vector<Entered> entered;
+
+    const std::vector<Collider*>& colliders = WorldColliders(colliders_);
     bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
     if (!anyTrigger) {
         overlapping_.clear();
         return;
     }
     // Each collider is placed in the world once per pass, and only when a pair needs it.
-    std::vector<std::optional<Placed>> placed(colliders.size());
+    placed.assign(colliders.size(), std::nullopt);
     auto placedAt = [&](size_t k) -> const Placed& {
         if (!placed[k]) placed[k] = Place(colliders[k]);
         return *placed[k];
     };
-    struct Entered {
-        Collider* trigger;
-        Collider* other;
-        std::pair<uint64_t, uint64_t> key;
+    auto wasOverlapping = [](const std::pair<uint64_t, uint64_t>& key) {
+        return std::binary_search(overlapping_.begin(), overlapping_.end(), key);
     };
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<Entered> entered;
+    now.clear();
+    entered.clear();
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* trigger = colliders[i];
         if (!trigger->isTrigger) continue;
@@ -289,15 +299,19 @@ void Physics::ProcessTriggers() {
             if (!PlacedOverlap(placedAt(i), placedAt(j))) continue;
             uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
             std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
-            if (now.count(key) != 0) continue;
-            now.insert(key);
-            if (overlapping_.count(key) == 0) entered.push_back({trigger, other, key});
+            // Objects with several colliders meet once.
+            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            now.push_back(key);
+            if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
         }
     }
-    overlapping_ = std::move(now);
+    std::sort(now.begin(), now.end());
+    overlapping_.swap(now);
     for (const Entered& e : entered) {
         if (!WorldEligible(e.trigger) || !WorldEligible(e.other)) {
-            overlapping_.erase(e.key);  // an earlier handler took one away: it has not entered yet
+            // An earlier handler took one away: it has not entered yet.
+            auto at = std::lower_bound(overlapping_.begin(), overlapping_.end(), e.key);
+            if (at != overlapping_.end() && *at == e.key) overlapping_.erase(at);
             continue;
         }
         SendTriggerEnter(e.trigger->gameObject, e.other);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,7 +45,7 @@ private:
     static inline std::vector<Collider*> colliders_;
 
     // Object ids of the pairs that overlapped last frame, smaller id first.
-    static inline std::set<std::pair<uint64_t, uint64_t>> overlapping_;
+    static inline std::vector<std::pair<uint64_t, uint64_t>> overlapping_;  ///< sorted
 };
 
 }  // namespace qm
