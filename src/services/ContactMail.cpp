@@ -25,8 +25,8 @@ std::string ContactMail::EscapeUrl(const std::string& text) {
 
 std::string ContactMail::Body() {
     // The client version here is the fixed number 1, not the record's version string.
-    return "\n\ngameName : Quellmark, ClinentVersion : " + std::to_string(1) + ", appVersion : " +
-           Device::AppVersion() + ", Device : " + Device::Model() + "\n\n\n";
+    return "\n\ngameName : Quellmark, ClinentVersion : " + std::to_string(1) +
+           ", appVersion : " + Device::AppVersion() + ", Device : " + Device::Model() + "\n\n\n";
 }
 
 std::string ContactMail::Link() {
@@ -34,6 +34,8 @@ std::string ContactMail::Link() {
            "&body=" + EscapeUrl(Body());
 }
 
-void ContactMail::Open() { Device::OpenURL(Link()); }
+void ContactMail::Open() {
+    Device::OpenURL(Link());
+}
 
 }  // namespace qm

@@ -6,7 +6,8 @@
 namespace qm {
 
 Cs_AchievementManager::Cs_AchievementManager() {
-    for (size_t i = 0; i < m_szAchievementCode.size(); ++i) m_szAchievementCode[i] = BuildSettings::kAchievementIds[i];
+    for (size_t i = 0; i < m_szAchievementCode.size(); ++i)
+        m_szAchievementCode[i] = BuildSettings::kAchievementIds[i];
     m_szLeaderBoardCode[0] = BuildSettings::kLeaderboardId;
 }
 
@@ -23,6 +24,8 @@ void Cs_AchievementManager::SaveLeaderBoard(int _index, int64_t saveScore) {
     GameServices::Current().ReportScore(saveScore, codes[_index - 1], [](bool) {});
 }
 
-void Cs_AchievementManager::ShowLeaderBoard() { GameServices::Current().ShowLeaderboardUI(); }
+void Cs_AchievementManager::ShowLeaderBoard() {
+    GameServices::Current().ShowLeaderboardUI();
+}
 
 }  // namespace qm

@@ -115,10 +115,7 @@ TEST_F(AndroidManagerTest, ASecondBridgeDestroysItself) {
 
 TEST_F(AndroidManagerTest, JsonTextIsAQuotedJsonString) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"abc", "\"abc\""},
-        {"", "\"\""},
-        {"보석", "\"보석\""},
-        {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
+        {"abc", "\"abc\""},    {"", "\"\""}, {"보석", "\"보석\""}, {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
         {"a\nb", "\"a\\nb\""},
     };
     for (const auto& [text, json] : cases) EXPECT_EQ(AndroidManager::JsonText(text), json) << text;

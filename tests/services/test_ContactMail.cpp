@@ -38,19 +38,21 @@ TEST_F(ContactMailTest, EscapeUrlKeepsBlanksAsBlanksAndEncodesTheRest) {
 }
 
 TEST_F(ContactMailTest, TheBodyNamesGameVersionAndDevice) {
-    EXPECT_EQ(ContactMail::Body(),
-              "\n\ngameName : Quellmark, ClinentVersion : 1, appVersion : 1.0.1, Device : SM-G960N Galaxy S9 & "
-              "Note+\n\n\n");
+    EXPECT_EQ(
+        ContactMail::Body(),
+        "\n\ngameName : Quellmark, ClinentVersion : 1, appVersion : 1.0.1, Device : SM-G960N Galaxy S9 & "
+        "Note+\n\n\n");
 }
 
 TEST_F(ContactMailTest, TheLinkOpensAPreparedMailToSupport) {
     ContactMail::Open();
     ASSERT_EQ(device->openedUrls.size(), 1u);
     const std::string& link = device->openedUrls[0];
-    EXPECT_EQ(link, std::string("mailto:") + BuildSettings::kSupportMail +
-                        "?subject=Quellmark%20Cs&body=%0A%0AgameName%20%3A%20Quellmark%2C%20ClinentVersion%20%3A%20"
-                        "1%2C%20appVersion%20%3A%201.0.1%2C%20Device%20%3A%20SM-G960N%20Galaxy%20S9%20%26%20"
-                        "Note%2B%0A%0A%0A");
+    EXPECT_EQ(link,
+              std::string("mailto:") + BuildSettings::kSupportMail +
+                  "?subject=Quellmark%20Cs&body=%0A%0AgameName%20%3A%20Quellmark%2C%20ClinentVersion%20%3A%20"
+                  "1%2C%20appVersion%20%3A%201.0.1%2C%20Device%20%3A%20SM-G960N%20Galaxy%20S9%20%26%20"
+                  "Note%2B%0A%0A%0A");
     // The device's model cannot add a field of its own to the link.
     EXPECT_EQ(link.find('&'), link.find("&body="));
     EXPECT_EQ(link.find('+'), std::string::npos);
