@@ -17,8 +17,8 @@ namespace {
 constexpr int kThinkFrames = 15;
 constexpr float kOnCell = 0.5f;  ///< a unit this close to a cell stands on it
 constexpr const char* kElementNames[4] = {"ice", "poison", "fire", "light"};
-constexpr const char* kElementButtons[4] = {"ElementalUpgradeIce", "ElementalUpgradePoison",
-                                            "ElementalUpgradeFire", "ElementalUpgradeLight"};
+constexpr const char* kElementButtons[4] = {"ICE/ELEMENTAL_UPGRADE", "POISON/ELEMENTAL_UPGRADE",
+                                            "FIRE/ELEMENTAL_UPGRADE", "LIGHT/ELEMENTAL_UPGRADE"};
 
 // The number a label shows ("1,234" reads 1234); none when it shows no number.
 std::optional<int> NumberOn(const GameObject* object) {
@@ -68,15 +68,17 @@ void GreedyPolicy::Tap(const char* name) const {
 
 bool GreedyPolicy::Look(View& view) const {
     auto gold = NumberOn(GameObject::Find("lbl_myGold"));
-    auto price = NumberOn(ChildNamed(GameObject::Find("DeckSlot1"), "lbl_DeckMakePrice"));
-    auto goldPrice = NumberOn(ChildNamed(GameObject::Find("GoldUpgrade"), "lbl_GetGoldUpgradePrice"));
+    auto price = NumberOn(ChildNamed(GameObject::Find("_uiDeckInfo/0"), "lbl_DeckMakePrice"));
+    auto goldPrice = NumberOn(ChildNamed(GameObject::Find("GOLD_UPGRADE"), "lbl_GetGoldUpgradePrice"));
     const GameObject* cells = GameObject::Find("DeckPositions");
     const GameObject* container = GameObject::Find("DeckContainer");
     if (!gold || !price || !goldPrice || cells == nullptr || container == nullptr) return false;
     view.gold = *gold;
     view.summonPrice = *price;
     view.goldUpgradePrice = *goldPrice;
-    for (int e = 0; e < 4; ++e) view.elementPrice[e] = NumberOn(ChildNamed(GameObject::Find(kElementButtons[e]), "lbl_Elemental_Price"));
+    for (int e = 0; e < 4; ++e)
+        view.elementPrice[e] =
+            NumberOn(ChildNamed(GameObject::Find(kElementButtons[e]), "lbl_Elemental_Price"));
 
     for (const GameObject* cell : cells->children()) {
         Vector3 at = cell->transform.position();
@@ -137,12 +139,12 @@ void GreedyPolicy::Act() {
     if (!Look(view)) return;
     if (TryMerge(view)) return;
     if (view.freeCells > 0 && view.gold >= view.summonPrice) {
-        Tap("DeckSlot1");
+        Tap("_uiDeckInfo/0");
         return;
     }
     // Gold income pays for itself while it is cheap next to a summon.
     if (view.gold >= view.goldUpgradePrice && view.goldUpgradePrice <= 2 * view.summonPrice) {
-        Tap("GoldUpgrade");
+        Tap("GOLD_UPGRADE");
         return;
     }
     // Strengthen the element most units share, while it costs no more than a summon (or always
@@ -160,7 +162,7 @@ void GreedyPolicy::Act() {
         return;
     }
     if (view.freeCells > 0) return;  // saving for the next summon
-    if (view.gold >= view.goldUpgradePrice) Tap("GoldUpgrade");
+    if (view.gold >= view.goldUpgradePrice) Tap("GOLD_UPGRADE");
 }
 
 }  // namespace qm::sim

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-GameObject::GameObject(std::string objectName, uint64_t objectId) : name(std::move(objectName)), id_(objectId) {}
+GameObject::GameObject(std::string objectName, uint64_t objectId)
+    : name(std::move(objectName)), id_(objectId) {}
 
 GameObject::~GameObject() = default;
 
@@ -49,11 +50,23 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 GameObject* GameObject::Find(const std::string& name) {
     for (const auto& object : Engine::objects_) {
-        if (object && !object->destroyed_ && object->name == name && object->activeInHierarchy()) {
+        if (object && !object->destroyed_ && object->activeInHierarchy() && object->MatchesPath(name)) {
             return object.get();
         }
     }
     return nullptr;
+}
+
+bool GameObject::MatchesPath(std::string_view path) const {
+    const GameObject* at = this;
+    while (true) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at == nullptr || at->name != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent_;
+    }
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -125,7 +138,8 @@ void CollectActive(GameObject* object, std::vector<GameObject*>& out) {
 // so that showing and hiding pool copies every frame allocates nothing.
 std::vector<GameObject*>& ScratchList(int depth) {
     static std::vector<std::unique_ptr<std::vector<GameObject*>>> lists;
-    while (static_cast<int>(lists.size()) <= depth) lists.push_back(std::make_unique<std::vector<GameObject*>>());
+    while (static_cast<int>(lists.size()) <= depth)
+        lists.push_back(std::make_unique<std::vector<GameObject*>>());
     std::vector<GameObject*>& list = *lists[static_cast<size_t>(depth)];
     list.clear();
     return list;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -36,8 +37,11 @@ public:
     // Keeps a root object across scene changes.
     static void DontDestroyOnLoad(GameObject* object);
 
-    // The first active object of that name, or null.
+    // The first active object of that name or path of names ("_uiDeckInfo/0"), or null.
     static GameObject* Find(const std::string& name);
+    // True when the object's name, with its parents' names before it, ends with this path of names
+    // separated by '/' ("FIRE/ELEMENTAL_UPGRADE"); a plain name matches the object's own name.
+    bool MatchesPath(std::string_view path) const;
 
     ~GameObject();
     GameObject(const GameObject&) = delete;

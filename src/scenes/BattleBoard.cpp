@@ -34,6 +34,7 @@ constexpr float kElementPriceY = -25.0f;
 
 constexpr const char* kAtlas = "Battle";
 constexpr const char* kElementNames[4] = {"Ice", "Poison", "Fire", "Light"};
+constexpr const char* kElementKeys[4] = {"ICE", "POISON", "FIRE", "LIGHT"};
 
 GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 position) {
     GameObject* object = GameObject::Create(name, parent);
@@ -68,9 +69,10 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
             board->_deckInfo[static_cast<size_t>(deckIndex)] = UnitTemplates::Make(deckIndex);
     }
 
+    // Named after the array that holds them, so a script presses "_uiDeckInfo/0".
+    GameObject* slots = UIObject("_uiDeckInfo", root, {0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
-        GameObject* pad =
-            Pad("DeckSlot" + std::to_string(i + 1), root, {kSlotX[i], kSlotY}, kSlotSize, "btn_summon");
+        GameObject* pad = Pad(std::to_string(i), slots, {kSlotX[i], kSlotY}, kSlotSize, "btn_summon");
         auto* slot = pad->AddComponent<UIDeckInfo>();
         slot->_uiDeckManager = board;
         slot->DeckSlot = i + 1;
@@ -78,7 +80,7 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
         board->_uiDeckInfo[i] = slot;
     }
 
-    GameObject* goldPad = Pad("GoldUpgrade", root, kGoldButtonPosition, kGoldButtonSize, "btn_gold_upgrade");
+    GameObject* goldPad = Pad("GOLD_UPGRADE", root, kGoldButtonPosition, kGoldButtonSize, "btn_gold_upgrade");
     auto* goldButton = goldPad->AddComponent<ButtonManager>();
     goldButton->_buttonType = ButtonManager::GOLD_UPGRADE;
     goldButton->_uiDeckManager = board;
@@ -86,8 +88,9 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     board->lbl_GetGoldUpgradePrice = Text("lbl_GetGoldUpgradePrice", goldPad, {0.0f, kGoldPriceY});
 
     for (int element = 0; element < 4; ++element) {
-        std::string name = std::string("ElementalUpgrade") + kElementNames[element];
-        GameObject* pad = Pad(name, root, {kElementX[element], kElementY}, kElementSize,
+        // Four buttons of one type: each under a parent named after its element ("FIRE/ELEMENTAL_UPGRADE").
+        GameObject* place = UIObject(kElementKeys[element], root, {kElementX[element], kElementY});
+        GameObject* pad = Pad("ELEMENTAL_UPGRADE", place, {0.0f, 0.0f}, kElementSize,
                               std::string("btn_upgrade_") + kElementNames[element]);
         auto* button = pad->AddComponent<ButtonManager>();
         button->_buttonType = ButtonManager::ELEMENTAL_UPGRADE;

@@ -22,10 +22,14 @@
 #include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
 #include "progression/UIGameResult.h"
+#include "progression/UIPlayerInfo.h"
 #include "scenes/BattleBoard.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/RankIconTemplates.h"
+#include "scenes/ResultScreen.h"
+#include "shell/CommonInfo_AI.h"
 #include "shell/UIManager.h"
 
 namespace qm {
@@ -142,20 +146,24 @@ GameObject* BuildExitPopup(GameObject* ui) {
     return popup;
 }
 
-UIGameResult* BuildResultScreen(GameObject* ui, GameManager* game) {
-    GameObject* panel = UIObject("UIGameResult", ui, {0.0f, 0.0f});
-    auto* result = panel->AddComponent<UIGameResult>();
+UIGameResult* BuildResult(GameObject* ui, GameManager* game, UIPlayerInfo* me) {
+    auto* result = UIObject("UIGameResult", ui, {0.0f, 0.0f})->AddComponent<UIGameResult>();
     result->_gameManager = game;
-    UISprite("Background", panel, {0.0f, 0.0f}, "result_panel", 640, 900);
-    result->lbl_StageCount = UILabel("lbl_StageCount", panel, {0.0f, 120.0f});
-    result->lbl_GetExp = UILabel("lbl_GetExp", panel, {0.0f, -20.0f});
-    result->g_WinImage = UISprite("g_WinImage", panel, {0.0f, 300.0f}, "result_win", 480, 200)->gameObject;
-    result->g_WinImage->SetActive(false);
-    result->g_LoseImage = UISprite("g_LoseImage", panel, {0.0f, 300.0f}, "result_lose", 480, 200)->gameObject;
-    result->g_LoseImage->SetActive(false);
-    panel->AddComponent<BoxCollider>()->size = {UIRoot::kWidth, UIRoot::kHeight, 1.0f};
-    panel->SetActive(false);
+    result->_uiPlayerInfo = me;
+    BuildResultScreen(ui, result);
+    if (me != nullptr) me->_uiGameResult = result;
     return result;
+}
+
+// A player panel at the top of the screen: the player's, or the duel opponent's.
+UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::PLAYER_TYPE type, Vector2 at) {
+    GameObject* root = UIObject(name, ui, at);
+    auto* panel = root->AddComponent<UIPlayerInfo>();
+    panel->_playerType = type;
+    panel->lbl_NickName = UILabel("lbl_NickName", root, {20.0f, 20.0f});
+    panel->lbl_Level = UILabel("lbl_Level", root, {20.0f, -15.0f});
+    panel->t_RankIconParent = UIObject("t_RankIconParent", root, {-90.0f, 0.0f});
+    return panel;
 }
 
 }  // namespace
@@ -176,6 +184,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, 580.0f});
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
+    common->_rankIcon = RankIconTemplates();
     UISprite("GoldIcon", ui, {-320.0f, 500.0f}, "icon_gold", 48, 48);
     common->lbl_myGold = UILabel("lbl_myGold", ui, {-250.0f, 500.0f});
 
@@ -185,7 +194,13 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
         BriefPicture("g_GoldUpgradeEffect", ui, {-290.0f, -560.0f}, "fx_gold_up", 1.0f);
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
-    screens->_uiGameResult = BuildResultScreen(ui, game);
+    UIPlayerInfo* me = BuildPlayerPanel(ui, "PlayerInfo", UIPlayerInfo::PLAYER_TYPE::ME, {-200.0f, 440.0f});
+    if (mode == EnemyManager::PVP) {
+        // The opponent is drawn before the panels start, so its panel shows the new draw.
+        GameObject::Create("CommonInfo_AI")->AddComponent<CommonInfo_AI>();
+        BuildPlayerPanel(ui, "PlayerInfo_AI", UIPlayerInfo::PLAYER_TYPE::AI, {200.0f, 440.0f});
+    }
+    screens->_uiGameResult = BuildResult(ui, game, me);
     screens->g_GameExitPopup = BuildExitPopup(ui);
     screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
     game->_uiManager = screens;

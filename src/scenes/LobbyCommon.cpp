@@ -90,9 +90,9 @@ CommonInfo* BuildCurrencies(GameObject* uiRoot) {
     GameObject* root = Ui("CommonInfo", uiRoot, {0.0f, 590.0f, 0.0f});
     auto* info = root->AddComponent<CommonInfo>();
     AddSprite(Ui("Icon_Jewel", root, {80.0f, 0.0f, 0.0f}), "icon_crystal", 36, 36);
-    info->lbl_myPearl = AddLabel("Label_Jewel", root, {150.0f, 0.0f, 0.0f}, "0");
+    info->lbl_myPearl = AddLabel("lbl_myPearl", root, {150.0f, 0.0f, 0.0f}, "0");
     AddSprite(Ui("Icon_RuneStone", root, {220.0f, 0.0f, 0.0f}), "icon_runestone", 36, 36);
-    info->lbl_myRuneStone = AddLabel("Label_RuneStone", root, {290.0f, 0.0f, 0.0f}, "0");
+    info->lbl_myRuneStone = AddLabel("lbl_myRuneStone", root, {290.0f, 0.0f, 0.0f}, "0");
     // The player panel shows the rank here, so the lobby has no icon of its own.
     info->_rankIcon = RankIconTemplates();
     return info;
@@ -232,7 +232,7 @@ void BuildTabBar(GameObject* uiRoot) {
 }
 
 void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
-    GameObject* open = Ui("Button_NickInput", panel->gameObject, {150.0f, 25.0f, 0.0f});
+    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {150.0f, 25.0f, 0.0f});
     AddSprite(open, "btn_edit", 48, 48);
     AddTouchArea(open, 48.0f, 48.0f, 1);
 

@@ -30,7 +30,7 @@ OptionBtn* AddOptionButton(OptionManager* window, GameObject* tabRoot, const std
 void AddSwitch(OptionManager* window, GameObject* tabRoot, const std::string& name, float y,
                OptionBtn::BUTTON_TYPE type, const std::string& icon, GameObject*& on, GameObject*& off) {
     W::Picture("Icon_" + name, tabRoot, {-200.0f, y}, icon, 80, 80);
-    GameObject* button = AddOptionButton(window, tabRoot, "Button_" + name, {100.0f, y}, type)->gameObject;
+    GameObject* button = AddOptionButton(window, tabRoot, name, {100.0f, y}, type)->gameObject;
     on = W::Picture("g_" + name + "_ON", button, {0.0f, 0.0f}, "switch_on", 160, 70)->gameObject;
     off = W::Picture("g_" + name + "_OFF", button, {0.0f, 0.0f}, "switch_off", 160, 70)->gameObject;
     off->SetActive(false);

@@ -159,13 +159,13 @@ void BuildPopup(UIPentagonManager* screen, GameObject* root) {
         W::Picture("OptionElement03", popupObject, {-200.0f, -160.0f}, "", 28, 28);
     popup->lbl_Option03 = W::Text("Option03", popupObject, {-160.0f, -160.0f});
 
-    popup->g_EquipButton = W::Button("EquipButton", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
+    popup->g_EquipButton = W::Button("SetEquip", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
                                      [popup] { popup->SetEquip(); });
     W::Caption("Caption", popup->g_EquipButton, {0.0f, 0.0f}, 51);
-    popup->g_ClearButton = W::Button("ClearButton", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
+    popup->g_ClearButton = W::Button("SetClear", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
                                      [popup] { popup->SetClear(); });
     W::Caption("Caption", popup->g_ClearButton, {0.0f, 0.0f}, 52);
-    W::Button("RemoveButton", popupObject, {120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
+    W::Button("SetRemove", popupObject, {120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
               [popup] { popup->SetRemove(); })
         ->AddComponent<Sprite>()
         ->spriteName = "icon_trash";

@@ -120,14 +120,14 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
     W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 640, 120);
     W::Caption("Label_Title", team, {-200.0f, 30.0f}, 34);
     W::Picture("GaugeBack", team, {-40.0f, -20.0f}, "gauge_back", 300, 24);
-    GameObject* teamButton = ClaimButton("Button_Reward", team, {240.0f, 0.0f}, nullptr);
+    GameObject* teamButton = ClaimButton("GetReward_TEAM", team, {240.0f, 0.0f}, nullptr);
     W::Caption("Label", teamButton, {0.0f, 0.0f}, 35);
 
     GameObject* pvp = Hidden(W::Panel("PvpPlay_REWARD", root, {0.0f, 0.0f}));
     W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 640, 120);
     W::Caption("Label_Title", pvp, {-200.0f, 30.0f}, 36);
     W::Picture("GaugeBack", pvp, {-40.0f, -20.0f}, "gauge_back", 300, 24);
-    GameObject* pvpButton = ClaimButton("Button_Reward", pvp, {150.0f, 0.0f}, nullptr);
+    GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {150.0f, 0.0f}, nullptr);
     W::Picture("Icon_Jewel", pvpButton, {-30.0f, 0.0f}, "icon_crystal", 27, 27);
 
     lobby->TeamPlay_REWARD = team;
@@ -161,7 +161,7 @@ void BuildLobbyRewards(GameObject* uiRoot) {
     // The lobby's controller holds the reward panels and the key count that the rewards redraw.
     GameObject* lobbyObject = W::Panel("LobbyManager", uiRoot, {0.0f, 0.0f});
     auto* lobby = lobbyObject->AddComponent<LobbyManager>();
-    lobby->lbl_HaveGameKey_PVP = W::Text("Label_HaveGameKey", battleTab, {200.0f, -230.0f});
+    lobby->lbl_HaveGameKey_PVP = W::Text("lbl_HaveGameKey_PVP", battleTab, {200.0f, -230.0f});
 
     UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
     UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);

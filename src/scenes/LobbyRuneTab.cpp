@@ -63,7 +63,7 @@ void BuildUpgradePopup(UIRuneManager* screen, GameObject* root) {
     popup->sprite_Type03 = W::Picture("Wizard", marks, {0.0f, 0.0f}, "icon_wizard", 48, 48);
     popup->lbl_AbilityText = W::Text("Ability", popupObject, {0.0f, 40.0f});
 
-    GameObject* upgrade = W::Button("UpgradeButton", popupObject, {0.0f, -120.0f}, 220, 80, kPopupDepth + 1,
+    GameObject* upgrade = W::Button("SetUpgrade", popupObject, {0.0f, -120.0f}, 220, 80, kPopupDepth + 1,
                                     [screen] { screen->SetUpgrade(); });
     W::Caption("Caption", upgrade, {-40.0f, 0.0f}, 63);
     W::Picture("RuneStoneIcon", upgrade, {30.0f, 0.0f}, "icon_runestone", 27, 27);
@@ -85,7 +85,7 @@ GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
     Label* amount = W::Text("ReturnAmount", popup, {80.0f, 40.0f});
     W::Picture("GemIcon", popup, {-40.0f, -40.0f}, "icon_crystal", 27, 27);
     W::Text("Price", popup, {10.0f, -40.0f}, "50");
-    GameObject* confirm = W::Button("ConfirmButton", popup, {110.0f, -140.0f}, 180, 70, kPopupDepth + 1,
+    GameObject* confirm = W::Button("ResetRune", popup, {110.0f, -140.0f}, 180, 70, kPopupDepth + 1,
                                     [screen] { screen->ResetRune(); });
     W::Caption("Caption", confirm, {0.0f, 0.0f}, 66);
     GameObject* cancel = W::Button("CancelButton", popup, {-110.0f, -140.0f}, 180, 70, kPopupDepth + 1,
@@ -106,11 +106,11 @@ void BuildLobbyRuneTab(GameObject* tabRoot) {
     auto* screen = tabRoot->AddComponent<UIRuneManager>();
 
     W::Caption("Title", tabRoot, {0.0f, 560.0f}, 45);
-    W::Button("ArcherTab", tabRoot, {-120.0f, 480.0f}, 200, 70, kButtonDepth,
+    W::Button("InitList_ARCHER", tabRoot, {-120.0f, 480.0f}, 200, 70, kButtonDepth,
               [screen] { screen->InitList_ARCHER(); })
         ->AddComponent<Sprite>()
         ->spriteName = "icon_archer";
-    W::Button("WizardTab", tabRoot, {120.0f, 480.0f}, 200, 70, kButtonDepth,
+    W::Button("InitList_WIZARD", tabRoot, {120.0f, 480.0f}, 200, 70, kButtonDepth,
               [screen] { screen->InitList_WIZARD(); })
         ->AddComponent<Sprite>()
         ->spriteName = "icon_wizard";

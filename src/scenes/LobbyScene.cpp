@@ -6,6 +6,7 @@
 #include "scenes/LobbyCommon.h"
 #include "scenes/LobbyOptionTab.h"
 #include "scenes/LobbyPentaTab.h"
+#include "scenes/LobbyPlayModes.h"
 #include "scenes/LobbyRewards.h"
 #include "scenes/LobbyRuneTab.h"
 #include "scenes/LobbyShopTab.h"
@@ -26,6 +27,7 @@ void RegisterLobbyScene() {
         BuildLobbyRewards(uiRoot);
         BuildLobbyOptionTab(uiRoot->FindChild("Tab_Option"));
         BuildFadeManager(uiRoot);
+        BuildLobbyPlayModes(uiRoot);
     });
 }
 

@@ -82,7 +82,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     Sprite* type = W::Picture("Type", card, {-80.0f, 120.0f}, "icon_archer", 36, 36);
     Sprite* tier = W::Picture("Tier", card, {0.0f, -110.0f}, "tier_01", 12, 18);
     GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
-    GameObject* hide = W::Blocker("Button_Hide", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
+    GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
     W::Caption("Label", hide, {0.0f, 0.0f}, 23);
 
@@ -126,8 +126,9 @@ void BuildJewelPacks(GameObject* tabRoot) {
     for (size_t i = 0; i < packs.size(); ++i) {
         const int pack = static_cast<int>(i) + 1;
         const float x = -255.0f + 170.0f * static_cast<float>(i);
-        GameObject* button = FaceButton("Button_Jewel0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel",
-                                        160, 220, [pack] { UIShopManager::BuyJewelPack(pack); });
+        GameObject* button =
+            FaceButton("SHOP_BUY_JEWEL0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel", 160, 220,
+                       [pack] { UIShopManager::BuyJewelPack(pack); });
         W::Picture("Icon", button, {0.0f, 30.0f}, "icon_jewel0" + std::to_string(pack), 100, 100);
         Label* amount = W::Caption("Label_Amount", button, {0.0f, -40.0f}, 32);
         amount->gameObject->GetComponent<UI_Localization_UITEXT>()->value01 = packs[i].amount;
@@ -148,12 +149,12 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
 
     GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 250.0f});
     W::Caption("Label_PentaBox", pentaRow, {0.0f, 130.0f}, 25);
-    GameObject* freeBox = FaceButton("Button_FreePenta", pentaRow, {-160.0f, 0.0f}, "shop_box_free", 280, 200,
+    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-160.0f, 0.0f}, "shop_box_free", 280, 200,
                                      UIShopManager::ShowFreePentaBox);
     W::Caption("Label_Free", freeBox, {0.0f, 20.0f}, 27);
     shop->lbl_FreePentaAdsTime = W::Text("Label_Time", freeBox, {0.0f, -50.0f});
     shop->g_FreePentaNotice = Notice(freeBox);
-    GameObject* boughtBox = FaceButton("Button_BuyPenta", pentaRow, {160.0f, 0.0f}, "shop_box", 280, 200,
+    GameObject* boughtBox = FaceButton("SHOP_BUY_PENTA", pentaRow, {160.0f, 0.0f}, "shop_box", 280, 200,
                                        UIShopManager::BuyPentaBox);
     W::Caption("Label_Box", boughtBox, {0.0f, 20.0f}, 25);
     PriceTag(boughtBox, std::to_string(UIShopManager::PENTA_BOX_PRICE));
@@ -161,13 +162,13 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
 
     GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -10.0f});
     W::Caption("Label_Key", keyRow, {0.0f, 130.0f}, 30);
-    GameObject* freeKey = FaceButton("Button_FreeKey", keyRow, {-160.0f, 0.0f}, "shop_key_free", 280, 200,
+    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-160.0f, 0.0f}, "shop_key_free", 280, 200,
                                      UIShopManager::ShowFreePvpKey);
     W::Caption("Label_Free", freeKey, {0.0f, 20.0f}, 27);
     shop->lbl_FreeKeyAdsItem = W::Text("Label_Time", freeKey, {0.0f, -50.0f});
     shop->g_FreeKeyNotice = Notice(freeKey);
     GameObject* boughtKey =
-        FaceButton("Button_BuyKey", keyRow, {160.0f, 0.0f}, "shop_key", 280, 200, UIShopManager::BuyPvpKey);
+        FaceButton("SHOP_BUY_PVPKEY", keyRow, {160.0f, 0.0f}, "shop_key", 280, 200, UIShopManager::BuyPvpKey);
     W::Caption("Label_Key", boughtKey, {0.0f, 20.0f}, 29);
     PriceTag(boughtKey, std::to_string(UIShopManager::PVP_KEY_PRICE));
 

@@ -19,8 +19,8 @@ protected:
     }
 
     static GameObject* ElementButton(int element) {
-        static const char* const kNames[4] = {"ElementalUpgradeIce", "ElementalUpgradePoison",
-                                              "ElementalUpgradeFire", "ElementalUpgradeLight"};
+        static const char* const kNames[4] = {"ICE/ELEMENTAL_UPGRADE", "POISON/ELEMENTAL_UPGRADE",
+                                              "FIRE/ELEMENTAL_UPGRADE", "LIGHT/ELEMENTAL_UPGRADE"};
         return Button(kNames[element]);
     }
     // Leaves the player exactly this much gold.
@@ -38,7 +38,7 @@ TEST_F(UpgradeButtonTest, TheLabelsAtTheStartOfABattle) {
 
 TEST_F(UpgradeButtonTest, AGoldUpgradePaysAndRaisesTheKillPay) {
     SetGold(30);
-    Tap(Button("GoldUpgrade"));
+    Tap(Button("GOLD_UPGRADE"));
     EXPECT_EQ(GameManager::GameGold, 22);
     EXPECT_EQ(DeckManager::m_iGetGoldLevel, 1);
     EXPECT_EQ(board->lbl_GetGold->text, "x 4");
@@ -49,7 +49,7 @@ TEST_F(UpgradeButtonTest, AGoldUpgradePaysAndRaisesTheKillPay) {
     EXPECT_EQ(log.upgrades[0].level, 1);
     EXPECT_EQ(log.upgrades[0].price, 8);
 
-    Tap(Button("GoldUpgrade"));
+    Tap(Button("GOLD_UPGRADE"));
     EXPECT_EQ(GameManager::GameGold, 6);
     EXPECT_EQ(board->lbl_GetGoldUpgradePrice->text, "26");
 }
@@ -59,7 +59,7 @@ TEST_F(UpgradeButtonTest, AnUpgradeWithoutTheGoldFlashesAndPaysNothing) {
         const char* button;
         int gold;  ///< one less than the price
     };
-    for (const Case& c : {Case{"GoldUpgrade", 7}, Case{"ElementalUpgradeFire", 10}}) {
+    for (const Case& c : {Case{"GOLD_UPGRADE", 7}, Case{"FIRE/ELEMENTAL_UPGRADE", 10}}) {
         SCOPED_TRACE(c.button);
         NewBattle();
         SetGold(c.gold);

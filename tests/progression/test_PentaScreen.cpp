@@ -81,9 +81,9 @@ TEST_F(PentaScreenTest, EquipReplaceAndUnequipThroughThePopup) {
     EXPECT_EQ(screen->_uiPentagonInfoPopup->lbl_PentalName->text, "[3]");
     EXPECT_EQ(screen->_uiPentagonInfoPopup->lbl_Option01->text, "Critical chance +6%");
     EXPECT_EQ(screen->_uiPentagonInfoPopup->lbl_Option02->text, "Damage +15%");
-    EXPECT_TRUE(PopupButton(screen, "EquipButton")->activeSelf());
-    EXPECT_FALSE(PopupButton(screen, "ClearButton")->activeSelf());
-    Tap(PopupButton(screen, "EquipButton"));
+    EXPECT_TRUE(PopupButton(screen, "SetEquip")->activeSelf());
+    EXPECT_FALSE(PopupButton(screen, "SetClear")->activeSelf());
+    Tap(PopupButton(screen, "SetEquip"));
 
     EXPECT_EQ(PentagonData::m_Pentagon_EquipData[3], "123,5");
     EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_EQUIP_03"), "123,5");
@@ -97,14 +97,14 @@ TEST_F(PentaScreenTest, EquipReplaceAndUnequipThroughThePopup) {
     EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD_AI[2], 6.0f * 0.9f);
 
     Tap(first->gameObject);
-    EXPECT_FALSE(PopupButton(screen, "EquipButton")->activeSelf());
-    EXPECT_TRUE(PopupButton(screen, "ClearButton")->activeSelf());
+    EXPECT_FALSE(PopupButton(screen, "SetEquip")->activeSelf());
+    EXPECT_TRUE(PopupButton(screen, "SetClear")->activeSelf());
     Tap(PopupButton(screen, "CloseButton"));
     EXPECT_EQ(screen->iCurrentPentaInvenPosition, 0);
 
     // The slot takes the new item; the old one stays in the inventory, unequipped.
     Tap(second->gameObject);
-    Tap(PopupButton(screen, "EquipButton"));
+    Tap(PopupButton(screen, "SetEquip"));
     EXPECT_EQ(PentagonData::m_Pentagon_EquipData[3], "133,8");
     EXPECT_EQ(first->UsedCheck, 0);
     EXPECT_FALSE(first->g_EquipImage->activeSelf());
@@ -112,7 +112,7 @@ TEST_F(PentaScreenTest, EquipReplaceAndUnequipThroughThePopup) {
     EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_ARCHER[2], 9.0f);
 
     Tap(second->gameObject);
-    Tap(PopupButton(screen, "ClearButton"));
+    Tap(PopupButton(screen, "SetClear"));
     EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_EQUIP_03"), "");
     EXPECT_FALSE(second->g_EquipImage->activeSelf());
     EXPECT_FALSE(RowShown(screen, 3));
@@ -125,7 +125,7 @@ TEST_F(PentaScreenTest, DiscardingAnEquippedItemFreesItsSlotAndPosition) {
     UIPentagonManager* screen = OpenTab();
     EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD[5], 60.0f);
     Tap(screen->EntryAt(3)->gameObject);
-    Tap(PopupButton(screen, "RemoveButton"));
+    Tap(PopupButton(screen, "SetRemove"));
 
     EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_EQUIP_06"), "");
     EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_SLOT_03"), "");

@@ -201,7 +201,7 @@ TEST_F(RuneScreenTest, BuyingTheFirstRuneOpensTheNext) {
     EXPECT_EQ(popup->sprite_Type01->spriteName, "elements01");
     EXPECT_TRUE(popup->sprite_Type02->gameObject->activeSelf());
     EXPECT_FALSE(popup->sprite_Type03->gameObject->activeSelf());
-    Tap(popup->gameObject->FindChild("UpgradeButton"));
+    Tap(popup->gameObject->FindChild("SetUpgrade"));
 
     EXPECT_EQ(UIRuneManager::GetRuneLevel(11), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("RUNE_LEVEL_11"), 1);
@@ -239,7 +239,7 @@ TEST_F(RuneScreenTest, UpgradeRefusals) {
         StartLobby();
         UIRuneManager* screen = OpenTab();
         Tap(Button(screen, 11)->gameObject);
-        Tap(screen->_uiRunePopupInfo->gameObject->FindChild("UpgradeButton"));
+        Tap(screen->_uiRunePopupInfo->gameObject->FindChild("SetUpgrade"));
         EXPECT_EQ(ToastText(), c.toast);
         EXPECT_EQ(UIRuneManager::GetRuneLevel(11), c.levelAfter);
         EXPECT_EQ(Global::MY_RUNESTONE(), c.stonesAfter);
@@ -274,7 +274,7 @@ TEST_F(RuneScreenTest, LockedRuneIsRefusedEvenWhenTheUpgradeIsCalledDirectly) {
 TEST_F(RuneScreenTest, WizardOptionSixCarriesBothMarks) {
     StartLobby();
     UIRuneManager* screen = OpenTab();
-    Tap("WizardTab");
+    Tap("InitList_WIZARD");
     EXPECT_TRUE(screen->RuneList_WIZARD->activeSelf());
     EXPECT_FALSE(screen->RuneList_ARCHER->activeSelf());
     Tap(Button(screen, 96)->gameObject);
@@ -316,7 +316,7 @@ TEST_F(RuneScreenTest, ResetReturnsEveryStonePaid) {
         Tap("ResetButton");
         EXPECT_EQ(Named("RuneResetPopup")->FindChild("ReturnAmount")->GetComponent<Label>()->text,
                   c.fullRunes ? "2464" : "0");
-        Tap(Named("RuneResetPopup")->FindChild("ConfirmButton"));
+        Tap(Named("RuneResetPopup")->FindChild("ResetRune"));
         EXPECT_EQ(ToastText(), c.toast);
         EXPECT_EQ(Global::MY_JEWEL(), c.gemsAfter);
         EXPECT_EQ(Global::MY_RUNESTONE(), c.stonesAfter);

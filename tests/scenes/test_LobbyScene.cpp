@@ -83,6 +83,7 @@ TEST_F(LobbySceneTest, TabsOpenOnBattleAndSwitchByTouch) {
     }
     EXPECT_EQ(Named("TabButton_01")->FindChild("Label")->GetComponent<Label>()->text, "Shop");
 
+    Engine::Step();  // the lobby set-up opens the battle tab on the first frame
     Tap("TabButton_01");
     EXPECT_TRUE(Named("Tab_Shop")->activeSelf());
     EXPECT_FALSE(Named("Tab_Battle")->activeSelf());
@@ -129,7 +130,7 @@ TEST_F(LobbySceneTest, BackKeyOpensTheQuitPopup) {
 
 TEST_F(LobbySceneTest, NicknameIsChosenInItsWindow) {
     Engine::Step();
-    Tap("Button_NickInput");
+    Tap("g_NickInputButton");
     GameObject* window = Named("Window_NickName");
     ASSERT_TRUE(window->activeSelf());
     EXPECT_EQ(window->FindChild("Label_Title")->GetComponent<Label>()->text, "Enter your nickname");
@@ -140,7 +141,7 @@ TEST_F(LobbySceneTest, NicknameIsChosenInItsWindow) {
     EXPECT_EQ(Named("Label_NickName")->GetComponent<Label>()->text, "Hana");
     EXPECT_EQ(Global::NICK_CHANGE_COUNT(), 1);
     EXPECT_FALSE(window->activeSelf());
-    EXPECT_FALSE(Named("Button_NickInput")->activeSelf());
+    EXPECT_FALSE(Named("g_NickInputButton")->activeSelf());
 }
 
 TEST_F(LobbySceneTest, ManagersSurviveAReturnToTheLobby) {

@@ -59,17 +59,17 @@ TEST_F(LobbyShopAndRewardsTest, ABoughtBoxIsOpenedIntoTheInventory) {
     Tap(Named("TabButton_01"));
     GameObject* shop = Named("Tab_Shop");
     ASSERT_TRUE(shop->activeInHierarchy());
-    EXPECT_EQ(Named("Label_Time", Named("Button_FreePenta"))->GetComponent<Label>()->text,
+    EXPECT_EQ(Named("Label_Time", Named("SHOP_ADS_PENTA"))->GetComponent<Label>()->text,
               "09 min 59 sec remaining");
 
-    Tap(Named("Button_BuyPenta"));
+    Tap(Named("SHOP_BUY_PENTA"));
     EXPECT_EQ(Global::MY_JEWEL(), 30);
     Tap(Named("Box", Named("BoxReward11")));
     EXPECT_FALSE(PentagonData::m_Pentagon_InvenData[1].empty());
-    Tap(Named("Button_Hide"));
+    Tap(Named("HideResultBox"));
     EXPECT_FALSE(Named("ShopBoxWindow")->activeSelf());
 
-    Tap(Named("Button_BuyPenta"));  // 30 gems left
+    Tap(Named("SHOP_BUY_PENTA"));  // 30 gems left
     EXPECT_EQ(Global::MY_JEWEL(), 30);
     EXPECT_EQ(Named("Label_Msg", Named("GlobalToast"))->GetComponent<Label>()->text, "Insufficient Gem");
 }
@@ -91,7 +91,7 @@ TEST_F(LobbyShopAndRewardsTest, LevelRewardAndCoOpRewardAreClaimedByTouch) {
     EXPECT_EQ(Global::MY_RUNESTONE(), 20);
     Tap(Named("Button_Close", Named("Window_LevelReward")));
 
-    Tap(Named("Button_Reward", Named("TeamPlay_REWARD")));
+    Tap(Named("GetReward_TEAM"));
     EXPECT_EQ(UIShopManager::GAMEKEY_PVP(), 1);
     EXPECT_EQ(LobbyEvent::GAMERESULT_TEAM(), 0);
     EXPECT_EQ(Named("Label_ItemCount")->GetComponent<Label>()->text, "+ 1");
@@ -109,7 +109,7 @@ TEST_F(LobbyShopAndRewardsTest, ResultScreenLeadsToTheLobby) {
     EXPECT_EQ(result->lbl_GetRankPoint->text, "[FFDD00]+25p");
     EXPECT_EQ(result->lbl_RankGaugeValue->text, "25/50");
     RegisterLobbyScene();
-    Tap(Named("Button_GotoLobby"));
+    Tap(Named("GotoLobby"));
     Engine::Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
 }

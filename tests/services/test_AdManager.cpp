@@ -272,12 +272,11 @@ TEST_F(AdManagerLobbyTest, TheFreeKeyButtonPaysOneKeyForAWatchedVideo) {
 
     GameObject* button = nullptr;
     for (GameObject* object : Engine::Objects()) {
-        if (object->name == "Button_FreeKey") button = object;
+        if (object->name == "SHOP_ADS_PVPKEY") button = object;
     }
     ASSERT_NE(button, nullptr);
-    GameObject* tab = button;
-    while (tab->parent() != nullptr && tab->name != "Tab_Shop") tab = tab->parent();
-    tab->SetActive(true);
+    ASSERT_TRUE(Input::ClickObject(GameObject::Find("TabButton_01")));
+    Engine::Step();
     ASSERT_TRUE(Input::ClickObject(button));
     Engine::Step();
     Engine::RunSeconds(1.0f);

@@ -127,9 +127,9 @@ TEST_P(OptionSwitchTest, PressingTwiceGoesOffAndBackOnWithTheMarkers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, OptionSwitchTest,
-                         ::testing::Values(Switch{"Button_BGM", "BGM_CHK", "g_BGM_ON", "g_BGM_OFF"},
-                                           Switch{"Button_SFX", "SFX_CHK", "g_SFX_ON", "g_SFX_OFF"},
-                                           Switch{"Button_VIBRATION", "VIBRATION_CHK", "g_VIBRATION_ON",
+                         ::testing::Values(Switch{"BGM", "BGM_CHK", "g_BGM_ON", "g_BGM_OFF"},
+                                           Switch{"SFX", "SFX_CHK", "g_SFX_ON", "g_SFX_OFF"},
+                                           Switch{"VIBRATION", "VIBRATION_CHK", "g_VIBRATION_ON",
                                                   "g_VIBRATION_OFF"}),
                          [](const auto& info) { return std::string(info.param.key); });
 
@@ -137,9 +137,9 @@ TEST_F(OptionTest, TheMusicSwitchSetsTheMusicVolumeAndClicksAudibly) {
     StartWithSounds();
     OpenOptions();
 
-    Tap("Button_BGM");
+    Tap("BGM");
     EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
-    Tap("Button_BGM");
+    Tap("BGM");
     EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
     EXPECT_EQ(heardVolumes, (std::vector<float>{1.0f, 1.0f}));
 }
@@ -148,10 +148,10 @@ TEST_F(OptionTest, TheEffectsSwitchClicksSilentlyGoingOffAndAudiblyComingOn) {
     StartWithSounds();
     OpenOptions();
 
-    Tap("Button_SFX");
+    Tap("SFX");
     for (float volume : ChannelVolumes()) EXPECT_FLOAT_EQ(volume, 0.0f);
     Engine::RunSeconds(1.0f);  // the first click has ended
-    Tap("Button_SFX");
+    Tap("SFX");
     for (float volume : ChannelVolumes()) EXPECT_FLOAT_EQ(volume, 1.0f);
     EXPECT_EQ(heardVolumes, (std::vector<float>{0.0f, 1.0f}));
 }
@@ -171,8 +171,8 @@ TEST_F(OptionTest, WithoutAMusicPlayerTheSwitchMakesOne) {
     OpenOptions();
     ASSERT_NE(BGM_Sound::_instance, nullptr);
     EXPECT_EQ(BGM_Sound::_instance->gameObject->name, "BGM_Sound");
-    Tap("Button_BGM");
-    Tap("Button_SFX");
+    Tap("BGM");
+    Tap("SFX");
     EXPECT_EQ(PlayerPrefs::GetInt("BGM_CHK"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("SFX_CHK"), 1);
 }
