@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qm::drive {
+
+struct DriveOptions {
+    std::string scriptPath;
+    std::string dataDir;  ///< empty: the default data folder
+    uint64_t seed = 1;
+    std::string language = "English";  ///< the device's language: "Korean" or "English"
+};
+
+}  // namespace qm::drive

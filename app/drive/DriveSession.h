@@ -1,0 +1,61 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/DriveOptions.h"
+
+namespace qm {
+class GameObject;
+class ScriptedAdsClient;
+class ScriptedPurchaseClient;
+class ScriptedVideoNetwork;
+}  // namespace qm
+
+namespace qm::drive {
+
+class DriveGameServices;
+
+// One scripted session of the whole game: the title scene first, then one command a line, with
+// the player record in the data folder so that the next session continues it. Observations and
+// failures go out as JSON lines.
+class DriveSession {
+public:
+    enum Exit { kOk = 0, kFailed = 1, kCannotStart = 2 };
+
+    // Runs the script to its end or its first failure.
+    static int Run(const DriveOptions& options, std::istream& script, std::ostream& out);
+
+private:
+    DriveSession(const DriveOptions& options, std::ostream& out);
+    ~DriveSession();
+
+    bool Open();
+    int Play(std::istream& script);
+    // False (with the failure written) when the line fails the run.
+    bool Execute(const std::vector<std::string>& words, const std::string& rest);
+    void EnsureStarted();
+
+    GameObject* Find(const std::string& name);
+    bool Press(const std::string& name);
+    bool Drag(const std::string& from, const std::string& to);
+    bool Expect(const std::string& name, const std::string& text);
+    void Dump();
+
+    bool Fail(const std::string& message);
+    void Write(nlohmann::ordered_json line);
+
+    const DriveOptions& options_;
+    std::ostream& out_;
+    int line_ = 0;
+    bool started_ = false;
+    DriveGameServices* services_ = nullptr;
+    ScriptedAdsClient* ads_ = nullptr;
+    ScriptedVideoNetwork* network_ = nullptr;
+    ScriptedPurchaseClient* purchases_ = nullptr;
+};
+
+}  // namespace qm::drive
