@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/DriveCommand.h"
+#include "record/RecordCommand.h"
 #include "sim/SimCommand.h"
 
 int main(int argc, char** argv) {
@@ -8,8 +9,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1, 1);
     qm::sim::SimCommand sim(app);
     qm::drive::DriveCommand drive(app);
+    qm::record::RecordCommand record(app);
     CLI11_PARSE(app, argc, argv);
     if (sim.chosen()) return sim.Run();
     if (drive.chosen()) return drive.Run();
+    if (record.chosen()) return record.Run();
     return 0;
 }

@@ -280,6 +280,34 @@ std::optional<PrefsStore::Value> SqlitePrefs::Get(std::string_view key) {
     return value;
 }
 
+SqlitePrefs::Listing SqlitePrefs::List() {
+    Listing listing;
+    if (db_ == nullptr) return listing;
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs ORDER BY key", -1, &rows,
+                           nullptr) != SQLITE_OK) {
+        Debug::LogError(std::string("Player record: could not list the keys: ") + sqlite3_errmsg(db_));
+        return listing;
+    }
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        std::string key = ColumnBytes(rows, 0);
+        int kind = sqlite3_column_int(rows, 1);
+        std::string bytes = ColumnBytes(rows, 2);
+        std::string stored = ColumnBytes(rows, 3);
+        bool good = false;
+        if (kind >= 0 && kind <= 0xFF) {
+            std::string expected = Digest(key, static_cast<Kind>(kind), bytes);
+            good = stored.size() == expected.size() &&
+                   sodium_memcmp(stored.data(), expected.data(), expected.size()) == 0 &&
+                   Decode(kind, bytes).has_value();
+        }
+        listing.keys.push_back(key);
+        if (!good) listing.damaged.push_back(std::move(key));
+    }
+    sqlite3_finalize(rows);
+    return listing;
+}
+
 void SqlitePrefs::ReportBadRow(std::string_view key) {
     if (reported_.find(key) != reported_.end()) return;
     reported_.emplace(key);

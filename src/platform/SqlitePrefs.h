@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/PrefsStore.h"
@@ -33,6 +34,14 @@ public:
 
     void Set(std::string_view key, const Value& value) override;
     std::optional<Value> Get(std::string_view key) override;
+
+    // What the record holds: every key with a row, in key order, and those of them whose row fails
+    // its digest (they read as absent).
+    struct Listing {
+        std::vector<std::string> keys;
+        std::vector<std::string> damaged;
+    };
+    Listing List();
 
     // False when the record could not be opened: reads give defaults and writes are logged.
     bool IsOpen() const { return read_ != nullptr; }
