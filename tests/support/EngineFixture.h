@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AdsClient.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
+#include "platform/HostActivity.h"
+#include "platform/PurchaseClient.h"
 #include "platform/Random.h"
+#include "platform/VideoNetwork.h"
 
 namespace qm::test {
 
@@ -26,6 +30,10 @@ protected:
     static void ResetServices() {
         GameServices::Reset();
         Device::Reset();
+        AdsClient::Reset();
+        VideoNetwork::Reset();
+        PurchaseClient::Reset();
+        HostActivity::Reset();
     }
 };
 
