@@ -17,7 +17,7 @@ void OptionBtn::OnClick() {
             if (_OptionMng != nullptr) _OptionMng->VABRATION_ON_OFF();
             break;
         case OPTION_CS:
-            // The contact mail arrives with the host activity bridge.
+            // The contact mail comes with the host activity bridge, which the game does not have yet.
             break;
         case OPTION_ACHIEVEMENT:
             AchievementUI();

@@ -156,10 +156,11 @@ TEST_F(OptionTest, TheEffectsSwitchClicksSilentlyGoingOffAndAudiblyComingOn) {
     EXPECT_EQ(heardVolumes, (std::vector<float>{0.0f, 1.0f}));
 }
 
-TEST_F(OptionTest, TheAchievementsButtonOpensTheClientsScreen) {
+TEST_F(OptionTest, TheAchievementsButtonOpensTheClientsScreenAndTheCouponDoesNothing) {
     auto& services = GameServices::Reset();
     StartWithSounds();
     OpenOptions();
+
     Tap("OPTION_ACHIEVEMENT");
     EXPECT_EQ(services.achievementsShown, 1);
     Tap("OPTION_COUPON");
