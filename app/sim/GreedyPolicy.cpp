@@ -145,20 +145,21 @@ void GreedyPolicy::Act() {
         Tap("GoldUpgrade");
         return;
     }
-    if (view.freeCells > 0) return;  // saving for the next summon
-
-    // The board is full and nothing pairs: strengthen the element most units share.
+    // Strengthen the element most units share, while it costs no more than a summon (or always
+    // once the board is full).
     int counts[4] = {};
     for (const Unit& unit : view.units) counts[unit.element] += unit.grade;
     int best = -1;
     for (int e = 0; e < 4; ++e) {
-        if (!view.elementPrice[e]) continue;
+        if (!view.elementPrice[e] || counts[e] == 0) continue;
         if (best < 0 || counts[e] > counts[best]) best = e;
     }
-    if (best >= 0 && view.gold >= *view.elementPrice[best]) {
+    if (best >= 0 && view.gold >= *view.elementPrice[best] &&
+        (view.freeCells == 0 || *view.elementPrice[best] <= view.summonPrice)) {
         Tap(kElementButtons[best]);
         return;
     }
+    if (view.freeCells > 0) return;  // saving for the next summon
     if (view.gold >= view.goldUpgradePrice) Tap("GoldUpgrade");
 }
 

@@ -14,8 +14,9 @@ class GameObject;
 namespace qm::sim {
 
 // Plays as a sensible person would, from what the screen shows: merges equal pairs first, summons
-// while it can pay and has room, and buys upgrades once the board is full (gold income early while
-// it is cheap). Every action is a touch: a tap on a button or a drag of a unit onto its twin.
+// while it can pay and has room, buys gold income while it is cheap next to a summon and element
+// upgrades for its strongest element while they cost no more than a summon (any upgrade once the
+// board is full). Every action is a touch: a tap on a button or a drag of a unit onto its twin.
 class GreedyPolicy : public Policy {
 public:
     void Act() override;

@@ -19,8 +19,8 @@ TraceRecorder::SideTally* TraceRecorder::Tally(int side) {
     return &sides_[static_cast<size_t>(side)];
 }
 
+// Callers test keepTrace_ first: building the fields is the costly part.
 void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
-    if (!keepTrace_) return;
     nlohmann::ordered_json line;
     line["f"] = Time::frameCount - startFrame_;
     // Rounded to the microsecond so that the text does not depend on float noise in the sum.
@@ -32,20 +32,24 @@ void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
 }
 
 void TraceRecorder::OnSpawn(const Spawn& e) {
+    if (!keepTrace_) return;
     Write("spawn", {{"id", e.enemy}, {"lane", SideName(e.lane)}, {"slot", e.slot}, {"hp", e.hp}, {"stage", e.stage}});
 }
 
 void TraceRecorder::OnSummon(const Summon& e) {
     if (SideTally* tally = Tally(e.side)) ++tally->summons;
+    if (!keepTrace_) return;
     Write("summon", {{"side", SideName(e.side)}, {"deck", e.deck}, {"cell", e.cell}, {"price", e.price}});
 }
 
 void TraceRecorder::OnMerge(const Merge& e) {
     if (SideTally* tally = Tally(e.side)) ++tally->merges;
+    if (!keepTrace_) return;
     Write("merge", {{"side", SideName(e.side)}, {"deck", e.deck}, {"cell", e.cell}});
 }
 
 void TraceRecorder::OnUpgrade(const Upgrade& e) {
+    if (!keepTrace_) return;
     nlohmann::ordered_json fields = {{"side", SideName(e.side)}, {"what", e.element ? "element" : "gold"}};
     if (e.element) fields["element"] = e.elementIndex;
     fields["level"] = e.level;
@@ -54,6 +58,7 @@ void TraceRecorder::OnUpgrade(const Upgrade& e) {
 }
 
 void TraceRecorder::OnHit(const Hit& e) {
+    if (!keepTrace_) return;
     Write("hit", {{"enemy", e.enemy},
                   {"side", SideName(e.side)},
                   {"deck", e.deck},
@@ -63,23 +68,30 @@ void TraceRecorder::OnHit(const Hit& e) {
                   {"hp", e.hp}});
 }
 
-void TraceRecorder::OnStatus(const Status& e) { Write("status", {{"enemy", e.enemy}, {"what", e.what}}); }
+void TraceRecorder::OnStatus(const Status& e) {
+    if (keepTrace_) Write("status", {{"enemy", e.enemy}, {"what", e.what}});
+}
 
 void TraceRecorder::OnKill(const Kill& e) {
     if (SideTally* tally = Tally(e.side)) {
         ++tally->kills;
         tally->goldEarned += e.gold;
     }
+    if (!keepTrace_) return;
     Write("kill", {{"enemy", e.enemy}, {"side", SideName(e.side)}, {"gold", e.gold}});
 }
 
 void TraceRecorder::OnLeak(const Leak& e) {
+    if (!keepTrace_) return;
     Write("leak", {{"enemy", e.enemy}, {"lane", SideName(e.lane)}, {"code", e.code}});
 }
 
-void TraceRecorder::OnStage(const Stage& e) { Write("stage", {{"stage", e.stage}}); }
+void TraceRecorder::OnStage(const Stage& e) {
+    if (keepTrace_) Write("stage", {{"stage", e.stage}});
+}
 
 void TraceRecorder::OnResult(const Result& e) {
+    if (!keepTrace_) return;
     Write("result", {{"code", e.code}, {"stage", e.stage}, {"boss_count", e.bossCount}});
 }
 

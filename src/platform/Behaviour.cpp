@@ -20,9 +20,11 @@ void Behaviour::SetEnabled(bool value) {
             Awake();
         }
         enabledCalled_ = true;
+        Engine::BehaviourEnabled(this);
         OnEnable();
     } else if (!value && enabledCalled_) {
         enabledCalled_ = false;
+        Engine::BehaviourDisabled();
         OnDisable();
     }
 }

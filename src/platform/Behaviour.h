@@ -20,7 +20,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A behaviour that does not override this is dropped from the per-frame pass after one call.
+    virtual void Update() { hasNoUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -50,6 +51,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable ran without a matching OnDisable yet
+    bool hasNoUpdate_ = false;
+    bool inUpdaters_ = false;
+    int routineCount_ = 0;  ///< routines it owns that have not finished
     uint64_t order_ = 0;          ///< creation order: Update runs in it
 };
 

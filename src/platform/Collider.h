@@ -8,15 +8,25 @@ namespace qm {
 // A hit shape. Switching `enabled` off is how a touch area is turned off.
 class Collider : public Component {
 public:
+    enum class Shape { Box, Sphere };
+
+    ~Collider() override;
+
+    const Shape shape;  ///< lets physics tell the shapes apart without a type look-up per pair
+
     bool enabled = true;
     bool isTrigger = false;
     Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
+
+protected:
+    explicit Collider(Shape s) : shape(s) {}
 };
 
 // A box of `size` (local units, scaled by the object) around `center`. On a Layer::UI object it is
 // a touch rectangle on the screen (x and y only).
 class BoxCollider : public Collider {
 public:
+    BoxCollider() : Collider(Shape::Box) {}
     Vector3 size{1.0f, 1.0f, 1.0f};
     // UI only: where touch rectangles overlap, the higher depth takes the touch; at equal depth the
     // object made last (drawn on top) does.
@@ -26,6 +36,7 @@ public:
 // A sphere of `radius` (local units, scaled by the object's largest scale) around `center`.
 class SphereCollider : public Collider {
 public:
+    SphereCollider() : Collider(Shape::Sphere) {}
     float radius = 0.5f;
 };
 

@@ -46,8 +46,12 @@ void Engine::Reset() {
     Compact();
     objects_.clear();
     behaviours_.clear();
-    routineById_.clear();
+    pendingStart_.clear();
+    updaters_.clear();
+    updatersStale_ = false;
+    updating_ = false;
     routines_.clear();
+    freeRecords_.clear();
     destroyQueue_.clear();
     buildDepth_ = 0;
     MainThreadQueue::Clear();
@@ -86,13 +90,7 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     for (GameObject* child : object->children()) CollectSubtree(child, out);
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* object) {
-    std::vector<Behaviour*> found;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
-    }
-    return found;
-}
+std::vector<Behaviour*> BehavioursOf(GameObject* object) { return object->behaviours(); }
 
 }  // namespace
 
@@ -109,6 +107,7 @@ void Engine::Awaken(GameObject* root) {
             }
             if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                 b->enabledCalled_ = true;
+                BehaviourEnabled(b);
                 b->OnEnable();
             }
         }
@@ -131,6 +130,7 @@ void Engine::DestroyNow(GameObject* root) {
         for (Behaviour* b : BehavioursOf(object)) {
             if (wasActive && b->enabledCalled_) {
                 b->enabledCalled_ = false;
+                BehaviourDisabled();
                 b->OnDisable();
             }
             b->StopAllCoroutines();
@@ -146,6 +146,13 @@ void Engine::DestroyNow(GameObject* root) {
         for (Behaviour* b : BehavioursOf(object)) {
             auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
             if (it != behaviours_.end()) *it = nullptr;
+            behavioursRemoved_ = true;
+            if (b->inUpdaters_) {
+                updaters_.erase(std::find(updaters_.begin(), updaters_.end(), b));
+                b->inUpdaters_ = false;
+            }
+            // It may wait more than once (shown, hidden and shown again before its start).
+            std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
         }
     }
     // Children go before parents so no object outlives the list that names it.
@@ -168,30 +175,66 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Compact() {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->finished; }),
-                    routines_.end());
+    if (behavioursRemoved_) {
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        behavioursRemoved_ = false;
+    }
+    if (updatersStale_) {
+        auto gone = std::remove_if(updaters_.begin(), updaters_.end(), [](Behaviour* b) {
+            if (b->enabledCalled_ && !b->hasNoUpdate_) return false;
+            b->inUpdaters_ = false;
+            return true;
+        });
+        updaters_.erase(gone, updaters_.end());
+        updatersStale_ = false;
+    }
+    if (routinesFinished_) {
+        // Finished records are kept for the next routines: starting one then costs no allocation.
+        auto kept = std::stable_partition(routines_.begin(), routines_.end(),
+                                          [](const auto& r) { return !r->finished; });
+        for (auto it = kept; it != routines_.end(); ++it) freeRecords_.push_back(std::move(*it));
+        routines_.erase(kept, routines_.end());
+        routinesFinished_ = false;
+    }
 }
 
 void Engine::StartPhase() {
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || b->started_ || !b->awoken_ || !b->enabled_) continue;
-        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+    // Only behaviours shown since the last pass can be waiting; a hidden one comes back through
+    // QueueStart when it is first shown.
+    std::vector<Behaviour*> due;
+    due.swap(pendingStart_);
+    for (Behaviour* b : due) {
+        if (b == nullptr || b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->started_ = true;
         b->Start();
     }
 }
 
+void Engine::BehaviourEnabled(Behaviour* behaviour) {
+    if (!behaviour->started_) pendingStart_.push_back(behaviour);
+    if (behaviour->inUpdaters_ || behaviour->hasNoUpdate_) return;
+    // Kept in creation order; an entry made ahead of the running pass is visited in it, as a scan
+    // of every behaviour would.
+    auto at = std::lower_bound(updaters_.begin(), updaters_.end(), behaviour->order_,
+                               [](const Behaviour* b, uint64_t order) { return b->order_ < order; });
+    size_t index = static_cast<size_t>(at - updaters_.begin());
+    updaters_.insert(at, behaviour);
+    behaviour->inUpdaters_ = true;
+    if (updating_ && index <= updateCursor_) ++updateCursor_;
+}
+
+void Engine::BehaviourDisabled() { updatersStale_ = true; }
+
 void Engine::UpdatePhase() {
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->started_ || !b->enabled_) continue;
-        if (b->gameObject->destroyed() || !b->gameObject->activeInHierarchy()) continue;
+    // Only shown, enabled behaviours are listed; the list is tidied at the end of the frame.
+    updating_ = true;
+    for (updateCursor_ = 0; updateCursor_ < updaters_.size(); ++updateCursor_) {
+        Behaviour* b = updaters_[updateCursor_];
+        if (!b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->Update();
+        if (b->hasNoUpdate_) updatersStale_ = true;
     }
+    updating_ = false;
 }
 
 void Engine::RoutinePhase() {
@@ -222,22 +265,31 @@ void Engine::RoutinePhase() {
 Coroutine Engine::Start(Behaviour* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return Coroutine{};
-    auto record = std::make_unique<RoutineRecord>();
+    std::unique_ptr<RoutineRecord> record;
+    if (freeRecords_.empty()) {
+        record = std::make_unique<RoutineRecord>();
+    } else {
+        record = std::move(freeRecords_.back());
+        freeRecords_.pop_back();
+        *record = RoutineRecord{};
+    }
     record->id = nextRoutineId_++;
     record->owner = owner;
     record->handle = handle;
     handle.promise().record = record.get();
     RoutineRecord* raw = record.get();
-    routineById_[raw->id] = raw;
-    routines_.push_back(std::move(record));
+    ++owner->routineCount_;
+    routines_.push_back(std::move(record));  // ids only grow, so the list stays sorted by id
     Coroutine started{raw->id};
     Resume(raw);
     return started;
 }
 
 RoutineRecord* Engine::Find(uint64_t id) {
-    auto it = routineById_.find(id);
-    return it == routineById_.end() ? nullptr : it->second;
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const std::unique_ptr<RoutineRecord>& r, uint64_t key) { return r->id < key; });
+    if (it == routines_.end() || (*it)->id != id || (*it)->finished) return nullptr;
+    return it->get();
 }
 
 void Engine::Resume(RoutineRecord* record) {
@@ -255,9 +307,11 @@ void Engine::Resume(RoutineRecord* record) {
 void Engine::Finish(RoutineRecord* record, bool completed) {
     uint64_t id = record->id;
     record->finished = true;
+    routinesFinished_ = true;
     record->handle.destroy();
     record->handle = {};
-    routineById_.erase(id);
+    if (record->owner != nullptr) --record->owner->routineCount_;
+    if (!record->awaitedByAnother) return;
     // Whoever waits on this routine goes on: at once when it ended by itself, at the next pass of
     // the routines when it was stopped (the stopper may be tearing its owner down).
     for (size_t i = 0; i < routines_.size(); ++i) {
@@ -282,6 +336,7 @@ void Engine::Stop(uint64_t id) {
 }
 
 void Engine::StopAll(Behaviour* owner) {
+    if (owner->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord* record = routines_[i].get();
         if (record->owner == owner && !record->finished) Stop(record->id);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -73,6 +73,10 @@ private:
 
     static GameObject* NewObject(std::string name);
     static void RegisterBehaviour(Behaviour* behaviour);
+    // A behaviour was just shown and enabled: it starts next pass (the first time) and updates.
+    static void BehaviourEnabled(Behaviour* behaviour);
+    // A behaviour was hidden or switched off: it leaves the update list at the end of the frame.
+    static void BehaviourDisabled();
     static void QueueDestroy(GameObject* object);
     static void DestroyNow(GameObject* object);
     static void ProcessDestroys();
@@ -96,9 +100,16 @@ private:
     static inline uint64_t nextRoutineId_ = 1;
     // Declared before the objects so that they outlive them at exit: a dying behaviour stops its
     // routines.
-    static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;
-    static inline std::unordered_map<uint64_t, RoutineRecord*> routineById_;  // look-up only
+    static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;  ///< in start order, so by id
+    static inline std::vector<std::unique_ptr<RoutineRecord>> freeRecords_;
     static inline std::vector<Behaviour*> behaviours_;
+    static inline std::vector<Behaviour*> updaters_;  ///< shown, enabled and updating, in creation order
+    static inline size_t updateCursor_ = 0;
+    static inline bool updating_ = false;
+    static inline bool updatersStale_ = false;
+    static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
+    static inline bool behavioursRemoved_ = false;
+    static inline bool routinesFinished_ = false;
     static inline std::vector<GameObject*> destroyQueue_;
     static inline std::vector<std::unique_ptr<GameObject>> objects_;
 };
@@ -116,10 +127,26 @@ struct RoutineRecord {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+    bool awaitedByAnother = false;  ///< some routine co_awaits this one
 
     RoutineRecord() = default;
     RoutineRecord(const RoutineRecord&) = delete;
     RoutineRecord& operator=(const RoutineRecord&) = delete;
+    RoutineRecord& operator=(RoutineRecord&& other) noexcept {
+        if (handle) handle.destroy();
+        id = other.id;
+        owner = other.owner;
+        handle = std::exchange(other.handle, {});
+        wait = other.wait;
+        resumeAt = other.resumeAt;
+        waitFrame = other.waitFrame;
+        awaited = other.awaited;
+        running = other.running;
+        stopRequested = other.stopRequested;
+        finished = other.finished;
+        awaitedByAnother = other.awaitedByAnother;
+        return *this;
+    }
     ~RoutineRecord() {
         if (handle) handle.destroy();
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 
 namespace qm {
 
@@ -46,23 +48,24 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    for (GameObject* object : Engine::Objects()) {
-        if (object->name == name && object->activeInHierarchy()) return object;
+    for (const auto& object : Engine::objects_) {
+        if (object && !object->destroyed_ && object->name == name && object->activeInHierarchy()) {
+            return object.get();
+        }
     }
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool nowActive = activeInHierarchy();
     if (live_ && !destroyed_ && wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -77,6 +80,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
@@ -92,15 +96,18 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject = this;
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) Physics::Register(collider);
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     components_.push_back(std::move(component));
     if (behaviour == nullptr) return;
+    behaviours_.push_back(behaviour);
     Engine::RegisterBehaviour(behaviour);
     if (!live_ || destroyed_ || !activeInHierarchy()) return;
     behaviour->awoken_ = true;
     behaviour->Awake();
     if (behaviour->enabled_ && !behaviour->enabledCalled_ && activeInHierarchy()) {
         behaviour->enabledCalled_ = true;
+        Engine::BehaviourEnabled(behaviour);
         behaviour->OnEnable();
     }
 }
@@ -114,23 +121,29 @@ void CollectActive(GameObject* object, std::vector<GameObject*>& out) {
     for (GameObject* child : object->children()) CollectActive(child, out);
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* object) {
-    std::vector<Behaviour*> found;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
-    }
-    return found;
+// Lists reused across calls, one per nesting level (an OnEnable may show or hide more objects),
+// so that showing and hiding pool copies every frame allocates nothing.
+std::vector<GameObject*>& ScratchList(int depth) {
+    static std::vector<std::unique_ptr<std::vector<GameObject*>>> lists;
+    while (static_cast<int>(lists.size()) <= depth) lists.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& list = *lists[static_cast<size_t>(depth)];
+    list.clear();
+    return list;
 }
 
 }  // namespace
 
 void GameObject::PropagateActivation(bool nowActive) {
-    std::vector<GameObject*> affected;
+    static int depth = 0;
+    std::vector<GameObject*>& affected = ScratchList(depth);
+    ++depth;
     // The object itself changed; its own activeSelf may be false when it was just hidden.
     affected.push_back(this);
     for (GameObject* child : children_) CollectActive(child, affected);
     for (GameObject* object : affected) {
-        for (Behaviour* b : BehavioursOf(object)) {
+        // By index: a callback may add behaviours to the object.
+        for (size_t k = 0; k < object->behaviours_.size(); ++k) {
+            Behaviour* b = object->behaviours_[k];
             if (nowActive) {
                 if (!object->activeInHierarchy()) break;
                 if (!b->awoken_) {
@@ -139,17 +152,20 @@ void GameObject::PropagateActivation(bool nowActive) {
                 }
                 if (b->enabled_ && !b->enabledCalled_ && object->activeInHierarchy()) {
                     b->enabledCalled_ = true;
+                    Engine::BehaviourEnabled(b);
                     b->OnEnable();
                 }
             } else {
                 if (b->enabledCalled_) {
                     b->enabledCalled_ = false;
+                    Engine::BehaviourDisabled();
                     b->OnDisable();
                 }
                 b->StopAllCoroutines();
             }
         }
     }
+    --depth;
 }
 
 }  // namespace qm

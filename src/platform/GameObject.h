@@ -50,7 +50,7 @@ public:
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     bool destroyed() const { return destroyed_; }
     bool persistent() const { return persistent_; }
     uint64_t id() const { return id_; }
@@ -106,6 +106,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }  ///< in the order added
 
 private:
     friend class Engine;
@@ -117,13 +118,18 @@ private:
     void PropagateActivation(bool nowActive);
 
     uint64_t id_;
+    // Recomputes activeInHierarchy_ for this object and everything under it.
+    void RefreshActiveInHierarchy();
+
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  ///< kept current on every SetActive and SetParent: asked every frame
     bool live_ = false;       ///< wired and awake-able; false while its scene or template is being built
     bool destroyed_ = false;  ///< Destroy() was called; gone at the end of the frame
     bool persistent_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "platform/Behaviour.h"
@@ -42,6 +43,30 @@ WorldSphere PlaceSphere(const SphereCollider& sphere) {
     Vector3 scale = glm::abs(t.lossyScale());
     float largest = std::max({scale.x, scale.y, scale.z});
     return {t.TransformPoint(sphere.center), std::abs(sphere.radius) * largest};
+}
+
+// A collider placed in the world for one pass, with a bounding sphere for a quick miss.
+struct Placed {
+    Collider* collider;
+    bool box;
+    WorldBox asBox;
+    WorldSphere asSphere;
+    Vector3 boundCentre;
+    float boundRadius;
+};
+
+Placed Place(Collider* collider) {
+    Placed placed{collider, collider->shape == Collider::Shape::Box, {}, {}, {}, 0.0f};
+    if (placed.box) {
+        placed.asBox = PlaceBox(*static_cast<const BoxCollider*>(collider));
+        placed.boundCentre = placed.asBox.centre;
+        placed.boundRadius = glm::length(Vector3{placed.asBox.half[0], placed.asBox.half[1], placed.asBox.half[2]});
+    } else {
+        placed.asSphere = PlaceSphere(*static_cast<const SphereCollider*>(collider));
+        placed.boundCentre = placed.asSphere.centre;
+        placed.boundRadius = placed.asSphere.radius;
+    }
+    return placed;
 }
 
 // The point of the box nearest to p (p itself when inside).
@@ -139,13 +164,14 @@ bool BoxBox(const WorldBox& a, const WorldBox& b) {
 }
 
 // The colliders that take part in world queries, in creation order.
-std::vector<Collider*> WorldColliders() {
-    std::vector<Collider*> found;
-    for (GameObject* object : Engine::Objects()) {
-        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
-        for (Collider* collider : object->GetComponents<Collider>()) {
-            if (collider->enabled) found.push_back(collider);
-        }
+// The queries' live colliders, gathered into one buffer that is reused so a frame allocates nothing.
+const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& all) {
+    static std::vector<Collider*> found;
+    found.clear();
+    for (Collider* collider : all) {
+        const GameObject* object = collider->gameObject;
+        if (!collider->enabled || object->layer == Layer::UI || object->destroyed()) continue;
+        if (object->activeInHierarchy()) found.push_back(collider);
     }
     return found;
 }
@@ -170,11 +196,20 @@ bool Physics::IsLive(const Collider* collider) {
     return !object->destroyed() && object->activeInHierarchy();
 }
 
+namespace {
+const BoxCollider* AsBox(const Collider& c) {
+    return c.shape == Collider::Shape::Box ? static_cast<const BoxCollider*>(&c) : nullptr;
+}
+const SphereCollider* AsSphere(const Collider& c) {
+    return c.shape == Collider::Shape::Sphere ? static_cast<const SphereCollider*>(&c) : nullptr;
+}
+}  // namespace
+
 bool Physics::Overlaps(const Collider& a, const Collider& b) {
-    auto* boxA = dynamic_cast<const BoxCollider*>(&a);
-    auto* boxB = dynamic_cast<const BoxCollider*>(&b);
-    auto* sphereA = dynamic_cast<const SphereCollider*>(&a);
-    auto* sphereB = dynamic_cast<const SphereCollider*>(&b);
+    const BoxCollider* boxA = AsBox(a);
+    const BoxCollider* boxB = AsBox(b);
+    const SphereCollider* sphereA = AsSphere(a);
+    const SphereCollider* sphereB = AsSphere(b);
     if (boxA && boxB) return BoxBox(PlaceBox(*boxA), PlaceBox(*boxB));
     if (sphereA && sphereB) return SphereSphere(PlaceSphere(*sphereA), PlaceSphere(*sphereB));
     if (sphereA && boxB) return SphereBox(PlaceSphere(*sphereA), PlaceBox(*boxB));
@@ -184,12 +219,12 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : WorldColliders()) {
+    for (Collider* collider : WorldColliders(colliders_)) {
         float distance = 0.0f;
         bool met = false;
-        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+        if (const BoxCollider* box = AsBox(*collider)) {
             met = RayBox(ray, PlaceBox(*box), distance);
-        } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+        } else if (const SphereCollider* sphere = AsSphere(*collider)) {
             met = RaySphere(ray, PlaceSphere(*sphere), distance);
         }
         if (!met || distance > maxDistance) continue;
@@ -203,11 +238,11 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
-    for (Collider* collider : WorldColliders()) {
+    for (Collider* collider : WorldColliders(colliders_)) {
         bool touches = false;
-        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+        if (const BoxCollider* box = AsBox(*collider)) {
             touches = SphereBox(probe, PlaceBox(*box));
-        } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+        } else if (const SphereCollider* sphere = AsSphere(*collider)) {
             touches = SphereSphere(probe, PlaceSphere(*sphere));
         }
         if (touches) found.push_back(collider);
@@ -215,15 +250,45 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     return found;
 }
 
+namespace {
+bool PlacedOverlap(const Placed& a, const Placed& b) {
+    Vector3 d = a.boundCentre - b.boundCentre;
+    float reach = a.boundRadius + b.boundRadius;
+    if (glm::dot(d, d) > reach * reach) return false;
+    if (a.box && b.box) return BoxBox(a.asBox, b.asBox);
+    if (!a.box && !b.box) return SphereSphere(a.asSphere, b.asSphere);
+    return a.box ? SphereBox(b.asSphere, a.asBox) : SphereBox(a.asSphere, b.asBox);
+}
+}  // namespace
+
 void Physics::ProcessTriggers() {
-    std::vector<Collider*> colliders = WorldColliders();
+    // Scratch buffers live across frames so that a frame allocates nothing once they have grown.
     struct Entered {
         Collider* trigger;
         Collider* other;
         std::pair<uint64_t, uint64_t> key;
     };
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<Entered> entered;
+    static std::vector<std::optional<Placed>> placed;
+    static std::vector<std::pair<uint64_t, uint64_t>> now;
+    static std::vector<Entered> entered;
+
+    const std::vector<Collider*>& colliders = WorldColliders(colliders_);
+    bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+    if (!anyTrigger) {
+        overlapping_.clear();
+        return;
+    }
+    // Each collider is placed in the world once per pass, and only when a pair needs it.
+    placed.assign(colliders.size(), std::nullopt);
+    auto placedAt = [&](size_t k) -> const Placed& {
+        if (!placed[k]) placed[k] = Place(colliders[k]);
+        return *placed[k];
+    };
+    auto wasOverlapping = [](const std::pair<uint64_t, uint64_t>& key) {
+        return std::binary_search(overlapping_.begin(), overlapping_.end(), key);
+    };
+    now.clear();
+    entered.clear();
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* trigger = colliders[i];
         if (!trigger->isTrigger) continue;
@@ -231,22 +296,42 @@ void Physics::ProcessTriggers() {
             Collider* other = colliders[j];
             if (other->gameObject == trigger->gameObject) continue;
             if (other->isTrigger && j < i) continue;  // that pair was seen from the other side
+            if (!PlacedOverlap(placedAt(i), placedAt(j))) continue;
             uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
             std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
-            if (now.count(key) != 0 || !Overlaps(*trigger, *other)) continue;
-            now.insert(key);
-            if (overlapping_.count(key) == 0) entered.push_back({trigger, other, key});
+            // Objects with several colliders meet once.
+            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            now.push_back(key);
+            if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
         }
     }
-    overlapping_ = std::move(now);
+    std::sort(now.begin(), now.end());
+    overlapping_.swap(now);
     for (const Entered& e : entered) {
         if (!WorldEligible(e.trigger) || !WorldEligible(e.other)) {
-            overlapping_.erase(e.key);  // an earlier handler took one away: it has not entered yet
+            // An earlier handler took one away: it has not entered yet.
+            auto at = std::lower_bound(overlapping_.begin(), overlapping_.end(), e.key);
+            if (at != overlapping_.end() && *at == e.key) overlapping_.erase(at);
             continue;
         }
         SendTriggerEnter(e.trigger->gameObject, e.other);
         SendTriggerEnter(e.other->gameObject, e.trigger);
     }
+}
+
+Collider::~Collider() { Physics::Unregister(this); }
+
+void Physics::Register(Collider* collider) {
+    // Keyed by the object's id (then arrival), which is creation order.
+    uint64_t id = collider->gameObject->id();
+    auto at = std::upper_bound(colliders_.begin(), colliders_.end(), id,
+                               [](uint64_t key, const Collider* c) { return key < c->gameObject->id(); });
+    colliders_.insert(at, collider);
+}
+
+void Physics::Unregister(Collider* collider) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), collider);
+    if (it != colliders_.end()) colliders_.erase(it);
 }
 
 void Physics::Reset() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -37,9 +36,16 @@ public:
     static void ProcessTriggers();
     static void Reset();
 
+    // Every collider made is known here, in the order of its object's creation, so that a query
+    // need not search the scene for them.
+    static void Register(Collider* collider);
+    static void Unregister(Collider* collider);
+
 private:
+    static inline std::vector<Collider*> colliders_;
+
     // Object ids of the pairs that overlapped last frame, smaller id first.
-    static inline std::set<std::pair<uint64_t, uint64_t>> overlapping_;
+    static inline std::vector<std::pair<uint64_t, uint64_t>> overlapping_;  ///< sorted
 };
 
 }  // namespace qm

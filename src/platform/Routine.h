@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -18,6 +19,10 @@ public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         std::exception_ptr error;
+
+        // Frames come from a pool: units and shots start a short routine every frame.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};

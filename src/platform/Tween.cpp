@@ -68,9 +68,11 @@ void Tween::Advance(float dt) {
     Sample(static_cast<float>(factor_));
     if (!finished) return;
     SetEnabled(false);
-    // A callback may replay this tween or add callbacks; run the list as it stood.
-    std::vector<std::function<void()>> callbacks = onFinished;
-    for (const auto& callback : callbacks) {
+    // A callback may replay this tween or add callbacks; run the list as it stood, each callback
+    // from a copy of its own.
+    const size_t count = onFinished.size();
+    for (size_t i = 0; i < count && i < onFinished.size(); ++i) {
+        std::function<void()> callback = onFinished[i];
         if (callback) callback();
     }
 }

@@ -8,8 +8,13 @@ namespace qm {
 
 void TweenAlpha::Sample(float factor) {
     float value = from * (1.0f - factor) + to * factor;
-    if (auto* label = gameObject->GetComponent<Label>()) label->SetAlpha(value);
-    if (auto* sprite = gameObject->GetComponent<Sprite>()) sprite->SetAlpha(value);
+    if (!lookedUp_) {
+        label_ = gameObject->GetComponent<Label>();
+        sprite_ = gameObject->GetComponent<Sprite>();
+        lookedUp_ = true;
+    }
+    if (label_ != nullptr) label_->SetAlpha(value);
+    if (sprite_ != nullptr) sprite_->SetAlpha(value);
 }
 
 }  // namespace qm

@@ -12,6 +12,12 @@ public:
 
 protected:
     void Sample(float factor) override;
+
+private:
+    // Found on the first sample: looking them up every frame is most of a fade's cost.
+    class Label* label_ = nullptr;
+    class Sprite* sprite_ = nullptr;
+    bool lookedUp_ = false;
 };
 
 }  // namespace qm

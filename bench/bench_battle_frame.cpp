@@ -1,0 +1,62 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameWideObjects.h"
+#include "sim/Policy.h"
+
+// Every heap allocation of the process is counted, so a benchmark can show what a frame costs.
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace qm {
+namespace {
+
+// A co-operative battle played by the greedy bot, measured once its board has filled up.
+void BM_BattleFrame(benchmark::State& state) {
+    Engine::Reset();
+    GameManager::m_bGamePlay = false;
+    Random::InitState(1);
+    RegisterGameScenes();
+    BuildGameWideObjects();
+    SceneManager::LoadSceneImmediate("Game_Team");
+    auto policy = sim::Policy::Make("greedy");
+    for (int i = 0; i < 45 * 60; ++i) {  // a minute of play to reach a steady battle
+        policy->Act();
+        Engine::Step();
+    }
+    long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        policy->Act();
+        Engine::Step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+    state.counters["battle_x_realtime"] =
+        benchmark::Counter(static_cast<double>(frames) / 45.0, benchmark::Counter::kIsRate);
+    Engine::Reset();
+}
+BENCHMARK(BM_BattleFrame)->Iterations(45 * 60);
+
+}  // namespace
+}  // namespace qm
