@@ -15,7 +15,8 @@ ScriptedHostActivity& HostActivity::UseScripted() {
     return scripted;
 }
 
-void HostActivity::SendMessage(const std::string& objectName, const std::string& method, const std::string& arg) {
+void HostActivity::SendMessage(const std::string& objectName, const std::string& method,
+                               const std::string& arg) {
     MainThreadQueue::Post([objectName, method, arg] {
         GameObject* target = GameObject::Find(objectName);
         if (target == nullptr) {

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-void ScriptedDevice::OpenURL(const std::string& url) { openedUrls.push_back(url); }
+void ScriptedDevice::OpenURL(const std::string& url) {
+    openedUrls.push_back(url);
+}
 
 void ScriptedDevice::Quit() {
     ++quitCalls;

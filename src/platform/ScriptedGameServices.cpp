@@ -6,7 +6,9 @@
 
 namespace qm {
 
-void ScriptedGameServices::SetDebugLog(bool on) { debugLog = on; }
+void ScriptedGameServices::SetDebugLog(bool on) {
+    debugLog = on;
+}
 
 void ScriptedGameServices::Activate() {
     if (!activateError.empty()) throw std::runtime_error(activateError);
@@ -37,8 +39,12 @@ void ScriptedGameServices::ReportScore(int64_t score, const std::string& leaderb
     Answer(std::move(callback));
 }
 
-void ScriptedGameServices::ShowAchievementsUI() { ++achievementsShown; }
-void ScriptedGameServices::ShowLeaderboardUI() { ++leaderboardShown; }
+void ScriptedGameServices::ShowAchievementsUI() {
+    ++achievementsShown;
+}
+void ScriptedGameServices::ShowLeaderboardUI() {
+    ++leaderboardShown;
+}
 
 void ScriptedGameServices::Answer(std::function<void(bool)> callback) {
     if (!callback) return;

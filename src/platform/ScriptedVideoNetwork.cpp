@@ -8,10 +8,12 @@ bool ScriptedVideoNetwork::IsReady(const std::string& placement) const {
     return ready && !initializedGameId.empty() && !placement.empty();
 }
 
-void ScriptedVideoNetwork::Show(const std::string& placement, std::function<void(ShowResult)> resultCallback) {
+void ScriptedVideoNetwork::Show(const std::string& placement,
+                                std::function<void(ShowResult)> resultCallback) {
     shownPlacements.push_back(placement);
     if (!resultCallback) return;
-    MainThreadQueue::Post([outcome = result, resultCallback = std::move(resultCallback)] { resultCallback(outcome); });
+    MainThreadQueue::Post(
+        [outcome = result, resultCallback = std::move(resultCallback)] { resultCallback(outcome); });
 }
 
 }  // namespace qm

@@ -20,7 +20,8 @@ void AdManager::InitializeAds(bool paid) {
 bool AdManager::InitializeSecondNetwork(bool paid) {
     IVideoNetwork& network = VideoNetwork::Current();
     if (!network.IsSupported()) return false;
-    network.Initialize(paid ? BuildSettings::kVideoNetworkGameIdPaid : BuildSettings::kVideoNetworkGameIdFree);
+    network.Initialize(paid ? BuildSettings::kVideoNetworkGameIdPaid
+                            : BuildSettings::kVideoNetworkGameIdFree);
     return true;
 }
 
@@ -95,7 +96,9 @@ void AdManager::HandleRewardBasedVideoRewarded(const IAdsClient::Reward& /*rewar
     StartCoroutine(_setViewAds());
 }
 
-void AdManager::SetViewAds() { StartCoroutine(_setViewAds()); }
+void AdManager::SetViewAds() {
+    StartCoroutine(_setViewAds());
+}
 
 Routine AdManager::_setViewAds() {
     Debug::Log("Ads Complete");

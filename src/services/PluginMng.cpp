@@ -30,7 +30,9 @@ void PluginMng::OnDestroy() {
     Singleton<PluginMng>::OnDestroy();
 }
 
-bool PluginMng::IsInitialized() { return storeController != nullptr && extensionProvider != nullptr; }
+bool PluginMng::IsInitialized() {
+    return storeController != nullptr && extensionProvider != nullptr;
+}
 
 void PluginMng::InitializePurchasing() {
     if (IsInitialized()) return;
@@ -72,7 +74,7 @@ void PluginMng::SetInappSuccess(const std::string& _productID) {
             // never wrapping a huge total to negative.
             const int total = Global::MY_JEWEL();
             Global::MY_JEWEL(total > std::numeric_limits<int>::max() - gems ? std::numeric_limits<int>::max()
-                                                                             : total + gems);
+                                                                            : total + gems);
         }
         return;
     }

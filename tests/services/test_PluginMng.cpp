@@ -144,8 +144,9 @@ TEST_F(PluginMngTest, AFailedPurchaseIsLoggedAndCreditsNothing) {
     LogCapture log;
     mng->BuyProductID(PluginMng::S_Product_Name[2]);
     Engine::Step();
-    EXPECT_TRUE(log.Contains("OnPurchaseFailed: FAIL. Product: 'com.tamaro.quellmarkvip.jewel03', "
-                             "PurchaseFailureReason: UserCancelled"));
+    EXPECT_TRUE(
+        log.Contains("OnPurchaseFailed: FAIL. Product: 'com.tamaro.quellmarkvip.jewel03', "
+                     "PurchaseFailureReason: UserCancelled"));
     EXPECT_EQ(Global::MY_JEWEL(), 0);
 }
 
@@ -154,7 +155,8 @@ TEST_F(PluginMngTest, ProductsTheClientCannotSellAreRefused) {
     store->products[1].availableToPurchase = false;
     const char* line =
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
-    for (const std::string& id : {std::string("com.tamaro.quellmarkvip.jewel09"), PluginMng::S_Product_Name[1]}) {
+    for (const std::string& id :
+         {std::string("com.tamaro.quellmarkvip.jewel09"), PluginMng::S_Product_Name[1]}) {
         LogCapture log;
         mng->BuyProductID(id);
         Engine::Step();
@@ -180,8 +182,7 @@ TEST_F(PluginMngTest, AnUnknownPurchaseCreditsNothingButIsCompleted) {
     store->ReportPurchase("");
     Engine::Step();
     EXPECT_EQ(Global::MY_JEWEL(), 0);
-    EXPECT_EQ(store->completedPurchases,
-              (std::vector<std::string>{"com.tamaro.quellmarkvip.jewel05", ""}));
+    EXPECT_EQ(store->completedPurchases, (std::vector<std::string>{"com.tamaro.quellmarkvip.jewel05", ""}));
 }
 
 TEST_F(PluginMngTest, ASecondManagerDestroysItself) {
