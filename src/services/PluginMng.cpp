@@ -1,14 +1,104 @@
 #include "services/PluginMng.h"
 
-#include <string>
+#include <exception>
+#include <limits>
+#include <vector>
 
 #include "platform/Debug.h"
+#include "platform/PurchaseClient.h"
+#include "progression/CommonInfo.h"
+#include "progression/Global.h"
 
 namespace qm {
 
-// The purchase client is not wired yet: the request is only written to the log.
-void PluginMng::BuyProductID(int productNumber) {
-    Debug::Log("BuyProductID: product " + std::to_string(productNumber));
+void PluginMng::Awake() {
+    // This manager's duplicate warning names it.
+    if (_instance != nullptr && _instance != this) {
+        Debug::LogWarning("PluginMng : A singleton already exists! Destroying new one.");
+        GameObject::Destroy(gameObject);
+        return;
+    }
+    ClaimInstance();
+}
+
+void PluginMng::OnDestroy() {
+    // The client's handles were given to this listener; a later manager initialises anew.
+    if (_instance == this) {
+        storeController = nullptr;
+        extensionProvider = nullptr;
+    }
+    Singleton<PluginMng>::OnDestroy();
+}
+
+bool PluginMng::IsInitialized() {
+    return storeController != nullptr && extensionProvider != nullptr;
+}
+
+void PluginMng::InitializePurchasing() {
+    if (IsInitialized()) return;
+    std::vector<IPurchaseClient::ProductDefinition> catalogue;
+    for (const std::string& id : S_Product_Name) {
+        catalogue.push_back({id, IPurchaseClient::ProductType::Consumable, kStore, id});
+    }
+    PurchaseClient::Current().Initialize(this, catalogue);
+}
+
+void PluginMng::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) {
+        Debug::Log("BuyProductID FAIL. Not initialized.");
+        return;
+    }
+    try {
+        const IPurchaseClient::Product* product = storeController->WithID(productId);
+        if (product != nullptr && product->availableToPurchase) {
+            storeController->InitiatePurchase(*product);
+        } else {
+            Debug::Log(
+                "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+                "purchase");
+        }
+    } catch (const std::exception& e) {
+        Debug::Log(std::string("BuyProductID: FAIL. Exception during purchase. ") + e.what());
+    }
+}
+
+void PluginMng::SetInappSuccess(const std::string& _productID) {
+    if (_productID.empty()) return;
+    for (size_t i = 0; i < S_Product_Name.size(); ++i) {
+        if (_productID != S_Product_Name[i]) continue;
+        const int gems = kProductJewels[i];
+        if (CommonInfo::_incetance != nullptr) {
+            CommonInfo::_incetance->SetJewel(gems);
+        } else {
+            // A scene without currency labels still keeps the gems: straight into the record,
+            // never wrapping a huge total to negative.
+            const int total = Global::MY_JEWEL();
+            Global::MY_JEWEL(total > std::numeric_limits<int>::max() - gems ? std::numeric_limits<int>::max()
+                                                                            : total + gems);
+        }
+        return;
+    }
+}
+
+void PluginMng::OnInitialized(IPurchaseClient::Controller* sc, IPurchaseClient::Extensions* ep) {
+    storeController = sc;
+    extensionProvider = ep;
+}
+
+void PluginMng::OnInitializeFailed(IPurchaseClient::InitializationFailureReason reason) {
+    Debug::Log("OnInitializeFailed InitializationFailureReason:" + IPurchaseClient::Name(reason));
+}
+
+IPurchaseClient::ProcessingResult PluginMng::ProcessPurchase(const IPurchaseClient::Product& product) {
+    SetInappSuccess(product.definition.id);
+    // Always complete, so the pack is consumed and can be bought again.
+    return IPurchaseClient::ProcessingResult::Complete;
+}
+
+void PluginMng::OnPurchaseFailed(const IPurchaseClient::Product& product,
+                                 IPurchaseClient::PurchaseFailureReason failureReason) {
+    Debug::Log("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
+               "', PurchaseFailureReason: " + IPurchaseClient::Name(failureReason));
 }
 
 }  // namespace qm

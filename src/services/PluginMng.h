@@ -1,16 +1,47 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "platform/IPurchaseClient.h"
 #include "platform/Singleton.h"
 
 namespace qm {
 
-// The in-app purchases; one for the whole run.
-class PluginMng : public Singleton<PluginMng> {
+// The game's one door to the in-app purchase client: registers the four gem packs, asks for a
+// purchase and credits the gems of a completed one. One for the whole run.
+class PluginMng : public Singleton<PluginMng>, public IPurchaseClient::Listener {
 public:
     static constexpr const char* kClassName = "PluginMng";
+    static constexpr const char* kStore = "GooglePlay";
 
-    // Asks to buy gem pack productNumber (1-4) of the product list.
-    void BuyProductID(int productNumber);
+    // The store product ids; shop pack n is entry n - 1.
+    static inline const std::array<std::string, 4> S_Product_Name = {
+        "com.tamaro.quellmarkvip.jewel01", "com.tamaro.quellmarkvip.jewel02",
+        "com.tamaro.quellmarkvip.jewel03", "com.tamaro.quellmarkvip.jewel04"};
+    // Gems credited for entry n of S_Product_Name.
+    static constexpr std::array<int, 4> kProductJewels = {330, 1320, 4290, 7700};
+
+    // Set once the client reports that it is initialised.
+    static inline IPurchaseClient::Controller* storeController = nullptr;
+    static inline IPurchaseClient::Extensions* extensionProvider = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static bool IsInitialized();
+    // Registers the packs and starts the client's initialisation; once at start-up.
+    void InitializePurchasing();
+    // Asks the client to buy one product; the store's own screens take it from there.
+    void BuyProductID(const std::string& productId);
+    // Credits the gems of a completed purchase; an id outside the packs credits nothing.
+    void SetInappSuccess(const std::string& _productID);
+
+    void OnInitialized(IPurchaseClient::Controller* sc, IPurchaseClient::Extensions* ep) override;
+    void OnInitializeFailed(IPurchaseClient::InitializationFailureReason reason) override;
+    IPurchaseClient::ProcessingResult ProcessPurchase(const IPurchaseClient::Product& product) override;
+    void OnPurchaseFailed(const IPurchaseClient::Product& product,
+                          IPurchaseClient::PurchaseFailureReason failureReason) override;
 };
 
 }  // namespace qm

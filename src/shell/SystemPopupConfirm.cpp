@@ -11,7 +11,8 @@ void SystemPopupConfirm::OnClick() {
         case PopupConfirm::SHOP_BUY_JEWEL02:
         case PopupConfirm::SHOP_BUY_JEWEL03:
         case PopupConfirm::SHOP_BUY_JEWEL04:
-            PluginMng::Instance()->BuyProductID(static_cast<int>(_popupConfirm));
+            PluginMng::Instance()->BuyProductID(
+                PluginMng::S_Product_Name[static_cast<int>(_popupConfirm) - 1]);
             break;
         default:
             break;

@@ -8,12 +8,15 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/PurchaseClient.h"
 #include "platform/SceneManager.h"
+#include "platform/ScriptedPurchaseClient.h"
 #include "platform/TextInput.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/UIPlayerInfo.h"
 #include "scenes/LobbyScene.h"
+#include "services/PluginMng.h"
 #include "shell/EventNotice.h"
 #include "shell/GlobalToast.h"
 #include "shell/PopupManager.h"
@@ -94,10 +97,12 @@ TEST_F(LobbySceneTest, ShopPopupConfirmsByTouch) {
                                           SystempPopup::CurrencyType::JEWEL, 1320);
     GameObject* window = Named("Popup_TypeB");
     ASSERT_TRUE(window->activeSelf());
-    LogCapture log;
+    ScriptedPurchaseClient& store = PurchaseClient::Reset();
+    PluginMng::Instance()->InitializePurchasing();
+    Engine::Step();
     EXPECT_TRUE(Input::ClickObject(window->FindChild("Button_Confirm")));
     Engine::Step();
-    EXPECT_TRUE(log.Contains("BuyProductID: product 2"));
+    EXPECT_EQ(store.purchaseRequests, std::vector<std::string>{"com.tamaro.quellmarkvip.jewel02"});
     EXPECT_FALSE(window->activeSelf());
 
     SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA,
@@ -108,7 +113,7 @@ TEST_F(LobbySceneTest, ShopPopupConfirmsByTouch) {
     EXPECT_TRUE(Input::ClickObject(Named("Popup_TypeA")->FindChild("Button_Cancel")));
     Engine::Step();
     EXPECT_FALSE(Named("Popup_TypeA")->activeSelf());
-    EXPECT_EQ(log.Count("BuyProductID"), 1) << "cancel buys nothing";
+    EXPECT_EQ(store.purchaseRequests.size(), 1u) << "cancel buys nothing";
 }
 
 TEST_F(LobbySceneTest, BackKeyOpensTheQuitPopup) {

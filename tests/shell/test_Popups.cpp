@@ -9,12 +9,15 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/PurchaseClient.h"
+#include "platform/ScriptedPurchaseClient.h"
 #include "platform/Sprite.h"
 #include "platform/TextInput.h"
 #include "platform/TweenAlpha.h"
 #include "platform/TweenScale.h"
 #include "progression/Global.h"
 #include "progression/UIPlayerInfo.h"
+#include "services/PluginMng.h"
 #include "shell/EventNotice.h"
 #include "shell/PopupManager.h"
 #include "shell/Popup_OK.h"
@@ -71,9 +74,11 @@ TEST_F(PopupTest, PricedPopupShowsIconAndPriceAndBuysItsPack) {
     EXPECT_EQ(popup->lbl_CurrencyValue[1]->text, "x 1,320");
     EXPECT_EQ(popup->_systemPopupConfirm[1]->_popupConfirm, Confirm::SHOP_BUY_JEWEL02);
 
-    LogCapture log;
+    ScriptedPurchaseClient& store = PurchaseClient::Reset();
+    PluginMng::Instance()->InitializePurchasing();
+    Engine::Step();
     popup->_systemPopupConfirm[1]->OnClick();
-    EXPECT_TRUE(log.Contains("BuyProductID: product 2"));
+    EXPECT_EQ(store.purchaseRequests, std::vector<std::string>{"com.tamaro.quellmarkvip.jewel02"});
     EXPECT_FALSE(popup->g_SystemPopup[1]->activeSelf());
 
     popup->ShowPopup(Type::TypeB, Confirm::SHOP_BUY_GO, "", Currency::GOLD, 55);
@@ -97,26 +102,28 @@ TEST_F(PopupTest, MessagePopupIgnoresTheCurrency) {
 TEST_F(PopupTest, ConfirmBuysOnlyTheFourGemPacks) {
     struct Case {
         Confirm confirm;
-        std::string request;  // empty: nothing bought
+        std::string product;  // empty: nothing bought
     };
     const std::vector<Case> cases = {
-        {Confirm::SHOP_BUY_JEWEL01, "BuyProductID: product 1"},
-        {Confirm::SHOP_BUY_JEWEL04, "BuyProductID: product 4"},
+        {Confirm::SHOP_BUY_JEWEL01, "com.tamaro.quellmarkvip.jewel01"},
+        {Confirm::SHOP_BUY_JEWEL04, "com.tamaro.quellmarkvip.jewel04"},
         {Confirm::PENTA_INVEN_PLUS, ""},
         {Confirm::REVIEW_GO, ""},
         {Confirm::SHOP_BUY_GO, ""},
         {Confirm::NONE, ""},
     };
+    ScriptedPurchaseClient& store = PurchaseClient::Reset();
+    PluginMng::Instance()->InitializePurchasing();
+    Engine::Step();
     SystempPopup* popup = MakeShopPopup();
     for (const Case& c : cases) {
         popup->ShowPopup(Type::TypeA, c.confirm, "", Currency::GOLD, 0);
-        LogCapture log;
+        store.purchaseRequests.clear();
         popup->_systemPopupConfirm[0]->OnClick();
         EXPECT_FALSE(popup->g_SystemPopup[0]->activeSelf()) << static_cast<int>(c.confirm);
-        EXPECT_EQ(log.Count("BuyProductID"), c.request.empty() ? 0 : 1) << static_cast<int>(c.confirm);
-        if (!c.request.empty()) {
-            EXPECT_TRUE(log.Contains(c.request));
-        }
+        const std::vector<std::string> expected =
+            c.product.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.product};
+        EXPECT_EQ(store.purchaseRequests, expected) << static_cast<int>(c.confirm);
     }
 }
 
