@@ -34,17 +34,25 @@ constexpr float kWorldTextFactor = 0.6f;
 // this much of their height further up the screen.
 constexpr float kHeightLift = 0.35f;
 
-Color FromRgb(Renderer::Rgb c, float a = 1.0f) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, a}; }
+Color FromRgb(Renderer::Rgb c, float a = 1.0f) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, a};
+}
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Color Shade(Color c, float factor) {
     return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -52,7 +60,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // -1 when the name names no element.
 int ElementOf(const std::string& lowerName) {
@@ -71,7 +81,8 @@ Color ColorOfName(const std::string& name) {
     if (Has(lower, "crystal") || Has(lower, "jewel")) return {0.45f, 0.85f, 0.95f, 1.0f};
     if (Has(lower, "hp")) return {0.85f, 0.2f, 0.2f, 1.0f};
     if (Has(lower, "mp")) return {0.3f, 0.55f, 1.0f, 1.0f};
-    if (Has(lower, "bg") || Has(lower, "background") || Has(lower, "panel")) return {0.16f, 0.18f, 0.26f, 1.0f};
+    if (Has(lower, "bg") || Has(lower, "background") || Has(lower, "panel"))
+        return {0.16f, 0.18f, 0.26f, 1.0f};
     uint32_t hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
     float hue = static_cast<float>(hash % 360u);
@@ -81,12 +92,24 @@ Color ColorOfName(const std::string& name) {
     float m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue / 60.0f)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1.0f};
 }
@@ -228,7 +251,8 @@ void Renderer::DrawWorld(const std::vector<GameObject*>& objects) {
         SDL_FPoint centre = ToPixel({at.x, at.y});
         centre.y -= std::max(0.0f, world.y) * kHeightLift * ppu;
         float worldScale = object->transform.lossyScale().y;
-        float scale = worldScale < kWorldScaledBelow ? worldScale * ppu * kWorldTextFactor : worldScale * scale_;
+        float scale =
+            worldScale < kWorldScaledBelow ? worldScale * ppu * kWorldTextFactor : worldScale * scale_;
         if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
         if (label != nullptr) DrawLabel(*label, centre, scale);
     }
@@ -298,7 +322,9 @@ void Renderer::DrawUnit(const std::string& model, SDL_FPoint at, float unit, con
             }
             break;
         case 2:  // flame
-            FillPolygon({{c.x, c.y - m}, {c.x + m * 0.6f, c.y + m * 0.6f}, {c.x, c.y + m * 0.2f},
+            FillPolygon({{c.x, c.y - m},
+                         {c.x + m * 0.6f, c.y + m * 0.6f},
+                         {c.x, c.y + m * 0.2f},
                          {c.x - m * 0.6f, c.y + m * 0.6f}},
                         ink);
             break;
@@ -351,12 +377,13 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
         float l = unit * 0.45f;
         ThickLine({at.x - dir.x * l, at.y - dir.y * l}, {at.x + dir.x * l, at.y + dir.y * l},
                   std::max(2.0f, unit * 0.08f), color);
-        FillPolygon({{at.x + dir.x * l * 1.4f, at.y + dir.y * l * 1.4f},
-                     {at.x + dir.x * l * 0.8f - dir.y * l * 0.35f, at.y + dir.y * l * 0.8f + dir.x * l * 0.35f},
-                     {at.x + dir.x * l * 0.8f + dir.y * l * 0.35f, at.y + dir.y * l * 0.8f - dir.x * l * 0.35f}},
-                    color);
-    } else if (name.starts_with("fx_magicball") || (name.starts_with("fx_wizard") && !Has(name, "hit") &&
-                                                    !name.starts_with("fx_wizardice"))) {
+        FillPolygon(
+            {{at.x + dir.x * l * 1.4f, at.y + dir.y * l * 1.4f},
+             {at.x + dir.x * l * 0.8f - dir.y * l * 0.35f, at.y + dir.y * l * 0.8f + dir.x * l * 0.35f},
+             {at.x + dir.x * l * 0.8f + dir.y * l * 0.35f, at.y + dir.y * l * 0.8f - dir.x * l * 0.35f}},
+            color);
+    } else if (name.starts_with("fx_magicball") ||
+               (name.starts_with("fx_wizard") && !Has(name, "hit") && !name.starts_with("fx_wizardice"))) {
         FillCircle(at, unit * 0.3f, color);
         FillCircle(at, unit * 0.14f, Color{1.0f, 1.0f, 1.0f, color.a});
     } else if (Has(name, "chain")) {
@@ -380,8 +407,8 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
     } else if (Has(name, "stun")) {
         for (int i = 0; i < 3; ++i) {
             float a = 2.0f * kPi * static_cast<float>(i) / 3.0f;
-            FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)}, unit * 0.18f,
-                             unit * 0.07f, 5),
+            FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)},
+                             unit * 0.18f, unit * 0.07f, 5),
                         Color{1.0f, 0.95f, 0.3f, 1.0f});
         }
     } else if (Has(name, "upgrade")) {
@@ -424,7 +451,8 @@ void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
         size_t start = 0;
         while (start <= run.text.size()) {
             size_t end = run.text.find('\n', start);
-            std::string part = run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string part =
+                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (const TextImage* image = part.empty() ? nullptr : Text(part, size))
                 lines.back().push_back({image, run.color});
             if (end == std::string::npos) break;
@@ -543,7 +571,8 @@ void Renderer::ThickLine(SDL_FPoint a, SDL_FPoint b, float thickness, Color colo
     float len = std::hypot(dx, dy);
     if (len < 1e-3f) return;
     float nx = -dy / len * thickness * 0.5f, ny = dx / len * thickness * 0.5f;
-    FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color);
+    FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+                color);
 }
 
 void Renderer::FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
@@ -554,14 +583,16 @@ void Renderer::FillRoundRect(float x, float y, float w, float h, float radius, C
         return;
     }
     std::vector<SDL_FPoint> points;
-    const SDL_FPoint corners[4] = {
-        {x + w - radius, y + radius}, {x + radius, y + radius}, {x + radius, y + h - radius},
-        {x + w - radius, y + h - radius}};
+    const SDL_FPoint corners[4] = {{x + w - radius, y + radius},
+                                   {x + radius, y + radius},
+                                   {x + radius, y + h - radius},
+                                   {x + w - radius, y + h - radius}};
     constexpr int kSteps = 4;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kSteps; ++i) {
             float a = kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(i) / kSteps);
-            points.push_back({corners[corner].x + radius * std::cos(a), corners[corner].y - radius * std::sin(a)});
+            points.push_back(
+                {corners[corner].x + radius * std::cos(a), corners[corner].y - radius * std::sin(a)});
         }
     }
     FillPolygon(points, color);
@@ -580,8 +611,9 @@ bool Renderer::SavePng(const std::string& path) {
         error_ = SDL_GetError();
         return false;
     }
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, path.c_str()) == 0;
+    bool saved =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
     if (!saved) error_ = SDL_GetError();
     SDL_FreeSurface(shot);
     return saved;

@@ -66,7 +66,9 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-void UseOffscreenVideo() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+void UseOffscreenVideo() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
 
 // The pixel of the picture where the centre of an object's touch area is drawn.
 SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
@@ -133,7 +135,8 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     EXPECT_GT(picture.Count(Renderer::kFloorColor), 500) << "board cells";
     EXPECT_GT(picture.Count(Renderer::kEnemyColor), 100) << "enemies";
     int unitPixels = 0;
-    for (int element = 0; element < 4; ++element) unitPixels += picture.Count(Renderer::ElementColor(element));
+    for (int element = 0; element < 4; ++element)
+        unitPixels += picture.Count(Renderer::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
 }
 
@@ -147,8 +150,8 @@ TEST(RendererLayoutTest, AWideTargetKeepsTheScreenShapeWithBarsAtTheSides) {
         ASSERT_TRUE(renderer.ok()) << renderer.error();
         renderer.Draw();
         Vector2 topLeft = renderer.PixelToScreen(c.left, 0.0f);
-        Vector2 bottomRight = renderer.PixelToScreen(static_cast<float>(c.width) - c.left,
-                                                     static_cast<float>(c.height));
+        Vector2 bottomRight =
+            renderer.PixelToScreen(static_cast<float>(c.width) - c.left, static_cast<float>(c.height));
         EXPECT_NEAR(topLeft.x, 0.0f, 1e-3f) << c.width;
         EXPECT_NEAR(topLeft.y, UIRoot::kHeight, 1e-3f) << c.width;
         EXPECT_NEAR(bottomRight.x, UIRoot::kWidth, 1e-3f) << c.width;
