@@ -208,12 +208,14 @@ void Renderer::Draw() {
     Layout();
     SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
     SDL_RenderClear(renderer_);
+    const bool world = Camera::main != nullptr && Camera::main->gameObject->activeInHierarchy();
+    const Rgb ground = world ? kGroundColor : kScreenColor;
     SDL_FRect screen{offsetX_, offsetY_, UIRoot::kWidth * scale_, UIRoot::kHeight * scale_};
-    SDL_SetRenderDrawColor(renderer_, 24, 26, 34, 255);
+    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, 255);
     SDL_RenderFillRectF(renderer_, &screen);
 
     std::vector<GameObject*> objects = Engine::Objects();
-    if (Camera::main != nullptr && Camera::main->gameObject->activeInHierarchy()) DrawWorld(objects);
+    if (world) DrawWorld(objects);
 
     for (GameObject* object : objects) {
         if (object->layer != Layer::UI || !object->activeInHierarchy()) continue;
@@ -227,10 +229,6 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawWorld(const std::vector<GameObject*>& objects) {
-    SDL_FRect screen{offsetX_, offsetY_, UIRoot::kWidth * scale_, UIRoot::kHeight * scale_};
-    SDL_SetRenderDrawColor(renderer_, kGroundColor.r, kGroundColor.g, kGroundColor.b, 255);
-    SDL_RenderFillRectF(renderer_, &screen);
-
     // Cells under everything, then models, then what floats over them (bars, numbers).
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;

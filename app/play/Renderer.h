@@ -40,6 +40,7 @@ public:
     static constexpr Rgb kFloorColor{92, 104, 84};
     static constexpr Rgb kGroundColor{46, 58, 44};
     static constexpr Rgb kBarColor{12, 12, 16};
+    static constexpr Rgb kScreenColor{24, 26, 34};  ///< behind the UI where no world is shown
 
     // Draws into the window's own renderer.
     explicit Renderer(SDL_Window* window);
