@@ -9,19 +9,19 @@
 
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/ScriptedDevice.h"
 #include "platform/SqlitePrefs.h"
 #include "platform/TextInput.h"
 #include "play/Renderer.h"
-#include "progression/Global.h"
-#include "progression/UserInfo.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameWideObjects.h"
+#include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
 
 namespace qm::play {
@@ -50,18 +50,17 @@ bool OpenRecord(const std::filesystem::path& explicitDir) {
     return true;
 }
 
-// What the start-up scene makes before the lobby: the record keeper and the run's sound objects.
+// The game from its title scene, which makes the record keeper and the run's sound objects.
 void StartGame() {
     Engine::Reset();
     Random::InitState(std::random_device{}());
-    UserInfo::m_szUserLanguage = DeviceLanguage();
-    GameObject* global = GameObject::Create("Global");
-    global->AddComponent<Global>();
-    GameObject::DontDestroyOnLoad(global);
-    BuildGameWideObjects();
+    auto device = std::make_unique<ScriptedDevice>();
+    device->languageName = DeviceLanguage();
+    Device::SetCurrent(std::move(device));
+    RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
-    SceneManager::LoadSceneImmediate("Lobby");
+    SceneManager::LoadSceneImmediate("Intro");
 }
 
 // The text field the player is typing into: the one shown, if any.
