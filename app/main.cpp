@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/DriveCommand.h"
+#include "play/PlayCommand.h"
 #include "record/RecordCommand.h"
 #include "sim/SimCommand.h"
 
@@ -8,10 +9,12 @@ int main(int argc, char** argv) {
     CLI::App app{"Quellmark: a random defence game"};
     app.require_subcommand(1, 1);
     qm::sim::SimCommand sim(app);
+    qm::play::PlayCommand play(app);
     qm::drive::DriveCommand drive(app);
     qm::record::RecordCommand record(app);
     CLI11_PARSE(app, argc, argv);
     if (sim.chosen()) return sim.Run();
+    if (play.chosen()) return play.Run();
     if (drive.chosen()) return drive.Run();
     if (record.chosen()) return record.Run();
     return 0;

@@ -12,6 +12,7 @@
 
 #include "sim/BattleRun.h"
 #include "sim/Policy.h"
+#include "sim/RecordOptions.h"
 
 namespace qm::sim {
 
@@ -150,12 +151,21 @@ SimCommand::SimCommand(CLI::App& app) {
     sim->add_option("--policy", options_.policy, "idle or greedy")->check(CLI::IsMember({"idle", "greedy"}));
     sim->add_option("--max-seconds", options_.maxSeconds, "Battle-time cap in seconds")->check(CLI::PositiveNumber);
     sim->add_option("--trace", options_.tracePath, "Event log file (JSON Lines), - for standard output");
+    sim->add_option("--record", options_.recordPath,
+                    "Player record (data folder or player.db) whose runes and equipped items the player uses");
     sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")->check(CLI::PositiveNumber);
     sim->add_option("--jobs", options_.jobs, "Runs in parallel")->check(CLI::PositiveNumber);
     command_ = sim;
 }
 
 int SimCommand::Run() {
+    if (!options_.recordPath.empty()) {
+        std::string error;
+        if (!RecordOptions::Apply(options_.recordPath, error)) {
+            std::fprintf(stderr, "sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     const int total = options_.runs;
     const bool keepTrace = !options_.tracePath.empty();
     std::vector<RunReport> reports(static_cast<size_t>(total));

@@ -12,6 +12,7 @@ struct SimOptions {
     std::string policy = "idle";  ///< "idle" or "greedy"
     double maxSeconds = 3600.0;   ///< battle-time cap; a battle that reaches it ends with result 0
     std::string tracePath;        ///< empty: no trace; "-": standard output
+    std::string recordPath;       ///< a player record whose runes and equipment the player brings
     int runs = 1;
     int jobs = 1;
 };

@@ -30,38 +30,6 @@ DeckManager::ElementalList* ComputerElementals() {
     return DeckManager::_incetance != nullptr ? &DeckManager::_incetance->dic_AIDeckInfo_Elemental : nullptr;
 }
 
-void Forget(DeckManager::ElementalList& list, const DeckInfo* unit) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [unit](const auto& entry) { return entry.first == unit; }),
-        list.end());
-}
-
-// Hides and shows an effect so that it plays again from the start.
-void Replay(GameObject* effect) {
-    if (effect == nullptr) return;
-    effect->SetActive(false);
-    effect->SetActive(true);
-}
-
-ObjectPool* MergeEffectFor(int grade) {
-    GameManager* game = GameManager::_incetance;
-    if (game == nullptr) return nullptr;
-    switch (grade) {
-        case 2:
-            return game->_poolMergeEffect01;
-        case 3:
-            return game->_poolMergeEffect02;
-        case 4:
-            return game->_poolMergeEffect03;
-        default:
-            return nullptr;
-    }
-}
-
-GameObject* UnitContainer() {
-    return DeckManager::_incetance != nullptr ? DeckManager::_incetance->t_DeckContainer : nullptr;
-}
-
 }  // namespace
 
 void AIDeckManager::Awake() {
@@ -157,8 +125,8 @@ void AIDeckManager::UpgradeElemental() {
     ++level;
     if (DeckManager::ElementalList* units = ComputerElementals()) {
         for (const auto& [unit, type] : *units) {
-            if (type == elementalType && unit->_myDeckAI != nullptr)
-                Replay(unit->_myDeckAI->g_ElementalUpgradeEffect);
+            if (type != elementalType || unit->_myDeckAI == nullptr) continue;
+            if (GameObject* effect = unit->_myDeckAI->g_ElementalUpgradeEffect) effect->ShowAgain();
         }
     }
     BattleLog::Report(BattleLog::Upgrade{1, true, elementalType - 1, level, price});
@@ -200,7 +168,7 @@ Routine AIDeckManager::SetMerge(DeckInfo* _deckInfo) {
         DeckInfo* twin = target != nullptr ? target->haveDeckInfo : nullptr;
         if (twin == nullptr || twin == _deckInfo || target->DeckIndex != deckIndex) continue;
 
-        GameObject* unit = GameObject::Instantiate(unitTemplate, UnitContainer(),
+        GameObject* unit = GameObject::Instantiate(unitTemplate, DeckManager::UnitContainer(),
                                                    target->transform().position(), ComputerFacing());
         auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
         if (info == nullptr) {
@@ -212,12 +180,12 @@ Routine AIDeckManager::SetMerge(DeckInfo* _deckInfo) {
         twin->gameObject->SetActive(false);
         DeckManager::ElementalList* units = ComputerElementals();
         if (units != nullptr) {
-            Forget(*units, _deckInfo);
-            Forget(*units, twin);
+            DeckManager::ForgetUnit(*units, _deckInfo);
+            DeckManager::ForgetUnit(*units, twin);
         }
         target->DeckIndex = merged;
         if (units != nullptr) units->emplace_back(info, DeckManager::GetDeckElementalType(merged));
-        if (ObjectPool* effect = MergeEffectFor(DeckManager::GetDeckGrade(merged)))
+        if (ObjectPool* effect = GameManager::MergeEffectPool(DeckManager::GetDeckGrade(merged)))
             effect->ObjectMake(unit->transform.position(), false);
         if (info->_myDeckAI != nullptr) {
             if (info->_myDeckAI->_animPlayer != nullptr) info->_myDeckAI->_animPlayer->Play("Merge");
@@ -238,7 +206,7 @@ bool AIDeckManager::MakeDeck(int _makeDeckPos) {
     int deckIndex = UIDeckManager::DECK_INDEX[0][Random::Range(0, 8)];
     const Template& unitTemplate = _uiDeckManager->_deckInfo[static_cast<size_t>(deckIndex)];
     if (!unitTemplate) return false;
-    GameObject* unit = GameObject::Instantiate(unitTemplate, UnitContainer(), cell->transform().position(),
+    GameObject* unit = GameObject::Instantiate(unitTemplate, DeckManager::UnitContainer(), cell->transform().position(),
                                                ComputerFacing());
     auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
     if (info == nullptr) {

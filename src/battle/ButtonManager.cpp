@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "progression/CommonInfo.h"
+#include "progression/UIShopManager.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -16,13 +17,6 @@ namespace qm {
 namespace {
 
 constexpr int kMaxElementalLevel = 20;
-
-// Hides and shows an effect so that it plays again from the start.
-void Replay(GameObject* effect) {
-    if (effect == nullptr) return;
-    effect->SetActive(false);
-    effect->SetActive(true);
-}
 
 }  // namespace
 
@@ -38,14 +32,22 @@ void ButtonManager::OnClick() {
             Exit();
             break;
         case SHOP_ADS_PENTA:
+            UIShopManager::ShowFreePentaBox();
+            break;
         case SHOP_BUY_PENTA:
+            UIShopManager::BuyPentaBox();
+            break;
         case SHOP_ADS_PVPKEY:
+            UIShopManager::ShowFreePvpKey();
+            break;
         case SHOP_BUY_PVPKEY:
+            UIShopManager::BuyPvpKey();
+            break;
         case SHOP_BUY_JEWEL01:
         case SHOP_BUY_JEWEL02:
         case SHOP_BUY_JEWEL03:
         case SHOP_BUY_JEWEL04:
-            // The shop's boxes, keys and gem packs are handed to the lobby's shop once it exists.
+            UIShopManager::BuyJewelPack(_buttonType - SHOP_BUY_JEWEL01 + 1);
             break;
         default:
             break;
@@ -61,7 +63,9 @@ void ButtonManager::UpgradeGold() {
         return;
     }
     Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeGold);
-    if (GameManager::_incetance != nullptr) Replay(GameManager::_incetance->g_GoldUpgradeEffect);
+    if (GameManager::_incetance != nullptr && GameManager::_incetance->g_GoldUpgradeEffect != nullptr) {
+        GameManager::_incetance->g_GoldUpgradeEffect->ShowAgain();
+    }
     wallet->SetGold(-price);
     ++DeckManager::m_iGetGoldLevel;
     if (_uiDeckManager != nullptr) _uiDeckManager->InitGameInfo();
@@ -80,8 +84,8 @@ void ButtonManager::UpgradeElemental() {
     }
     if (DeckManager::_incetance != nullptr) {
         for (const auto& [unit, elementalType] : DeckManager::_incetance->dic_DeckInfo_Elemental) {
-            if (elementalType == index && unit->_myDeckAI != nullptr)
-                Replay(unit->_myDeckAI->g_ElementalUpgradeEffect);
+            if (elementalType != index || unit->_myDeckAI == nullptr) continue;
+            if (GameObject* effect = unit->_myDeckAI->g_ElementalUpgradeEffect) effect->ShowAgain();
         }
     }
     Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeElemental);

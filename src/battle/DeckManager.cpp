@@ -22,6 +22,14 @@ bool IsElement(MyDeckAI::DECK_ELEMENTAL element) {
 
 }  // namespace
 
+GameObject* DeckManager::UnitContainer() { return _incetance != nullptr ? _incetance->t_DeckContainer : nullptr; }
+
+void DeckManager::ForgetUnit(ElementalList& list, const DeckInfo* unit) {
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [unit](const auto& entry) { return entry.first == unit; }),
+        list.end());
+}
+
 void DeckManager::Awake() {
     _incetance = this;
     m_iGetGoldLevel = 0;

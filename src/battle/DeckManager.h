@@ -30,6 +30,11 @@ public:
     ElementalList dic_DeckInfo_Elemental;
     ElementalList dic_AIDeckInfo_Elemental;
 
+    // Where every unit of both sides is placed; none outside a battle.
+    static GameObject* UnitContainer();
+    // Takes a unit out of an element map (it left the board).
+    static void ForgetUnit(ElementalList& list, const DeckInfo* unit);
+
     // A new battle: nothing carries over from the last one, for either side.
     void Awake() override;
     void OnDestroy() override;

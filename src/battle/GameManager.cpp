@@ -27,6 +27,20 @@ void GameManager::Start() {
     StartCoroutine(playStage());
 }
 
+ObjectPool* GameManager::MergeEffectPool(int grade) {
+    if (_incetance == nullptr) return nullptr;
+    switch (grade) {
+        case 2:
+            return _incetance->_poolMergeEffect01;
+        case 3:
+            return _incetance->_poolMergeEffect02;
+        case 4:
+            return _incetance->_poolMergeEffect03;
+        default:
+            return nullptr;
+    }
+}
+
 std::string GameManager::StageText(int stage) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", stage);

@@ -77,6 +77,9 @@ public:
     // The floating gold amount of a kill.
     void ShowImageText(Vector3 _makePos, int _itemValue);
 
+    // The merge effect for a unit of the new grade (2 to 4); none for another grade or no battle.
+    static ObjectPool* MergeEffectPool(int grade);
+
     // The stage label's text: "STAGE " and the stage with at least two digits.
     static std::string StageText(int stage);
 

@@ -23,31 +23,6 @@ namespace {
 
 constexpr int kMaxElementalLevel = 20;
 
-void Forget(DeckManager::ElementalList& list, const DeckInfo* unit) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [unit](const auto& entry) { return entry.first == unit; }),
-        list.end());
-}
-
-ObjectPool* MergeEffectFor(int grade) {
-    GameManager* game = GameManager::_incetance;
-    if (game == nullptr) return nullptr;
-    switch (grade) {
-        case 2:
-            return game->_poolMergeEffect01;
-        case 3:
-            return game->_poolMergeEffect02;
-        case 4:
-            return game->_poolMergeEffect03;
-        default:
-            return nullptr;
-    }
-}
-
-GameObject* UnitContainer() {
-    return DeckManager::_incetance != nullptr ? DeckManager::_incetance->t_DeckContainer : nullptr;
-}
-
 }  // namespace
 
 void UIDeckManager::Awake() {
@@ -92,7 +67,7 @@ bool UIDeckManager::MakeDeck(int _deckIndex) {
     DeckPosition* cell = GameManager::_incetance->_deckPositions[static_cast<size_t>(number - 1)];
 
     GameObject* unit =
-        GameObject::Instantiate(*unitTemplate, UnitContainer(), cell->transform().position(), PlayerFacing());
+        GameObject::Instantiate(*unitTemplate, DeckManager::UnitContainer(), cell->transform().position(), PlayerFacing());
     auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
     if (info == nullptr) {
         GameObject::Destroy(unit);
@@ -154,7 +129,7 @@ bool UIDeckManager::MergeDeck(DeckInfo* _dragged, DeckPosition* _target) {
         source > static_cast<int>(game->_deckPositions.size())) {
         return false;
     }
-    GameObject* unit = GameObject::Instantiate(*unitTemplate, UnitContainer(),
+    GameObject* unit = GameObject::Instantiate(*unitTemplate, DeckManager::UnitContainer(),
                                                _target->transform().position(), PlayerFacing());
     auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
     if (info == nullptr) {
@@ -166,12 +141,12 @@ bool UIDeckManager::MergeDeck(DeckInfo* _dragged, DeckPosition* _target) {
     _dragged->gameObject->SetActive(false);
     twin->gameObject->SetActive(false);
     if (DeckManager::_incetance != nullptr) {
-        Forget(DeckManager::_incetance->dic_DeckInfo_Elemental, _dragged);
-        Forget(DeckManager::_incetance->dic_DeckInfo_Elemental, twin);
+        DeckManager::ForgetUnit(DeckManager::_incetance->dic_DeckInfo_Elemental, _dragged);
+        DeckManager::ForgetUnit(DeckManager::_incetance->dic_DeckInfo_Elemental, twin);
     }
     _target->DeckIndex = merged;
     Sound_EffectManager::Play(&Sound_EffectManager::_Merge);
-    if (ObjectPool* effect = MergeEffectFor(DeckManager::GetDeckGrade(merged))) {
+    if (ObjectPool* effect = GameManager::MergeEffectPool(DeckManager::GetDeckGrade(merged))) {
         effect->ObjectMake(unit->transform.position(), false);
     }
     if (info->_myDeckAI != nullptr && info->_myDeckAI->_animPlayer != nullptr) {

@@ -77,9 +77,7 @@ void ObjectPool::Place(GameObject* copy, Vector3 makePos, bool isLocal, bool zer
 }
 
 void ObjectPool::Restart(GameObject* copy) {
-    if (copy == nullptr) return;
-    copy->SetActive(false);
-    copy->SetActive(true);
+    if (copy != nullptr) copy->ShowAgain();
 }
 
 GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal) {

@@ -190,10 +190,17 @@ void Engine::Compact() {
     }
     if (routinesFinished_) {
         // Finished records are kept for the next routines: starting one then costs no allocation.
-        auto kept = std::stable_partition(routines_.begin(), routines_.end(),
-                                          [](const auto& r) { return !r->finished; });
-        for (auto it = kept; it != routines_.end(); ++it) freeRecords_.push_back(std::move(*it));
-        routines_.erase(kept, routines_.end());
+        // (By hand, not stable_partition, which takes a buffer from the heap.)
+        auto out = routines_.begin();
+        for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+            if ((*it)->finished) {
+                freeRecords_.push_back(std::move(*it));
+            } else {
+                if (out != it) *out = std::move(*it);
+                ++out;
+            }
+        }
+        routines_.erase(out, routines_.end());
         routinesFinished_ = false;
     }
 }

@@ -53,6 +53,11 @@ public:
     Transform transform{this};
 
     void SetActive(bool active);
+    // Hides and shows the object, so that whatever it plays on showing starts over.
+    void ShowAgain() {
+        SetActive(false);
+        SetActive(true);
+    }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     bool destroyed() const { return destroyed_; }

@@ -39,9 +39,7 @@ void CommonInfo::SetGold(int _gold) {
 }
 
 void CommonInfo::FlashGold() {
-    if (lbl_myGold == nullptr) return;
-    lbl_myGold->gameObject->SetActive(false);
-    lbl_myGold->gameObject->SetActive(true);
+    if (lbl_myGold != nullptr) lbl_myGold->gameObject->ShowAgain();
 }
 
 int CommonInfo::AddAmount(int total, int change) {

@@ -97,7 +97,7 @@ public:
 
     // Rebuilds the four option arrays from the equip slots; the computer side gets nine tenths of
     // each value on the other unit type.
-    void SetEquipData();
+    static void SetEquipData();
 };
 
 }  // namespace qm

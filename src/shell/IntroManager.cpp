@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "progression/Global.h"
 #include "progression/UserInfo.h"
+#include "services/AdManager.h"
 #include "services/PluginMng.h"
 #include "shell/Sound_EffectManager.h"
 
@@ -72,8 +73,9 @@ void IntroManager::PluginInit() {
     } catch (const std::exception& error) {
         Debug::LogError(error.what());
     }
-    // ADS_PURCHASES_PENDING
-    PluginMng::Instance();
+    AdManager::InitializeAds(Global::m_bVersionIsPaid);
+    PluginMng::Instance()->InitializePurchasing();
+    AdManager::InitializeSecondNetwork(Global::m_bVersionIsPaid);
 }
 
 void IntroManager::InitSaveData() {

@@ -1,6 +1,7 @@
 #include "shell/OptionBtn.h"
 
 #include "platform/GameServices.h"
+#include "services/ContactMail.h"
 #include "shell/OptionManager.h"
 
 namespace qm {
@@ -17,7 +18,7 @@ void OptionBtn::OnClick() {
             if (_OptionMng != nullptr) _OptionMng->VABRATION_ON_OFF();
             break;
         case OPTION_CS:
-            // The contact mail arrives with the host activity bridge.
+            ContactMail::Open();
             break;
         case OPTION_ACHIEVEMENT:
             AchievementUI();

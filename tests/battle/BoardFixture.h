@@ -26,6 +26,7 @@
 #include "progression/CommonInfo.h"
 #include "scenes/BattleBoard.h"
 #include "support/EngineFixture.h"
+#include "support/BattleState.h"
 
 namespace qm::test {
 
@@ -75,16 +76,7 @@ protected:
     }
 
     static void ResetBattleState() {
-        GameManager::m_bGamePlay = false;
-        GameManager::GameGold = 0;
-        DeckManager::m_iDeckMakeCount = 0;
-        DeckManager::m_iGetGoldLevel = 0;
-        std::fill(std::begin(DeckManager::m_iElementalLevel), std::end(DeckManager::m_iElementalLevel), 0);
-        AIDeckManager::AI_iDeckMakeCount = 0;
-        AIDeckManager::AI_iGetGoldLevel = 0;
-        AIDeckManager::AI_GameGold = 0;
-        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel),
-                  0);
+        ClearBattleCounters();
         Application::quitRequested = false;
     }
 

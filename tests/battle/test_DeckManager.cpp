@@ -14,6 +14,7 @@
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRuneManager.h"
 #include "support/EngineFixture.h"
+#include "support/BattleState.h"
 
 namespace qm {
 namespace {
@@ -24,34 +25,16 @@ using Element = MyDeckAI::DECK_ELEMENTAL;
 
 constexpr auto kNobody = static_cast<User>(2);  // an owner that is neither side
 
-void ClearBattleTables() {
-    std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue),
-              0.0f);
-    std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI),
-              std::end(UIRuneManager::m_fRuneOptionValue_AI), 0.0f);
-    for (float* penta :
-         {UIPentagonManager::m_fPentaOptionValue_ARCHER, UIPentagonManager::m_fPentaOptionValue_WIZARD,
-          UIPentagonManager::m_fPentaOptionValue_ARCHER_AI,
-          UIPentagonManager::m_fPentaOptionValue_WIZARD_AI}) {
-        std::fill(penta, penta + 6, 0.0f);
-    }
-    DeckManager::m_iDeckMakeCount = 0;
-    DeckManager::m_iGetGoldLevel = 0;
-    std::fill(std::begin(DeckManager::m_iElementalLevel), std::end(DeckManager::m_iElementalLevel), 0);
-    AIDeckManager::AI_iDeckMakeCount = 0;
-    AIDeckManager::AI_iGetGoldLevel = 0;
-    std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel), 0);
-}
 
 // Every test starts with empty option tables and level counters, as a first battle does.
 class DeckManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ClearBattleTables();
+        test::ClearBattleState();
     }
     void TearDown() override {
-        ClearBattleTables();
+        test::ClearBattleState();
         EngineFixture::TearDown();
     }
 
@@ -189,7 +172,7 @@ TEST_F(DeckManagerTest, HitDamageFromGradeItemPointAndElementLevel) {
              Case{MyDeckAI::ME, MyDeckAI::ICE, -11, 0, 0, 0},
              Case{MyDeckAI::ME, MyDeckAI::ICE, 101, 0, 0, 0},
          }) {
-        ClearBattleTables();
+        test::ClearBattleState();
         if (c.element >= MyDeckAI::ICE && c.element <= MyDeckAI::LIGHT) {
             DeckManager::m_iElementalLevel[c.element] = c.playerLevel;
             AIDeckManager::AI_iElementalLevel[c.element] = c.aiLevel;
@@ -224,14 +207,14 @@ TEST_F(DeckManagerTest, EachFormulaReadsItsOwnRuneOptions) {
         MyDeckAI* unit = MakeUnit(c.owner, c.element, c.deckIndex);
         for (bool aiTable : {false, true}) {
             float* table = aiTable ? UIRuneManager::m_fRuneOptionValue_AI : UIRuneManager::m_fRuneOptionValue;
-            ClearBattleTables();
+            test::ClearBattleState();
             const int damage = DeckManager::GetDeckDamage(unit, c.deckIndex);
             const int gold = DeckManager::GetGoldValue(0, unit);
             const int skill = DeckManager::GetDeckSkillDamage(c.deckIndex, unit);
             const int mana = DeckManager::GetLastMP(c.deckIndex, unit);
             std::set<int> damageRead, goldRead, skillRead, manaRead;
             for (int i = 0; i < 99; ++i) {
-                ClearBattleTables();
+                test::ClearBattleState();
                 table[i] = 50.0f;
                 if (DeckManager::GetDeckDamage(unit, c.deckIndex) != damage) damageRead.insert(i);
                 if (DeckManager::GetGoldValue(0, unit) != gold) goldRead.insert(i);
@@ -293,7 +276,7 @@ TEST_F(DeckManagerTest, PentaOptionsOfTheOwnerAndType) {
         UIPentagonManager::m_fPentaOptionValue_ARCHER, UIPentagonManager::m_fPentaOptionValue_WIZARD,
         UIPentagonManager::m_fPentaOptionValue_ARCHER_AI, UIPentagonManager::m_fPentaOptionValue_WIZARD_AI};
     for (const Case& c : cases) {
-        ClearBattleTables();
+        test::ClearBattleState();
         for (float* other : all) std::fill(other, other + 6, 1000.0f);
         const float options[6] = {30.0f, 10.0f, 7.5f, 30.9f, 12.7f, 25.5f};
         std::copy(std::begin(options), std::end(options), c.penta);

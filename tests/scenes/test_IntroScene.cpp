@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AdsClient.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/PurchaseClient.h"
 #include "platform/SceneManager.h"
+#include "platform/ScriptedAdsClient.h"
+#include "platform/ScriptedPurchaseClient.h"
+#include "platform/ScriptedVideoNetwork.h"
 #include "platform/Sprite.h"
+#include "platform/VideoNetwork.h"
 #include "progression/Global.h"
 #include "services/PluginMng.h"
 #include "shell/BGM_Sound.h"
@@ -127,6 +133,9 @@ TEST_F(IntroSceneTest, ASecondVisitKeepsOneOfEachGameWideObjectAndLeavesTheServi
     Engine::Step();
     services->activated = false;
     services->debugLog = false;
+    ScriptedAdsClient& ads = AdsClient::Reset();
+    ScriptedVideoNetwork& videos = VideoNetwork::Reset();
+    ScriptedPurchaseClient& purchases = PurchaseClient::Reset();
 
     IntroManager* again = Enter();
     RunUntil(14.0f);
@@ -139,6 +148,9 @@ TEST_F(IntroSceneTest, ASecondVisitKeepsOneOfEachGameWideObjectAndLeavesTheServi
     EXPECT_EQ(BGM_Sound::_instance, music);
     EXPECT_FALSE(services->activated);
     EXPECT_FALSE(services->debugLog);
+    EXPECT_TRUE(ads.initializedAppId.empty());
+    EXPECT_TRUE(videos.initializedGameId.empty());
+    EXPECT_EQ(purchases.initializeCalls, 0);
     EXPECT_EQ(services->authenticateCalls, 1);
     // No second sign-in, so no start button either.
     EXPECT_FALSE(again->g_GameStartButton->activeSelf());

@@ -110,7 +110,7 @@ TEST_F(AndroidManagerTest, ASecondBridgeDestroysItself) {
     Engine::Step();
     EXPECT_TRUE(log.Contains("A singleton already exists! Destroying new one."));
     EXPECT_EQ(AndroidManager::Instance(), first);
-    EXPECT_TRUE(second->destroyed());
+    EXPECT_EQ(Engine::FindObjectsOfType<AndroidManager>().size(), 1u);
 }
 
 TEST_F(AndroidManagerTest, JsonTextIsAQuotedJsonString) {

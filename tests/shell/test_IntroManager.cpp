@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
+#include "platform/AdsClient.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Debug.h"
@@ -10,7 +12,12 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PurchaseClient.h"
+#include "platform/ScriptedAdsClient.h"
 #include "platform/ScriptedDevice.h"
+#include "platform/ScriptedPurchaseClient.h"
+#include "platform/ScriptedVideoNetwork.h"
+#include "platform/VideoNetwork.h"
 #include "progression/UserInfo.h"
 #include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
@@ -39,14 +46,35 @@ TEST_F(IntroTest, StartUpSetsTheDeviceAndTheLanguageAndBeginsTheSignIn) {
     EXPECT_FALSE(Named("g_GameStartButton")->activeSelf());
 }
 
+TEST_F(IntroTest, TheFirstVisitStartsEveryPlatformServiceForThePaidEdition) {
+    ScriptedAdsClient& ads = AdsClient::Reset();
+    ScriptedVideoNetwork& videos = VideoNetwork::Reset();
+    ScriptedPurchaseClient& purchases = PurchaseClient::Reset();
+    Enter();
+
+    EXPECT_EQ(ads.initializedAppId, BuildSettings::kAdsAppIdPaid);
+    EXPECT_EQ(videos.initializedGameId, BuildSettings::kVideoNetworkGameIdPaid);
+    EXPECT_EQ(purchases.initializeCalls, 1);
+}
+
+TEST_F(IntroTest, ADeviceTheSecondNetworkDoesNotSupportLeavesItAlone) {
+    ScriptedVideoNetwork& videos = VideoNetwork::Reset();
+    videos.supported = false;
+    Enter();
+    EXPECT_TRUE(videos.initializedGameId.empty());
+    EXPECT_TRUE(services->activated);
+}
+
 TEST_F(IntroTest, AFailedActivationIsLoggedAndStartUpGoesOn) {
     services->activateError = "play services missing";
+    ScriptedPurchaseClient& purchases = PurchaseClient::Reset();
     LogCapture log;
     IntroManager* intro = Enter();
 
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(log.Contains("play services missing"));
     EXPECT_TRUE(log.Contains("Try to authentification..."));
+    EXPECT_EQ(purchases.initializeCalls, 1);
     EXPECT_FALSE(UserInfo::m_szUserLanguage.empty());
 }
 

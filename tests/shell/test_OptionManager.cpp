@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/AudioSource.h"
+#include "platform/Device.h"
 #include "platform/GameServices.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ScriptedDevice.h"
 #include "platform/ScriptedGameServices.h"
 #include "scenes/GameWideObjects.h"
 #include "shell/BGM_Sound.h"
@@ -156,14 +158,20 @@ TEST_F(OptionTest, TheEffectsSwitchClicksSilentlyGoingOffAndAudiblyComingOn) {
     EXPECT_EQ(heardVolumes, (std::vector<float>{0.0f, 1.0f}));
 }
 
-TEST_F(OptionTest, TheAchievementsButtonOpensTheClientsScreen) {
+TEST_F(OptionTest, TheContactAndAchievementsButtonsLeadOutAndTheCouponDoesNothing) {
     auto& services = GameServices::Reset();
+    auto& device = Device::Reset();
     StartWithSounds();
     OpenOptions();
+
     Tap("OPTION_ACHIEVEMENT");
     EXPECT_EQ(services.achievementsShown, 1);
+    Tap("OPTION_CS");
+    ASSERT_EQ(device.openedUrls.size(), 1u);
+    EXPECT_EQ(device.openedUrls[0].rfind("mailto:", 0), 0u);
     Tap("OPTION_COUPON");
     EXPECT_EQ(services.achievementsShown, 1);
+    EXPECT_EQ(device.openedUrls.size(), 1u);
 }
 
 TEST_F(OptionTest, WithoutAMusicPlayerTheSwitchMakesOne) {

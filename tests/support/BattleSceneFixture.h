@@ -11,6 +11,7 @@
 #include "platform/SceneManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWideObjects.h"
+#include "support/BattleState.h"
 #include "support/EngineFixture.h"
 
 namespace qm::test {
@@ -37,16 +38,7 @@ protected:
     }
 
     static void ClearBattleState() {
-        GameManager::m_bGamePlay = false;
-        GameManager::GameGold = 0;
-        DeckManager::m_iDeckMakeCount = 0;
-        DeckManager::m_iGetGoldLevel = 0;
-        std::fill(std::begin(DeckManager::m_iElementalLevel), std::end(DeckManager::m_iElementalLevel), 0);
-        AIDeckManager::AI_iDeckMakeCount = 0;
-        AIDeckManager::AI_iGetGoldLevel = 0;
-        AIDeckManager::AI_GameGold = 0;
-        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel),
-                  0);
+        ClearBattleCounters();
         BattleLog::listener = nullptr;
     }
 };

@@ -23,6 +23,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/UnitTemplates.h"
 #include "support/EngineFixture.h"
+#include "support/BattleState.h"
 
 namespace qm::test {
 
@@ -66,26 +67,7 @@ protected:
     }
 
     static void ResetBattleState() {
-        GameManager::m_bGamePlay = false;
-        GameManager::GameGold = 0;
-        DeckManager::m_iDeckMakeCount = 0;
-        DeckManager::m_iGetGoldLevel = 0;
-        std::fill(std::begin(DeckManager::m_iElementalLevel), std::end(DeckManager::m_iElementalLevel), 0);
-        AIDeckManager::AI_iDeckMakeCount = 0;
-        AIDeckManager::AI_iGetGoldLevel = 0;
-        AIDeckManager::AI_GameGold = 0;
-        std::fill(std::begin(AIDeckManager::AI_iElementalLevel), std::end(AIDeckManager::AI_iElementalLevel),
-                  0);
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue),
-                  0.0f);
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI),
-                  std::end(UIRuneManager::m_fRuneOptionValue_AI), 0.0f);
-        for (float* penta :
-             {UIPentagonManager::m_fPentaOptionValue_ARCHER, UIPentagonManager::m_fPentaOptionValue_WIZARD,
-              UIPentagonManager::m_fPentaOptionValue_ARCHER_AI,
-              UIPentagonManager::m_fPentaOptionValue_WIZARD_AI}) {
-            std::fill(penta, penta + 6, 0.0f);
-        }
+        ClearBattleState();
     }
 
     // A fresh battle in this mode, running.

@@ -1,0 +1,211 @@
+#include "play/PlayCommand.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "platform/Application.h"
+#include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptedDevice.h"
+#include "platform/SqlitePrefs.h"
+#include "platform/TextInput.h"
+#include "play/Renderer.h"
+#include "scenes/GameScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LobbyScene.h"
+
+namespace qm::play {
+
+namespace {
+
+constexpr double kStepSeconds = 1.0 / 45.0;
+// After a stall (a dragged window, a debugger) the game does not race to catch up.
+constexpr double kMostCatchUpSeconds = 0.25;
+
+std::string DeviceLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string language = "English";
+    if (locales != nullptr && locales[0].language != nullptr && std::string(locales[0].language) == "ko")
+        language = "Korean";
+    SDL_free(locales);
+    return language;
+}
+
+bool OpenRecord(const std::filesystem::path& explicitDir) {
+    std::filesystem::path dir = DataFolder::Resolve(explicitDir);
+    if (dir.empty() || !DataFolder::Create(dir)) return false;
+    SqlitePrefs::Options options;
+    options.dataDir = dir;
+    PlayerPrefs::SetBackend(std::make_unique<SqlitePrefs>(options));
+    return true;
+}
+
+// The game from its title scene, which makes the record keeper and the run's sound objects.
+void StartGame() {
+    Engine::Reset();
+    Random::InitState(std::random_device{}());
+    auto device = std::make_unique<ScriptedDevice>();
+    device->languageName = DeviceLanguage();
+    Device::SetCurrent(std::move(device));
+    RegisterIntroScene();
+    RegisterLobbyScene();
+    RegisterGameScenes();
+    SceneManager::LoadSceneImmediate("Intro");
+}
+
+// The text field the player is typing into: the one shown, if any.
+TextInput* ShownTextInput() {
+    return Engine::FindObjectOfType<TextInput>();
+}
+
+// Drops the last UTF-8 character.
+std::string WithoutLastCharacter(std::string text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+PlayCommand::PlayCommand(CLI::App& app) {
+    command_ = app.add_subcommand("play", "Play the game in a window");
+    command_->add_option("--data-dir", dataDir_, "Folder of the player record");
+    command_->add_option("--width", width_, "Window width in pixels")->check(CLI::Range(100, 8192));
+    command_->add_option("--height", height_, "Window height in pixels")->check(CLI::Range(100, 8192));
+}
+
+std::string PlayCommand::NoDisplayReason(const char* display, const char* wayland, const char* videoDriver) {
+    auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
+    if (set(videoDriver) && std::string(videoDriver) == "offscreen") return "";
+    if (set(display) || set(wayland)) return "";
+    return "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+}
+
+int PlayCommand::Run() {
+    std::string reason = NoDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                         std::getenv("SDL_VIDEODRIVER"));
+    if (!reason.empty()) {
+        std::cerr << reason << "\n" << kNoDisplayHint << "\n";
+        return 1;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "No display: " << SDL_GetError() << "\n" << kNoDisplayHint << "\n";
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Quellmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                                          height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        std::cerr << "No window: " << SDL_GetError() << "\n" << kNoDisplayHint << "\n";
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    {
+        Renderer renderer(window);
+        if (!renderer.ok()) {
+            std::cerr << "Cannot draw: " << renderer.error() << "\n";
+            status = 1;
+        } else if (!OpenRecord(dataDir_)) {
+            std::cerr << "Cannot open the player record folder.\n";
+            status = 1;
+        } else {
+            status = Loop(window, renderer);
+        }
+    }
+    Engine::Reset();
+    PlayerPrefs::Reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
+    StartGame();
+    Application::quitRequested = false;
+    SDL_StartTextInput();
+
+    // Mouse positions come in window points; the renderer works in pixels (they differ on HiDPI).
+    auto toScreen = [&](int x, int y) {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetWindowSizeInPixels(window, &pw, &ph);
+        return renderer.PixelToScreen(
+            static_cast<float>(x) * static_cast<float>(pw) / static_cast<float>(ww),
+            static_cast<float>(y) * static_cast<float>(ph) / static_cast<float>(wh));
+    };
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    double pending = 0.0;
+    bool running = true;
+    renderer.Draw();
+    renderer.Present();
+    while (running && !Application::quitRequested) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.button == SDL_BUTTON_LEFT)
+                        Input::PointerDown(toScreen(event.button.x, event.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                        Input::PointerMove(toScreen(event.motion.x, event.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT)
+                        Input::PointerUp(toScreen(event.button.x, event.button.y));
+                    break;
+                case SDL_KEYDOWN:
+                    if (event.key.repeat != 0) break;
+                    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                        Input::BackKey();
+                    } else if (TextInput* field = ShownTextInput()) {
+                        if (event.key.keysym.sym == SDLK_BACKSPACE)
+                            field->SetValue(WithoutLastCharacter(field->value()));
+                        if (event.key.keysym.sym == SDLK_RETURN) field->Submit(field->value());
+                    }
+                    break;
+                case SDL_TEXTINPUT:
+                    if (TextInput* field = ShownTextInput())
+                        field->SetValue(field->value() + event.text.text);
+                    break;
+                default:
+                    break;
+            }
+        }
+
+        uint64_t now = SDL_GetPerformanceCounter();
+        pending = std::min(pending + static_cast<double>(now - last) / frequency, kMostCatchUpSeconds);
+        last = now;
+        bool stepped = false;
+        while (pending >= kStepSeconds) {
+            Engine::Step();
+            pending -= kStepSeconds;
+            stepped = true;
+        }
+        if (stepped) {
+            renderer.Draw();
+            renderer.Present();
+        } else {
+            SDL_Delay(1);
+        }
+    }
+    SDL_StopTextInput();
+    return 0;
+}
+
+}  // namespace qm::play
