@@ -8,6 +8,7 @@
 
 #include "drive/DriveSession.h"
 #include "platform/SqlitePrefs.h"
+#include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
 #include "support/TempFolder.h"
 
@@ -152,6 +153,54 @@ TEST_F(DriveScriptTest, TheMusicSwitchHoldsAcrossARestart) {
     ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
     EXPECT_TRUE(Shows(second, "g_BGM_OFF"));
     EXPECT_FALSE(Shows(second, "g_BGM_ON"));
+}
+
+TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"MY_JEWEL", 200}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_BUY_PENTA
+wait 1
+press BoxReward11/Box
+wait 3
+press HideResultBox
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    nlohmann::json record = Record();
+    EXPECT_EQ(record["MY_JEWEL"], 80) << "a penta box costs 120 gems";
+    ASSERT_TRUE(record.contains("PENTAGON_SLOT_01"));
+    EXPECT_FALSE(record["PENTAGON_SLOT_01"].get<std::string>().empty());
+}
+
+TEST_F(DriveScriptTest, AnUpgradedRuneReachesTheBattleFromTheNextLobbyOn) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"MY_RUNESTONE", 50}});
+    UIRuneManager::m_fRuneOptionValue[11] = 0.0f;
+    Outcome upgraded = Drive(std::string(kToLobby) + R"(
+press TabButton_04
+press Rune_11
+press SetUpgrade
+wait 1
+press TabButton_03
+press Button_TeamPlay
+wait 4
+)");
+    ASSERT_EQ(upgraded.exit, DriveSession::kOk) << upgraded.last();
+    EXPECT_EQ(upgraded.last()["scene"], "Game_Team");
+    nlohmann::json record = Record();
+    EXPECT_EQ(record["RUNE_LEVEL_11"], 1);
+    EXPECT_EQ(record["MY_RUNESTONE"], 45) << "the first level of a rune costs 5 stones";
+    // The battle tables are made when the lobby starts, so the battle right after the upgrade
+    // still has the old values.
+    EXPECT_EQ(UIRuneManager::m_fRuneOptionValue[11], 0.0f);
+
+    Outcome next = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 4\n");
+    ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+    EXPECT_EQ(next.last()["scene"], "Game_Team");
+    // The archer ice units of this battle read their skill bonus from here.
+    EXPECT_GT(UIRuneManager::m_fRuneOptionValue[11], 0.0f);
+    UIRuneManager::m_fRuneOptionValue[11] = 0.0f;
 }
 
 }  // namespace
