@@ -10,6 +10,7 @@
 #include "scenes/LobbyRewards.h"
 #include "scenes/LobbyRuneTab.h"
 #include "scenes/LobbyShopTab.h"
+#include "services/AdManager.h"
 #include "shell/UIManager.h"
 
 namespace qm {
@@ -28,6 +29,8 @@ void RegisterLobbyScene() {
         BuildLobbyOptionTab(uiRoot->FindChild("Tab_Option"));
         BuildFadeManager(uiRoot);
         BuildLobbyPlayModes(uiRoot);
+        // Pays the shop's free offers with a rewarded video; it lives with the lobby.
+        GameObject::Create("AdManager")->AddComponent<AdManager>();
     });
 }
 

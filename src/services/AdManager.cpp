@@ -46,7 +46,10 @@ void AdManager::Start() {
 }
 
 void AdManager::OnDestroy() {
-    if (rewardBasedVideo != nullptr) rewardBasedVideo->RemoveRewardedHandler(rewardHandlerId_);
+    // A client replaced since the start took its handlers with it.
+    if (rewardBasedVideo != nullptr && rewardBasedVideo == &AdsClient::Current()) {
+        rewardBasedVideo->RemoveRewardedHandler(rewardHandlerId_);
+    }
     rewardBasedVideo = nullptr;
     if (_incetance == this) {
         _incetance = nullptr;
