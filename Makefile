@@ -4,7 +4,7 @@ SAN_DIR ?= build-san
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test run bench sanitize clean
+.PHONY: deps build test run bench sanitize format format-check clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -29,6 +29,15 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+# The code follows .clang-format; CI checks it.
+FORMAT_FILES = $(shell find src tests bench app -name '*.cpp' -o -name '*.h')
+
+format: deps
+	clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES) && echo "format: ok"
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)

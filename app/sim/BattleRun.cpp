@@ -28,13 +28,12 @@ int ResultCode() {
     return ui->_uiGameResult->m_iResultCode;
 }
 
-nlohmann::ordered_json SideSummary(const TraceRecorder::SideTally& tally, int goldLevel, const int* elements) {
-    return {{"summons", tally.summons},
-            {"merges", tally.merges},
-            {"gold_level", goldLevel},
-            {"element_levels", {elements[0], elements[1], elements[2], elements[3]}},
-            {"kills", tally.kills},
-            {"gold_earned", tally.goldEarned}};
+nlohmann::ordered_json SideSummary(const TraceRecorder::SideTally& tally, int goldLevel,
+                                   const int* elements) {
+    return {
+        {"summons", tally.summons}, {"merges", tally.merges},
+        {"gold_level", goldLevel},  {"element_levels", {elements[0], elements[1], elements[2], elements[3]}},
+        {"kills", tally.kills},     {"gold_earned", tally.goldEarned}};
 }
 
 }  // namespace
@@ -78,7 +77,8 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, bool
     s["frames"] = Time::frameCount - startFrame;
     s["wall_seconds"] = wallSeconds;
     s["player"] = SideSummary(recorder.side(0), DeckManager::m_iGetGoldLevel, DeckManager::m_iElementalLevel);
-    s["ai"] = SideSummary(recorder.side(1), AIDeckManager::AI_iGetGoldLevel, AIDeckManager::AI_iElementalLevel);
+    s["ai"] =
+        SideSummary(recorder.side(1), AIDeckManager::AI_iGetGoldLevel, AIDeckManager::AI_iElementalLevel);
     outcome.trace = recorder.trace();
     Engine::Reset();
     return outcome;

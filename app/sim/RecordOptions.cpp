@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 bool RecordOptions::Apply(const fs::path& path, std::string& error) {
     std::error_code ec;
     fs::path folder = fs::is_directory(path, ec) ? path : path.parent_path();
-    std::string fileName = fs::is_directory(path, ec) ? SqlitePrefs::kDefaultFileName : path.filename().string();
+    std::string fileName =
+        fs::is_directory(path, ec) ? SqlitePrefs::kDefaultFileName : path.filename().string();
     fs::path record = folder / fileName;
     if (!fs::is_regular_file(record, ec)) {
         error = "no player record at " + record.string();

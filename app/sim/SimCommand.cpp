@@ -120,9 +120,11 @@ nlohmann::ordered_json Aggregate(const SimOptions& options, const std::vector<Ru
     line["policy"] = options.policy;
     line["runs"] = reports.size();
     if (options.mode == "pvp") {
-        long wins = std::count_if(reports.begin(), reports.end(), [](const RunReport& r) { return r.result == 12; });
+        long wins =
+            std::count_if(reports.begin(), reports.end(), [](const RunReport& r) { return r.result == 12; });
         line["wins"] = wins;
-        line["win_rate"] = reports.empty() ? 0.0 : static_cast<double>(wins) / static_cast<double>(reports.size());
+        line["win_rate"] =
+            reports.empty() ? 0.0 : static_cast<double>(wins) / static_cast<double>(reports.size());
     } else {
         std::vector<int> stages;
         for (const RunReport& r : reports) stages.push_back(r.stage);
@@ -149,11 +151,14 @@ SimCommand::SimCommand(CLI::App& app) {
     sim->add_option("--mode", options_.mode, "team or pvp")->check(CLI::IsMember({"team", "pvp"}));
     sim->add_option("--seed", options_.seed, "Seed of the first run");
     sim->add_option("--policy", options_.policy, "idle or greedy")->check(CLI::IsMember({"idle", "greedy"}));
-    sim->add_option("--max-seconds", options_.maxSeconds, "Battle-time cap in seconds")->check(CLI::PositiveNumber);
+    sim->add_option("--max-seconds", options_.maxSeconds, "Battle-time cap in seconds")
+        ->check(CLI::PositiveNumber);
     sim->add_option("--trace", options_.tracePath, "Event log file (JSON Lines), - for standard output");
-    sim->add_option("--record", options_.recordPath,
-                    "Player record (data folder or player.db) whose runes and equipped items the player uses");
-    sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")->check(CLI::PositiveNumber);
+    sim->add_option(
+        "--record", options_.recordPath,
+        "Player record (data folder or player.db) whose runes and equipped items the player uses");
+    sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")
+        ->check(CLI::PositiveNumber);
     sim->add_option("--jobs", options_.jobs, "Runs in parallel")->check(CLI::PositiveNumber);
     command_ = sim;
 }
@@ -174,7 +179,8 @@ int SimCommand::Run() {
 
     if (jobs <= 1) {
         for (int i = 0; i < total; ++i) {
-            reports[static_cast<size_t>(i)] = ReportOf(BattleRun::Run(options_, options_.seed + i, keepTrace));
+            reports[static_cast<size_t>(i)] =
+                ReportOf(BattleRun::Run(options_, options_.seed + i, keepTrace));
             ShowProgress(++finished, total);
         }
     } else {

@@ -7,7 +7,7 @@ namespace qm::sim {
 
 // What `quellmark sim` was asked to do.
 struct SimOptions {
-    std::string mode = "team";    ///< "team" or "pvp"
+    std::string mode = "team";  ///< "team" or "pvp"
     uint64_t seed = 1;
     std::string policy = "idle";  ///< "idle" or "greedy"
     double maxSeconds = 3600.0;   ///< battle-time cap; a battle that reaches it ends with result 0

@@ -24,7 +24,8 @@ void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
     nlohmann::ordered_json line;
     line["f"] = Time::frameCount - startFrame_;
     // Rounded to the microsecond so that the text does not depend on float noise in the sum.
-    line["t"] = static_cast<double>(static_cast<long long>((Time::timeAsDouble - startTime_) * 1e6 + 0.5)) / 1e6;
+    line["t"] =
+        static_cast<double>(static_cast<long long>((Time::timeAsDouble - startTime_) * 1e6 + 0.5)) / 1e6;
     line["ev"] = ev;
     for (auto& [key, value] : fields.items()) line[key] = value;
     trace_ += line.dump();
@@ -33,7 +34,8 @@ void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
 
 void TraceRecorder::OnSpawn(const Spawn& e) {
     if (!keepTrace_) return;
-    Write("spawn", {{"id", e.enemy}, {"lane", SideName(e.lane)}, {"slot", e.slot}, {"hp", e.hp}, {"stage", e.stage}});
+    Write("spawn",
+          {{"id", e.enemy}, {"lane", SideName(e.lane)}, {"slot", e.slot}, {"hp", e.hp}, {"stage", e.stage}});
 }
 
 void TraceRecorder::OnSummon(const Summon& e) {

@@ -206,8 +206,8 @@ bool AIDeckManager::MakeDeck(int _makeDeckPos) {
     int deckIndex = UIDeckManager::DECK_INDEX[0][Random::Range(0, 8)];
     const Template& unitTemplate = _uiDeckManager->_deckInfo[static_cast<size_t>(deckIndex)];
     if (!unitTemplate) return false;
-    GameObject* unit = GameObject::Instantiate(unitTemplate, DeckManager::UnitContainer(), cell->transform().position(),
-                                               ComputerFacing());
+    GameObject* unit = GameObject::Instantiate(unitTemplate, DeckManager::UnitContainer(),
+                                               cell->transform().position(), ComputerFacing());
     auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
     if (info == nullptr) {
         GameObject::Destroy(unit);

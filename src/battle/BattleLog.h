@@ -24,9 +24,9 @@ public:
     };
     struct Upgrade {
         int side;
-        bool element;     ///< false: gold income
-        int elementIndex; ///< 0-3 for an element upgrade
-        int level;        ///< the new level
+        bool element;      ///< false: gold income
+        int elementIndex;  ///< 0-3 for an element upgrade
+        int level;         ///< the new level
         int price;
     };
     struct Hit {

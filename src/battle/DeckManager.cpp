@@ -22,7 +22,9 @@ bool IsElement(MyDeckAI::DECK_ELEMENTAL element) {
 
 }  // namespace
 
-GameObject* DeckManager::UnitContainer() { return _incetance != nullptr ? _incetance->t_DeckContainer : nullptr; }
+GameObject* DeckManager::UnitContainer() {
+    return _incetance != nullptr ? _incetance->t_DeckContainer : nullptr;
+}
 
 void DeckManager::ForgetUnit(ElementalList& list, const DeckInfo* unit) {
     list.erase(

@@ -58,7 +58,8 @@ Routine GameManager::playStage() {
     if (lbl_StageText != nullptr) lbl_StageText->SetText(StageText(StageCount));
     co_await WaitForSeconds{1.4f};
 
-    if (_enemyManager != nullptr && _enemyManager->_gameMode == EnemyManager::TEAM) _enemyManager->EnemyMake_TEAM();
+    if (_enemyManager != nullptr && _enemyManager->_gameMode == EnemyManager::TEAM)
+        _enemyManager->EnemyMake_TEAM();
     if (g_GameGoImage != nullptr) g_GameGoImage->SetActive(true);
     co_await WaitForSeconds{0.4f};
 
@@ -68,7 +69,8 @@ Routine GameManager::playStage() {
 
 void GameManager::ShowDamageText(Vector3 _makePos, int _damage, int _cri) {
     if (_poolDamageText == nullptr) return;
-    _poolDamageText->ObjectMake_LABEL_TweenPos_Color(_makePos, std::to_string(_damage), _cri == 1 ? "Cri" : "red");
+    _poolDamageText->ObjectMake_LABEL_TweenPos_Color(_makePos, std::to_string(_damage),
+                                                     _cri == 1 ? "Cri" : "red");
 }
 
 void GameManager::ShowImageText(Vector3 _makePos, int _itemValue) {

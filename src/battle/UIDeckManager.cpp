@@ -66,8 +66,8 @@ bool UIDeckManager::MakeDeck(int _deckIndex) {
     if (unitTemplate == nullptr || number < 1) return false;
     DeckPosition* cell = GameManager::_incetance->_deckPositions[static_cast<size_t>(number - 1)];
 
-    GameObject* unit =
-        GameObject::Instantiate(*unitTemplate, DeckManager::UnitContainer(), cell->transform().position(), PlayerFacing());
+    GameObject* unit = GameObject::Instantiate(*unitTemplate, DeckManager::UnitContainer(),
+                                               cell->transform().position(), PlayerFacing());
     auto* info = unit != nullptr ? unit->GetComponent<DeckInfo>() : nullptr;
     if (info == nullptr) {
         GameObject::Destroy(unit);

@@ -8,7 +8,9 @@ namespace qm {
 
 Behaviour::Behaviour() = default;
 
-Behaviour::~Behaviour() { Engine::StopAll(this); }
+Behaviour::~Behaviour() {
+    Engine::StopAll(this);
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -46,7 +48,9 @@ void Behaviour::StopCoroutine(Coroutine routine) {
     if (routine.valid()) Engine::Stop(routine.id());
 }
 
-void Behaviour::StopAllCoroutines() { Engine::StopAll(this); }
+void Behaviour::StopAllCoroutines() {
+    Engine::StopAll(this);
+}
 
 namespace {
 Routine InvokeAfter(std::function<void()> fn, float delay) {

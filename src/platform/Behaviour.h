@@ -54,7 +54,7 @@ private:
     bool hasNoUpdate_ = false;
     bool inUpdaters_ = false;
     int routineCount_ = 0;  ///< routines it owns that have not finished
-    uint64_t order_ = 0;          ///< creation order: Update runs in it
+    uint64_t order_ = 0;    ///< creation order: Update runs in it
 };
 
 }  // namespace qm

@@ -21,9 +21,15 @@ spdlog::logger& Debug::Logger() {
     return *logger;
 }
 
-void Debug::Log(std::string_view message) { Logger().info("{}", message); }
-void Debug::LogWarning(std::string_view message) { Logger().warn("{}", message); }
-void Debug::LogError(std::string_view message) { Logger().error("{}", message); }
+void Debug::Log(std::string_view message) {
+    Logger().info("{}", message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Logger().warn("{}", message);
+}
+void Debug::LogError(std::string_view message) {
+    Logger().error("{}", message);
+}
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<Line> Snapshot() {
@@ -47,7 +53,9 @@ protected:
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Debug::Logger().sinks().push_back(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    Debug::Logger().sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = Debug::Logger().sinks();
@@ -58,7 +66,9 @@ std::vector<LogCapture::Line> LogCapture::Lines() const {
     return sink_->Snapshot();
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int count = 0;

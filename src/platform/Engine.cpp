@@ -90,7 +90,9 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     for (GameObject* child : object->children()) CollectSubtree(child, out);
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* object) { return object->behaviours(); }
+std::vector<Behaviour*> BehavioursOf(GameObject* object) {
+    return object->behaviours();
+}
 
 }  // namespace
 
@@ -230,7 +232,9 @@ void Engine::BehaviourEnabled(Behaviour* behaviour) {
     if (updating_ && index <= updateCursor_) ++updateCursor_;
 }
 
-void Engine::BehaviourDisabled() { updatersStale_ = true; }
+void Engine::BehaviourDisabled() {
+    updatersStale_ = true;
+}
 
 void Engine::UpdatePhase() {
     // Only shown, enabled behaviours are listed; the list is tidied at the end of the frame.
@@ -293,8 +297,9 @@ Coroutine Engine::Start(Behaviour* owner, Routine routine) {
 }
 
 RoutineRecord* Engine::Find(uint64_t id) {
-    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
-                               [](const std::unique_ptr<RoutineRecord>& r, uint64_t key) { return r->id < key; });
+    auto it =
+        std::lower_bound(routines_.begin(), routines_.end(), id,
+                         [](const std::unique_ptr<RoutineRecord>& r, uint64_t key) { return r->id < key; });
     if (it == routines_.end() || (*it)->id != id || (*it)->finished) return nullptr;
     return it->get();
 }
@@ -323,7 +328,8 @@ void Engine::Finish(RoutineRecord* record, bool completed) {
     // the routines when it was stopped (the stopper may be tearing its owner down).
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord* waiter = routines_[i].get();
-        if (waiter->finished || waiter->wait != RoutineRecord::Wait::Routine || waiter->awaited != id) continue;
+        if (waiter->finished || waiter->wait != RoutineRecord::Wait::Routine || waiter->awaited != id)
+            continue;
         if (completed && !waiter->running) {
             Resume(waiter);
         } else {

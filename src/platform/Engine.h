@@ -31,7 +31,8 @@ public:
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         for (const auto& object : objects_) {
-            if (!object || object->destroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
+            if (!object || object->destroyed() || (!includeInactive && !object->activeInHierarchy()))
+                continue;
             if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
@@ -41,7 +42,8 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
         for (const auto& object : objects_) {
-            if (!object || object->destroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
+            if (!object || object->destroyed() || (!includeInactive && !object->activeInHierarchy()))
+                continue;
             for (const auto& c : object->components()) {
                 if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
             }

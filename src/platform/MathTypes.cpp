@@ -53,6 +53,8 @@ Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     return length > 0.0f ? blend / length : kIdentity;
 }
 
-float Distance(Vector3 a, Vector3 b) { return glm::length(b - a); }
+float Distance(Vector3 a, Vector3 b) {
+    return glm::length(b - a);
+}
 
 }  // namespace qm::Math

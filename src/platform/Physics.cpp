@@ -1,8 +1,8 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/Collider.h"
@@ -60,7 +60,8 @@ Placed Place(Collider* collider) {
     if (placed.box) {
         placed.asBox = PlaceBox(*static_cast<const BoxCollider*>(collider));
         placed.boundCentre = placed.asBox.centre;
-        placed.boundRadius = glm::length(Vector3{placed.asBox.half[0], placed.asBox.half[1], placed.asBox.half[2]});
+        placed.boundRadius =
+            glm::length(Vector3{placed.asBox.half[0], placed.asBox.half[1], placed.asBox.half[2]});
     } else {
         placed.asSphere = PlaceSphere(*static_cast<const SphereCollider*>(collider));
         placed.boundCentre = placed.asSphere.centre;
@@ -273,7 +274,8 @@ void Physics::ProcessTriggers() {
     static std::vector<Entered> entered;
 
     const std::vector<Collider*>& colliders = WorldColliders(colliders_);
-    bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+    bool anyTrigger =
+        std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
     if (!anyTrigger) {
         overlapping_.clear();
         return;
@@ -319,7 +321,9 @@ void Physics::ProcessTriggers() {
     }
 }
 
-Collider::~Collider() { Physics::Unregister(this); }
+Collider::~Collider() {
+    Physics::Unregister(this);
+}
 
 void Physics::Register(Collider* collider) {
     // Keyed by the object's id (then arrival), which is creation order.

@@ -29,7 +29,9 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(min) + r % range);
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
+}
 
 float Random::Range(float min, float maxInclusive) {
     double t = static_cast<double>(NextUInt()) / 4294967295.0;

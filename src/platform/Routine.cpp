@@ -20,7 +20,9 @@ FreeFrame*& FreeList(std::size_t sizeClass) {
     return lists[sizeClass];
 }
 
-std::size_t SizeClass(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+std::size_t SizeClass(std::size_t size) {
+    return (size + kGrain - 1) / kGrain;
+}
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
     std::size_t sizeClass = SizeClass(size);
     if (!kPooled || sizeClass >= kClasses) return ::operator new(size);
     FreeFrame*& head = FreeList(sizeClass);
-    if (head == nullptr) return ::operator new(sizeClass * kGrain);
+    if (head == nullptr) return ::operator new(sizeClass* kGrain);
     FreeFrame* frame = head;
     head = frame->next;
     return frame;

@@ -8,13 +8,18 @@
 
 namespace qm {
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool SceneManager::Has(const std::string& name) { return builders_.count(name) > 0; }
+bool SceneManager::Has(const std::string& name) {
+    return builders_.count(name) > 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build.");
         return;
     }
     pendingSync_ = name;
@@ -22,7 +27,8 @@ void SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!Has(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build.");
         return nullptr;
     }
     loading_ = std::make_shared<AsyncOperation>();
@@ -30,7 +36,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return loading_;
 }
 
-void SceneManager::LoadSceneImmediate(const std::string& name) { Activate(name); }
+void SceneManager::LoadSceneImmediate(const std::string& name) {
+    Activate(name);
+}
 
 void SceneManager::ProcessPendingLoad() {
     if (!pendingSync_.empty()) {
@@ -53,7 +61,8 @@ void SceneManager::ProcessPendingLoad() {
 void SceneManager::Activate(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build.");
         return;
     }
     for (GameObject* object : Engine::Objects()) {

@@ -5,7 +5,9 @@
 
 namespace qm {
 
-Transform& Component::transform() const { return gameObject->transform; }
+Transform& Component::transform() const {
+    return gameObject->transform;
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject->parent();
@@ -52,7 +54,9 @@ void Transform::SetRotation(Quaternion world) {
     }
 }
 
-Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return Math::EulerAngles(rotation());
+}
 
 Vector3 Transform::lossyScale() const {
     if (Transform* up = parent()) return up->lossyScale() * localScale;

@@ -31,9 +31,10 @@ protected:
         PlayerPrefs::Reset();
     }
     static void Clear() {
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue), 0.0f);
-        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI), std::end(UIRuneManager::m_fRuneOptionValue_AI),
+        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue), std::end(UIRuneManager::m_fRuneOptionValue),
                   0.0f);
+        std::fill(std::begin(UIRuneManager::m_fRuneOptionValue_AI),
+                  std::end(UIRuneManager::m_fRuneOptionValue_AI), 0.0f);
         std::fill(std::begin(UIRuneManager::m_iRuneLevel), std::end(UIRuneManager::m_iRuneLevel), 0);
         std::fill(std::begin(UIPentagonManager::m_fPentaOptionValue_ARCHER),
                   std::end(UIPentagonManager::m_fPentaOptionValue_ARCHER), 0.0f);
@@ -50,7 +51,7 @@ TEST_F(RecordOptionsTest, TheBattleGetsTheRecordsRunesAndItemsWithoutTheRecordBe
         SqlitePrefs::Options options;
         options.dataDir = folder.path();
         PlayerPrefs::SetBackend(std::make_unique<SqlitePrefs>(options));
-        PlayerPrefs::SetInt("RUNE_LEVEL_13", 3);          // archer ice damage
+        PlayerPrefs::SetInt("RUNE_LEVEL_13", 3);               // archer ice damage
         PlayerPrefs::SetString("PENTAGON_EQUIP_03", "123,7");  // an archer item in slot 3
         PlayerPrefs::Reset();
     }
@@ -62,7 +63,8 @@ TEST_F(RecordOptionsTest, TheBattleGetsTheRecordsRunesAndItemsWithoutTheRecordBe
 
     EXPECT_EQ(UIRuneManager::m_iRuneLevel[13], 3);
     EXPECT_GT(UIRuneManager::m_fRuneOptionValue[13], 0.0f);
-    EXPECT_GT(UIRuneManager::m_fRuneOptionValue_AI[63], 0.0f) << "the computer side mirrors it on its wizards";
+    EXPECT_GT(UIRuneManager::m_fRuneOptionValue_AI[63], 0.0f)
+        << "the computer side mirrors it on its wizards";
     EXPECT_GT(UIPentagonManager::m_fPentaOptionValue_ARCHER[2], 0.0f);
     EXPECT_FLOAT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD_AI[2],
                     UIPentagonManager::m_fPentaOptionValue_ARCHER[2] * 0.9f);

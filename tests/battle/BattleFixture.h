@@ -30,8 +30,8 @@
 #include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
 #include "shell/UIManager.h"
-#include "support/EngineFixture.h"
 #include "support/BattleState.h"
+#include "support/EngineFixture.h"
 
 namespace qm::test {
 
@@ -87,9 +87,7 @@ protected:
     }
 
     // Class-wide battle state, as a first battle of the run finds it.
-    static void ResetBattleState() {
-        ClearBattleState();
-    }
+    static void ResetBattleState() { ClearBattleState(); }
 
     // Every effect pool of the game manager, for the tests that look at which effects appear.
     static constexpr ObjectPool* GameManager::*kEffectPools[] = {

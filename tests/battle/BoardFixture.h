@@ -25,8 +25,8 @@
 #include "platform/Random.h"
 #include "progression/CommonInfo.h"
 #include "scenes/BattleBoard.h"
-#include "support/EngineFixture.h"
 #include "support/BattleState.h"
+#include "support/EngineFixture.h"
 
 namespace qm::test {
 

@@ -13,8 +13,8 @@
 #include "platform/GameObject.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRuneManager.h"
-#include "support/EngineFixture.h"
 #include "support/BattleState.h"
+#include "support/EngineFixture.h"
 
 namespace qm {
 namespace {
@@ -24,7 +24,6 @@ using User = MyDeckAI::DECK_USER;
 using Element = MyDeckAI::DECK_ELEMENTAL;
 
 constexpr auto kNobody = static_cast<User>(2);  // an owner that is neither side
-
 
 // Every test starts with empty option tables and level counters, as a first battle does.
 class DeckManagerTest : public EngineFixture {

@@ -61,7 +61,8 @@ protected:
 TEST_F(GameObjectTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
     Make("a");
     Engine::Steps(2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable", "a.Start", "a.Update", "a.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"?.Awake", "?.OnEnable", "a.Start", "a.Update", "a.Update"}));
 }
 
 TEST_F(GameObjectTest, ObjectMadeDuringUpdateStartsAndUpdatesFromTheNextFrame) {

@@ -37,7 +37,8 @@ protected:
             GameObject::Create("first-root")->AddComponent<SceneBoss>();
             GameObject::Create("music")->AddComponent<MusicPlayer>();
         });
-        SceneManager::Register("Second", [] { GameObject::Create("second-root")->AddComponent<SceneBoss>(); });
+        SceneManager::Register("Second",
+                               [] { GameObject::Create("second-root")->AddComponent<SceneBoss>(); });
     }
 };
 

@@ -22,8 +22,8 @@
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/UnitTemplates.h"
-#include "support/EngineFixture.h"
 #include "support/BattleState.h"
+#include "support/EngineFixture.h"
 
 namespace qm::test {
 
@@ -66,9 +66,7 @@ protected:
         ResetBattleState();
     }
 
-    static void ResetBattleState() {
-        ClearBattleState();
-    }
+    static void ResetBattleState() { ClearBattleState(); }
 
     // A fresh battle in this mode, running.
     void Build(EnemyManager::GAME_MODE mode) {
