@@ -1,5 +1,7 @@
 #include "progression/UIGameResult.h"
 
+#include "shell/FadeManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -110,13 +112,13 @@ void UIGameResult::GotoLobby() {
 }
 
 Routine UIGameResult::_GotoLobby() {
-    LoadLobby();
+    // A scene built without a fade (tests) changes straight away.
+    if (_fadeManager != nullptr) {
+        _fadeManager->ShowFade("Lobby");
+    } else {
+        SceneManager::LoadScene("Lobby");
+    }
     co_await NextFrame{};
-}
-
-// The fade-and-load replaces this plain change once the lobby's fade exists.
-void UIGameResult::LoadLobby() {
-    SceneManager::LoadScene("Lobby");
 }
 
 }  // namespace qm

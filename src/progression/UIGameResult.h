@@ -5,6 +5,7 @@
 
 namespace qm {
 
+class FadeManager;
 class GameManager;
 class GameObject;
 class Label;
@@ -23,6 +24,7 @@ public:
 
     GameManager* _gameManager = nullptr;
     UIPlayerInfo* _uiPlayerInfo = nullptr;
+    FadeManager* _fadeManager = nullptr;
     Label* lbl_StageCount = nullptr;
     Label* lbl_GetExp = nullptr;
     bool bEnterFlag = false;  ///< the way to the lobby has been taken
@@ -53,8 +55,6 @@ private:
     void ShowPvpResult(int _gameType, GameManager* game);
     void ShowTeamResult(GameManager* game);
     Routine _GotoLobby();
-    // The scene change; the fade takes it over once the lobby fades in.
-    static void LoadLobby();
 };
 
 }  // namespace qm

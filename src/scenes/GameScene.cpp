@@ -27,6 +27,7 @@
 #include "scenes/BattleLayout.h"
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/FadeScreen.h"
 #include "scenes/RankIconTemplates.h"
 #include "scenes/ResultScreen.h"
 #include "shell/CommonInfo_AI.h"
@@ -206,6 +207,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->_uiManager = screens;
 
     BuildBattleBoard(ui);
+    screens->_uiGameResult->_fadeManager = BuildFadeManager(ui);
 
     game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);
     game->_AI_DeckPositions = BoardCells("AI_DeckPositions", mode, MyDeckAI::AI);
