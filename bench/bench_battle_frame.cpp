@@ -4,13 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/GameManager.h"
+#include "BusyBattle.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "scenes/GameScene.h"
-#include "scenes/GameWideObjects.h"
-#include "sim/Policy.h"
 
 // Every heap allocation of the process is counted, so a benchmark can show what a frame costs.
 // The replacements pair malloc with free on purpose.
@@ -36,17 +31,7 @@ namespace {
 
 // A co-operative battle played by the greedy bot, measured once its board has filled up.
 void BM_BattleFrame(benchmark::State& state) {
-    Engine::Reset();
-    GameManager::m_bGamePlay = false;
-    Random::InitState(1);
-    RegisterGameScenes();
-    BuildGameWideObjects();
-    SceneManager::LoadSceneImmediate("Game_Team");
-    auto policy = sim::Policy::Make("greedy");
-    for (int i = 0; i < 45 * 60; ++i) {  // a minute of play to reach a steady battle
-        policy->Act();
-        Engine::Step();
-    }
+    auto policy = bench::StartBusyBattle(45 * 60);  // a minute of play to reach a steady battle
     long long frameAllocations = 0;
     long long frames = 0;
     for (auto _ : state) {
