@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/DriveSession.h"
+#include "play/OffscreenCapture.h"
 
 namespace qm::drive {
 
@@ -14,6 +15,8 @@ DriveCommand::DriveCommand(CLI::App& app) {
     drive->add_option("--seed", options_.seed, "Seed of the game's random draws");
     drive->add_option("--lang", options_.language, "The device's language")
         ->check(CLI::IsMember({"Korean", "English"}));
+    drive->add_option("--render", options_.renderDir,
+                      "Folder for the pictures of `screenshot NAME` (DIR/NAME.png), drawn offscreen");
     command_ = drive;
 }
 
@@ -23,7 +26,13 @@ int DriveCommand::Run() {
         std::cerr << "drive: cannot read the script " << options_.scriptPath << '\n';
         return 2;
     }
-    return DriveSession::Run(options_, script, std::cout);
+    if (options_.renderDir.empty()) return DriveSession::Run(options_, script, std::cout);
+    play::OffscreenCapture capture;
+    if (!capture.ok()) {
+        std::cerr << "drive: cannot draw pictures: " << capture.error() << '\n';
+        return 2;
+    }
+    return DriveSession::Run(options_, script, std::cout, &capture);
 }
 
 }  // namespace qm::drive

@@ -9,7 +9,9 @@ struct DriveOptions {
     std::string scriptPath;
     std::string dataDir;  ///< empty: the default data folder
     uint64_t seed = 1;
-    std::string language = "English";  ///< the device's language: "Korean" or "English"
+    std::string language = "English";
+    std::string
+        renderDir;  ///< empty: `screenshot` draws nothing  ///< the device's language: "Korean" or "English"
 };
 
 }  // namespace qm::drive

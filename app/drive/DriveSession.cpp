@@ -1,12 +1,14 @@
 #include "drive/DriveSession.h"
 
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <memory>
 #include <ostream>
 
 #include "battle/GameManager.h"
 #include "drive/DriveGameServices.h"
+#include "drive/ScreenCapture.h"
 #include "platform/AdsClient.h"
 #include "platform/Collider.h"
 #include "platform/DataFolder.h"
@@ -97,13 +99,24 @@ void ResetServices() {
 
 }  // namespace
 
-int DriveSession::Run(const DriveOptions& options, std::istream& script, std::ostream& out) {
-    DriveSession session(options, out);
+int DriveSession::Run(const DriveOptions& options, std::istream& script, std::ostream& out,
+                      ScreenCapture* capture) {
+    DriveSession session(options, out, capture);
     if (!session.Open()) return kCannotStart;
     return session.Play(script);
 }
 
-DriveSession::DriveSession(const DriveOptions& options, std::ostream& out) : options_(options), out_(out) {
+bool DriveSession::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name.size() > 100 || name.find("..") != std::string::npos) return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
+DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture)
+    : options_(options), out_(out), capture_(capture) {
     Engine::Reset();
     ResetServices();
     IntroManager::m_bStartFlag = false;
@@ -119,6 +132,13 @@ DriveSession::~DriveSession() {
 }
 
 bool DriveSession::Open() {
+    if (capture_ != nullptr) {
+        std::error_code error;
+        if (options_.renderDir.empty()) return Fail("pictures need a render folder");
+        std::filesystem::create_directories(options_.renderDir, error);
+        if (error || !std::filesystem::is_directory(options_.renderDir))
+            return Fail("cannot use the render folder " + options_.renderDir);
+    }
     const std::filesystem::path dir = DataFolder::Resolve(options_.dataDir);
     if (dir.empty() || !DataFolder::Create(dir)) return Fail("cannot use the data folder " + dir.string());
     auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
@@ -251,6 +271,11 @@ bool DriveSession::Execute(const std::vector<std::string>& words, const std::str
         EnsureStarted();
         return Expect(words[1], rest);
     }
+    if (command == "screenshot") {
+        if (!arguments(1)) return false;
+        EnsureStarted();
+        return Screenshot(words[1]);
+    }
     if (command == "dump") {
         if (!arguments(0)) return false;
         EnsureStarted();
@@ -332,6 +357,18 @@ bool DriveSession::Expect(const std::string& name, const std::string& text) {
         return true;
     }
     return Fail("'" + name + "' shows \"" + shown + "\", expected \"" + text + "\"");
+}
+
+bool DriveSession::Screenshot(const std::string& name) {
+    // Checked with or without pictures, so that a script fails the same way either way.
+    if (!IsPlainFileName(name))
+        return Fail("screenshot takes a plain file name (no folders, no '..'), not '" + name + "'");
+    if (capture_ == nullptr) return true;
+    const std::string path = (std::filesystem::path(options_.renderDir) / (name + ".png")).string();
+    std::string error;
+    if (!capture_->Capture(path, error)) return Fail("cannot write the picture " + path + ": " + error);
+    Write({{"line", line_}, {"screenshot", name}, {"file", path}});
+    return true;
 }
 
 void DriveSession::Dump() {

@@ -18,6 +18,7 @@ class ScriptedVideoNetwork;
 namespace qm::drive {
 
 class DriveGameServices;
+class ScreenCapture;
 
 // One scripted session of the whole game: the title scene first, then one command a line, with
 // the player record in the data folder so that the next session continues it. Observations and
@@ -26,11 +27,16 @@ class DriveSession {
 public:
     enum Exit { kOk = 0, kFailed = 1, kCannotStart = 2 };
 
-    // Runs the script to its end or its first failure.
-    static int Run(const DriveOptions& options, std::istream& script, std::ostream& out);
+    // Runs the script to its end or its first failure. With a capture, each `screenshot NAME` writes
+    // options.renderDir/NAME.png; without one the command is accepted and draws nothing.
+    static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
+                   ScreenCapture* capture = nullptr);
+
+    // A picture's name must stay a plain file name inside the render folder.
+    static bool IsPlainFileName(const std::string& name);
 
 private:
-    DriveSession(const DriveOptions& options, std::ostream& out);
+    DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture);
     ~DriveSession();
 
     bool Open();
@@ -43,6 +49,7 @@ private:
     bool Press(const std::string& name);
     bool Drag(const std::string& from, const std::string& to);
     bool Expect(const std::string& name, const std::string& text);
+    bool Screenshot(const std::string& name);
     void Dump();
 
     bool Fail(const std::string& message);
@@ -50,6 +57,7 @@ private:
 
     const DriveOptions& options_;
     std::ostream& out_;
+    ScreenCapture* capture_ = nullptr;
     int line_ = 0;
     bool started_ = false;
     DriveGameServices* services_ = nullptr;
