@@ -21,6 +21,7 @@
 #include "sim/Policy.h"
 #include "support/BattleSceneFixture.h"
 #include "support/LobbyFixture.h"
+#include "support/Picture.h"
 
 namespace qm::play {
 namespace {
@@ -34,37 +35,7 @@ std::string RenderPath(const std::string& name) {
     return "renders/" + name + ".png";
 }
 
-// A saved picture read back from its file, so the test checks what a person would see.
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded != nullptr) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-
-    Renderer::Rgb At(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        const uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    int Count(Renderer::Rgb colour) const {
-        int n = 0;
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x) n += At(x, y) == colour ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using test::Picture;
 
 void UseOffscreenVideo() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -105,13 +76,7 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
         EXPECT_FALSE(picture.At(p.x, p.y) == background) << name << " is not drawn";
     }
     // Some text is drawn: near-white pixels from the labels.
-    int light = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            Renderer::Rgb c = picture.At(x, y);
-            light += c.r > 230 && c.g > 230 && c.b > 230 ? 1 : 0;
-        }
-    EXPECT_GT(light, 200);
+    EXPECT_GT(picture.Light(), 200);
 }
 
 class BattleRenderTest : public test::BattleSceneFixture {};

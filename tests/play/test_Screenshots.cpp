@@ -1,0 +1,212 @@
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/DriveSession.h"
+#include "platform/SqlitePrefs.h"
+#include "platform/UIRoot.h"
+#include "play/OffscreenCapture.h"
+#include "play/Renderer.h"
+#include "record/RecordTransfer.h"
+#include "support/Picture.h"
+#include "support/TempFolder.h"
+
+namespace qm::play {
+namespace {
+
+using test::Picture;
+
+// The pictures of the latest run stay in the build tree (the tests' working folder) for people and CI.
+constexpr const char* kRenderDir = "renders";
+constexpr int kWidth = OffscreenCapture::kWidth;
+constexpr int kHeight = OffscreenCapture::kHeight;
+// The lobby's tab bar and the battle's buttons sit below this row; the tabs' contents above it.
+constexpr int kTabBarTop = kHeight * 1180 / 1280;
+
+constexpr const char* kToLobby = R"(
+wait 9
+press g_GameStartButton
+wait 4
+)";
+// Three summons once the battle's opening fade has let go of the board.
+constexpr const char* kSummons = R"(
+wait 6
+press _uiDeckInfo/0
+press _uiDeckInfo/0
+press _uiDeckInfo/0
+wait 12
+)";
+
+// Whole scripted sessions of the game with their screenshots drawn offscreen.
+class ScreenshotTest : public ::testing::Test {
+protected:
+    struct Outcome {
+        int exit = -1;
+        std::vector<nlohmann::json> lines;
+        std::string last() const { return lines.empty() ? "" : lines.back().dump(); }
+    };
+
+    Outcome Drive(const std::string& script, bool render = true) {
+        drive::DriveOptions options;
+        options.dataDir = folder.path().string();
+        options.renderDir = kRenderDir;
+        std::istringstream in(script);
+        std::ostringstream out;
+        Outcome outcome;
+        if (render) {
+            OffscreenCapture capture;
+            EXPECT_TRUE(capture.ok()) << capture.error();
+            outcome.exit = drive::DriveSession::Run(options, in, out, &capture);
+        } else {
+            outcome.exit = drive::DriveSession::Run(options, in, out);
+        }
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            outcome.lines.push_back(nlohmann::json::parse(line));
+        return outcome;
+    }
+
+    static std::string PathOf(const std::string& name) {
+        return (std::filesystem::path(kRenderDir) / (name + ".png")).string();
+    }
+
+    // The pixel where a point of the UI (origin at the screen's centre, y up) is drawn.
+    static SDL_Point PixelOfUi(Vector2 ui) {
+        Vector2 screen = UIRoot::UIToScreen(ui);
+        return {static_cast<int>(screen.x * kWidth / UIRoot::kWidth),
+                static_cast<int>((UIRoot::kHeight - screen.y) * kHeight / UIRoot::kHeight)};
+    }
+
+    static int UnitPixels(const Picture& picture) {
+        int n = 0;
+        for (int element = 0; element < 4; ++element) n += picture.Count(Renderer::ElementColor(element));
+        return n;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
+    for (const char* name : {"intro_loading", "intro", "lobby_battle", "lobby_shop", "lobby_penta",
+                             "lobby_rune", "battle_team", "result"})
+        std::filesystem::remove(PathOf(name));
+    Outcome run =
+        Drive(std::string("wait 1\nscreenshot intro_loading\nwait 8\nscreenshot intro\n") +
+              "press g_GameStartButton\nwait 4\nscreenshot lobby_battle\n" +
+              "press TabButton_01\nscreenshot lobby_shop\npress TabButton_02\nscreenshot lobby_penta\n" +
+              "press TabButton_04\nscreenshot lobby_rune\npress TabButton_03\n" + "press Button_TeamPlay\n" +
+              kSummons + "screenshot battle_team\n" + "wait 600\nscreenshot result\n");
+    ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    int shots = 0;
+    for (const nlohmann::json& line : run.lines) shots += line.contains("screenshot") ? 1 : 0;
+    EXPECT_EQ(shots, 8);
+
+    {
+        SCOPED_TRACE("intro");
+        Picture before(PathOf("intro_loading"));
+        Picture shown(PathOf("intro"));
+        ASSERT_TRUE(before.loaded() && shown.loaded());
+        EXPECT_EQ(shown.width(), kWidth);
+        EXPECT_EQ(shown.height(), kHeight);
+        // The start button sits below the title, at (0, -360) of the UI, and appears after loading.
+        SDL_Point button = PixelOfUi({0.0f, -360.0f});
+        EXPECT_FALSE(shown.At(button.x, button.y) == before.At(button.x, button.y));
+        EXPECT_FALSE(shown.At(button.x, button.y) == shown.At(button.x, kHeight / 2));
+    }
+    {
+        SCOPED_TRACE("lobby tabs");
+        const char* tabs[] = {"lobby_battle", "lobby_shop", "lobby_penta", "lobby_rune"};
+        for (const char* a : tabs) {
+            Picture first(PathOf(a));
+            ASSERT_TRUE(first.loaded()) << a;
+            EXPECT_GT(first.Light(), 200) << a << " shows texts";
+            for (const char* b : tabs) {
+                if (std::string(a) >= b) continue;
+                Picture second(PathOf(b));
+                ASSERT_TRUE(second.loaded()) << b;
+                EXPECT_GT(first.Differences(second, 0, kTabBarTop), kWidth * kTabBarTop / 20)
+                    << a << " and " << b << " show the same contents";
+            }
+        }
+    }
+    Picture battle(PathOf("battle_team"));
+    ASSERT_TRUE(battle.loaded());
+    {
+        SCOPED_TRACE("co-operative battle");
+        EXPECT_GT(battle.Count(Renderer::kFloorColor), 500) << "board cells";
+        EXPECT_GT(battle.Count(Renderer::kEnemyColor), 100) << "enemies";
+        EXPECT_GT(UnitPixels(battle), 300) << "the summoned units";
+    }
+    {
+        SCOPED_TRACE("result");
+        Picture result(PathOf("result"));
+        ASSERT_TRUE(result.loaded());
+        // The result window dims the board behind it and writes its figures over it.
+        EXPECT_LT(result.Count(Renderer::kFloorColor), battle.Count(Renderer::kFloorColor) / 4);
+        EXPECT_GT(result.Light(), 200);
+    }
+}
+
+TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
+    ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
+    {
+        SqlitePrefs record(SqlitePrefs::Options{folder.path()});
+        std::string error;
+        ASSERT_TRUE(record::RecordTransfer::Import({{"keys", {{"MY_JEWEL", 100}}}}, record, error)) << error;
+    }
+    std::filesystem::remove(PathOf("duel"));
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_BUY_PVPKEY
+press Popup_Reward/Button_Close
+wait 1
+press TabButton_03
+press GotoGameMode_PVP
+press Button_PvpPlay
+wait 4
+)" + kSummons + "screenshot duel\n");
+    ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.lines.back()["scene"], "Game_Pvp");
+
+    Picture duel(PathOf("duel"));
+    ASSERT_TRUE(duel.loaded());
+    EXPECT_GT(duel.Count(Renderer::kFloorColor), 500);
+    EXPECT_GT(duel.Count(Renderer::kEnemyColor), 100);
+    // The player's summons in the lower board, the opponent's in the upper one.
+    int lowerUnits = 0, upperUnits = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int element = 0; element < 4; ++element)
+                if (duel.At(x, y) == Renderer::ElementColor(element))
+                    (y < kHeight / 2 ? upperUnits : lowerUnits)++;
+    EXPECT_GT(lowerUnits, 100);
+    EXPECT_GT(upperUnits, 100);
+}
+
+TEST_F(ScreenshotTest, APictureNameStaysAPlainFileInsideTheRenderFolder) {
+    for (bool render : {true, false}) {
+        for (const char* name : {"../escaped", "sub/shot", "sub\\shot", "..", "\"\"", "/tmp/shot"}) {
+            SCOPED_TRACE(std::string(name) + (render ? " rendered" : " headless"));
+            Outcome run = Drive(std::string("wait 1\nscreenshot ") + name + "\n", render);
+            EXPECT_EQ(run.exit, drive::DriveSession::kFailed);
+            ASSERT_FALSE(run.lines.empty());
+            EXPECT_EQ(run.lines.back()["line"], 2);
+            EXPECT_NE(run.lines.back()["error"].get<std::string>().find("plain file name"), std::string::npos)
+                << run.last();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("escaped.png"));
+
+    // Without pictures the command is still accepted, so one script runs either way.
+    std::filesystem::remove(PathOf("headless"));
+    Outcome run = Drive("wait 1\nscreenshot headless\n", false);
+    EXPECT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("headless")));
+}
+
+}  // namespace
+}  // namespace qm::play
