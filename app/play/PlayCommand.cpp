@@ -19,6 +19,7 @@
 #include "platform/ScriptedDevice.h"
 #include "platform/SqlitePrefs.h"
 #include "platform/TextInput.h"
+#include "play/AudioPlayer.h"
 #include "play/Renderer.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
@@ -130,6 +131,7 @@ int PlayCommand::Run() {
 }
 
 int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
+    AudioPlayer audio;  // before the title scene, whose music starts as it opens
     StartGame();
     Application::quitRequested = false;
     SDL_StartTextInput();
@@ -198,6 +200,7 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
             stepped = true;
         }
         if (stepped) {
+            audio.Update();
             renderer.Draw();
             renderer.Present();
         } else {
