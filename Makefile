@@ -19,7 +19,7 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/quellmark sim --mode team --policy greedy --seed 1
+	$(BUILD_DIR)/quellmark play
 
 bench: build
 	$(BUILD_DIR)/quellmark_bench

@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Quellmark: a random defence game"};
-    app.require_subcommand(1, 1);
+    // Without a subcommand the game opens in its window.
+    app.require_subcommand(0, 1);
     qm::sim::SimCommand sim(app);
     qm::play::PlayCommand play(app);
     qm::drive::DriveCommand drive(app);
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     if (play.chosen()) return play.Run();
     if (drive.chosen()) return drive.Run();
     if (record.chosen()) return record.Run();
-    return 0;
+    return play.Run();
 }
