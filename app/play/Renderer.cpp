@@ -15,8 +15,10 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
+#include "play/SpriteArt.h"
 
 namespace qm::play {
 
@@ -25,6 +27,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
 constexpr size_t kTextCacheLimit = 600;
+// Particle effects are sized in their own units: a rank badge is about this many across.
+constexpr float kParticleUnits = 2.2f;
 
 // Bars and icons that hang under a model keep the model's scale (about 1) and are sized in screen
 // units; floating texts are scaled down to world units per text unit, as world-space text is.
@@ -224,6 +228,12 @@ void Renderer::Draw() {
         float scale = object->transform.lossyScale().y * scale_;
         if (auto* sprite = object->GetComponent<Sprite>()) DrawSprite(*sprite, centre, scale);
         if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
+        if (auto* particle = object->GetComponent<ParticleRenderer>()) {
+            float side = kParticleUnits * scale;
+            SpriteArt(renderer_).Draw(particle->effectName,
+                                      {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side},
+                                      Color::White());
+        }
     }
     ForgetUnusedText();
 }
@@ -294,44 +304,10 @@ void Renderer::DrawUnit(const std::string& model, SDL_FPoint at, float unit, con
     Color edge{0.97f, 0.97f, 0.97f, body.a};
     Color ink{0.08f, 0.08f, 0.1f, body.a};
 
-    if (archer) {
-        auto outer = RegularPolygon(at, r * 1.18f, 3, kPi * 0.5f);
-        FillPolygon(outer, edge);
-        FillPolygon(RegularPolygon(at, r * 0.98f, 3, kPi * 0.5f), body);
-    } else {
-        FillPolygon(RegularPolygon(at, r * 1.08f, 6, 0.0f), edge);
-        FillPolygon(RegularPolygon(at, r * 0.92f, 6, 0.0f), body);
-    }
+    SpriteArt(renderer_).UnitBody(archer, at, r, body, edge);
     float m = r * (archer ? 0.32f : 0.42f);
     SDL_FPoint c{at.x, at.y + (archer ? r * 0.12f : 0.0f)};
-    float line = std::max(1.5f, r * 0.09f);
-    switch (element) {
-        case 0:  // snowflake
-            for (int i = 0; i < 3; ++i) {
-                float a = kPi * static_cast<float>(i) / 3.0f + kPi * 0.5f;
-                ThickLine({c.x - m * std::cos(a), c.y - m * std::sin(a)},
-                          {c.x + m * std::cos(a), c.y + m * std::sin(a)}, line, ink);
-            }
-            break;
-        case 1:  // three drops
-            for (int i = 0; i < 3; ++i) {
-                float a = kPi * 0.5f + 2.0f * kPi * static_cast<float>(i) / 3.0f;
-                FillCircle({c.x + m * 0.6f * std::cos(a), c.y - m * 0.6f * std::sin(a)}, m * 0.32f, ink);
-            }
-            break;
-        case 2:  // flame
-            FillPolygon({{c.x, c.y - m},
-                         {c.x + m * 0.6f, c.y + m * 0.6f},
-                         {c.x, c.y + m * 0.2f},
-                         {c.x - m * 0.6f, c.y + m * 0.6f}},
-                        ink);
-            break;
-        default:  // bolt
-            ThickLine({c.x + m * 0.4f, c.y - m}, {c.x - m * 0.3f, c.y + m * 0.1f}, line, ink);
-            ThickLine({c.x - m * 0.3f, c.y + m * 0.1f}, {c.x + m * 0.3f, c.y - m * 0.1f}, line, ink);
-            ThickLine({c.x + m * 0.3f, c.y - m * 0.1f}, {c.x - m * 0.4f, c.y + m}, line, ink);
-            break;
-    }
+    SpriteArt(renderer_).ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
     // Grade pips in a row under the unit.
     float pip = std::max(3.0f, r * 0.3f);
     float gap = pip * 1.4f;
@@ -416,8 +392,8 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
     }
 }
 
-// A sprite that has no picture of its own yet: a rounded panel in its name's colour, filled from the
-// left as far as its fill amount.
+// A sprite with a picture drawn in code when whole; otherwise a rounded panel in its name's colour,
+// filled from the left as far as its fill amount.
 void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) {
     Color color = Times(ColorOfName(sprite.spriteName), sprite.color);
     if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) return;
@@ -425,6 +401,9 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) 
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
+    if (sprite.fillAmount() >= 1.0f &&
+        SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color))
+        return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
