@@ -1,0 +1,185 @@
+#include "play/SpriteArt.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleRenderer.h"
+#include "platform/Sprite.h"
+#include "play/Renderer.h"
+#include "support/EngineFixture.h"
+#include "support/Picture.h"
+
+namespace qm::play {
+namespace {
+
+using test::Picture;
+
+constexpr int kWidth = 405;
+constexpr int kHeight = 720;
+// A sprite of this many UI units covers about 90 pixels in the middle of the picture.
+constexpr int kSide = 160;
+// Fewer pixels than this changing means the picture is the same one.
+constexpr int kDifferent = 60;
+
+class SpriteArtTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+
+    // Draws one UI sprite (or, as rank icons are, a particle effect) alone and saves what was drawn.
+    static std::string Render(const std::string& name, float fill = 1.0f, bool particle = false) {
+        Engine::Reset();
+        GameObject* object = GameObject::Create("Probe");
+        object->layer = Layer::UI;
+        if (particle) {
+            object->transform.localScale = {kSide / 2.2f, kSide / 2.2f, kSide / 2.2f};
+            object->AddComponent<ParticleRenderer>()->effectName = name;
+        } else {
+            auto* sprite = object->AddComponent<Sprite>();
+            sprite->spriteName = name;
+            sprite->SetDimensions(kSide, kSide);
+            sprite->SetFillAmount(fill);
+        }
+        Renderer renderer(kWidth, kHeight);
+        EXPECT_TRUE(renderer.ok()) << renderer.error();
+        renderer.Draw();
+        std::filesystem::create_directories("renders/sprites");
+        std::string path = "renders/sprites/" + name + (fill < 1.0f ? "_panel" : "") + ".png";
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return path;
+    }
+};
+
+// Small marks (a pip, a corner symbol) change fewer pixels than whole pictures do.
+constexpr int kDifferentShape = 25;
+
+// Pixels that fall in different classes in the two pictures: background, near-black ink, near-white,
+// or any other colour. Two pictures that differ only by their colours count none.
+int ShapeDifferences(const Picture& a, const Picture& b) {
+    auto mark = [](Renderer::Rgb c) {
+        if (c == Renderer::kScreenColor) return 0;
+        if (c.r < 30 && c.g < 30 && c.b < 30) return 1;
+        if (c.r > 235 && c.g > 235 && c.b > 235) return 2;
+        return 3;
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += mark(a.At(x, y)) == mark(b.At(x, y)) ? 0 : 1;
+    return n;
+}
+
+TEST_F(SpriteArtTest, EveryKnownFamilyDrawsAPictureInsteadOfThePanel) {
+    // A panel filled all but a sliver is today's plain panel for that name.
+    for (const char* name :
+         {"icon_gold",  "icon_crystal",   "icon_jewel03",     "icon_key",         "icon_runestone",
+          "icon_lock",  "icon_new",       "icon_notice",      "icon_trash",       "icon_equip",
+          "icon_info",  "icon_all",       "icon_levelreward", "icon_achievement", "icon_bgm",
+          "icon_sfx",   "icon_vibration", "icon_archer",      "icon_wizard",      "elements01",
+          "elements04", "tier_01",        "tier_04",          "bg_bronze",        "bg_black",
+          "icon_pc01",  "icon_pc06",      "archer_12_03",     "wizard_94_06"}) {
+        EXPECT_TRUE(SpriteArt::Knows(name)) << name;
+        Picture art(Render(name));
+        Picture panel(Render(name, 0.999f));
+        ASSERT_TRUE(art.loaded() && panel.loaded()) << name;
+        EXPECT_GT(art.Differences(panel, 0, kHeight), kDifferent) << name << " looks like the plain panel";
+    }
+}
+
+TEST_F(SpriteArtTest, OtherNamesKeepThePanel) {
+    for (const char* name : {"btn_close", "icon_unknown", "elements05", "tier_05", "icon_pc07",
+                             "archer_52_01", "archer_61_01", "wizard_11_01", "archer_15_01", "bg_green"}) {
+        EXPECT_FALSE(SpriteArt::Knows(name)) << name;
+        Picture whole(Render(name));
+        Picture panel(Render(name, 0.999f));
+        EXPECT_LT(whole.Differences(panel, 0, kHeight), kDifferent) << name;
+    }
+}
+
+// Each group's members differ from each other by their marks and shapes, not by colour alone.
+TEST_F(SpriteArtTest, MembersOfAFamilyDifferByShape) {
+    struct Group {
+        const char* what;
+        std::vector<std::string> names;
+        bool particle = false;
+    };
+    std::vector<Group> groups = {
+        {"elements", {"elements01", "elements02", "elements03", "elements04"}},
+        {"tiers", {"tier_01", "tier_02", "tier_03", "tier_04"}},
+        {"options", {"icon_pc01", "icon_pc02", "icon_pc03", "icon_pc04", "icon_pc05", "icon_pc06"}},
+        {"penta elements", {"archer_11_01", "archer_21_01", "archer_31_01", "archer_41_01"}},
+        {"penta tiers", {"wizard_61_02", "wizard_62_02", "wizard_63_02", "wizard_64_02"}},
+        {"penta options", {"archer_33_01", "archer_33_02", "archer_33_03", "archer_33_06"}},
+        {"penta units", {"archer_11_01", "wizard_61_01", "icon_archer", "icon_wizard"}},
+        {"currencies", {"icon_gold", "icon_crystal", "icon_key", "icon_runestone"}},
+        {"settings", {"icon_bgm", "icon_sfx", "icon_vibration"}},
+        {"ranks", {}, true},
+    };
+    for (int rank = 1; rank <= 18; ++rank)
+        groups.back().names.push_back("rank_badge_" + std::to_string(rank));
+    for (const Group& group : groups) {
+        std::vector<std::string> paths;
+        for (const std::string& name : group.names) paths.push_back(Render(name, 1.0f, group.particle));
+        for (size_t i = 0; i < paths.size(); ++i)
+            for (size_t j = i + 1; j < paths.size(); ++j) {
+                Picture a(paths[i]), b(paths[j]);
+                EXPECT_GT(ShapeDifferences(a, b), kDifferentShape)
+                    << group.what << ": " << group.names[i] << " and " << group.names[j];
+            }
+    }
+}
+
+// Frames tell their grade by their border as well as their colour.
+TEST_F(SpriteArtTest, FramesHaveBordersOfTheirOwn) {
+    const std::vector<std::string> frames = {"bg_bronze", "bg_silver", "bg_gold", "bg_red", "bg_black"};
+    std::vector<std::string> paths;
+    for (const std::string& name : frames) paths.push_back(Render(name));
+    // Compared by brightness steps, so that a colour swap alone would not count.
+    auto steps = [](const Picture& a, const Picture& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                auto edges = [&](const Picture& p) {
+                    if (x == 0) return false;
+                    Renderer::Rgb c = p.At(x, y), l = p.At(x - 1, y);
+                    return !(c == l);
+                };
+                n += edges(a) == edges(b) ? 0 : 1;
+            }
+        return n;
+    };
+    for (size_t i = 0; i < paths.size(); ++i)
+        for (size_t j = i + 1; j < paths.size(); ++j) {
+            Picture a(paths[i]), b(paths[j]);
+            EXPECT_GT(steps(a, b), 10) << frames[i] << " and " << frames[j];
+        }
+}
+
+// Fades reach the pictures: a sprite at no alpha draws nothing.
+TEST_F(SpriteArtTest, APictureFollowsItsSpritesAlpha) {
+    Engine::Reset();
+    GameObject* object = GameObject::Create("Probe");
+    object->layer = Layer::UI;
+    auto* sprite = object->AddComponent<Sprite>();
+    sprite->spriteName = "icon_gold";
+    sprite->SetDimensions(kSide, kSide);
+    sprite->SetAlpha(0.0f);
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    renderer.Draw();
+    ASSERT_TRUE(renderer.SavePng("renders/sprites/faded.png"));
+    Picture faded("renders/sprites/faded.png");
+    EXPECT_EQ(faded.Count(Renderer::kScreenColor), kWidth * kHeight);
+}
+
+}  // namespace
+}  // namespace qm::play
