@@ -53,8 +53,11 @@ protected:
         Renderer renderer(kWidth, kHeight);
         EXPECT_TRUE(renderer.ok()) << renderer.error();
         renderer.Draw();
-        std::filesystem::create_directories("renders/sprites");
-        std::string path = "renders/sprites/" + name + (fill < 1.0f ? "_panel" : "") + ".png";
+        // A folder per test: ctest runs tests side by side, and two must never share a file.
+        std::string folder =
+            std::string("renders/sprites/") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(folder);
+        std::string path = folder + "/" + name + (fill < 1.0f ? "_panel" : "") + ".png";
         EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
         return path;
     }
@@ -176,6 +179,7 @@ TEST_F(SpriteArtTest, APictureFollowsItsSpritesAlpha) {
     Renderer renderer(kWidth, kHeight);
     ASSERT_TRUE(renderer.ok()) << renderer.error();
     renderer.Draw();
+    std::filesystem::create_directories("renders/sprites");
     ASSERT_TRUE(renderer.SavePng("renders/sprites/faded.png"));
     Picture faded("renders/sprites/faded.png");
     EXPECT_EQ(faded.Count(Renderer::kScreenColor), kWidth * kHeight);
