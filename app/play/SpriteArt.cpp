@@ -331,12 +331,24 @@ void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
             ThickLine({x, c.y + s * 0.1f}, {x + side * s * 0.2f, c.y + s * 0.4f}, line * 0.8f, kWhite);
         }
     } else if (name == "icon_archer") {
-        // The archer's triangle with an arrow across it.
-        UnitBody(true, {c.x, c.y + s * 0.1f}, s * 0.72f, kNeutral, kWhite);
-        ThickLine({c.x - s * 0.45f, c.y + s * 0.45f}, {c.x + s * 0.3f, c.y - s * 0.3f}, line, kInk);
-        FillPolygon({{c.x + s * 0.5f, c.y - s * 0.5f},
-                     {c.x + s * 0.12f, c.y - s * 0.32f},
-                     {c.x + s * 0.32f, c.y - s * 0.12f}},
+        // The archer's triangle with a drawn bow on it.
+        SDL_FPoint at{c.x, c.y + s * 0.1f};
+        UnitBody(true, at, s * 0.72f, kNeutral, kWhite);
+        SDL_FPoint grip{at.x - s * 0.05f, at.y};
+        SDL_FPoint previous{};
+        for (int i = 0; i <= 6; ++i) {
+            float a = kPi * (-0.35f + 0.7f * static_cast<float>(i) / 6.0f);
+            SDL_FPoint p{grip.x + s * 0.45f * std::cos(a) - s * 0.3f, grip.y - s * 0.45f * std::sin(a)};
+            if (i > 0) ThickLine(previous, p, line, kInk);
+            previous = p;
+        }
+        float tipY = s * 0.45f * std::sin(kPi * 0.35f);
+        float tipX = grip.x + s * 0.45f * std::cos(kPi * 0.35f) - s * 0.3f;
+        ThickLine({tipX, grip.y - tipY}, {tipX, grip.y + tipY}, line * 0.5f, kInk);
+        ThickLine({tipX, grip.y}, {grip.x + s * 0.35f, grip.y}, line * 0.7f, kInk);
+        FillPolygon({{grip.x + s * 0.5f, grip.y},
+                     {grip.x + s * 0.3f, grip.y - s * 0.12f},
+                     {grip.x + s * 0.3f, grip.y + s * 0.12f}},
                     kInk);
     } else if (name == "icon_wizard") {
         // The wizard's hexagon with a staff and its orb.
