@@ -92,14 +92,14 @@ protected:
 
 TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
     for (const char* name : {"intro_loading", "intro", "lobby_battle", "lobby_shop", "lobby_penta",
-                             "lobby_rune", "battle_team", "result"})
+                             "lobby_rune", "coop_battle", "result"})
         std::filesystem::remove(PathOf(name));
     Outcome run =
         Drive(std::string("wait 1\nscreenshot intro_loading\nwait 8\nscreenshot intro\n") +
               "press g_GameStartButton\nwait 4\nscreenshot lobby_battle\n" +
               "press TabButton_01\nscreenshot lobby_shop\npress TabButton_02\nscreenshot lobby_penta\n" +
               "press TabButton_04\nscreenshot lobby_rune\npress TabButton_03\n" + "press Button_TeamPlay\n" +
-              kSummons + "screenshot battle_team\n" + "wait 600\nscreenshot result\n");
+              kSummons + "screenshot coop_battle\n" + "wait 600\nscreenshot result\n");
     ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
     int shots = 0;
     for (const nlohmann::json& line : run.lines) shots += line.contains("screenshot") ? 1 : 0;
@@ -133,7 +133,7 @@ TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
             }
         }
     }
-    Picture battle(PathOf("battle_team"));
+    Picture battle(PathOf("coop_battle"));
     ASSERT_TRUE(battle.loaded());
     {
         SCOPED_TRACE("co-operative battle");
