@@ -1,5 +1,7 @@
 #include "play/Renderer.h"
 
+#include "play/Shapes.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -24,7 +26,6 @@ namespace qm::play {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
 constexpr size_t kTextCacheLimit = 600;
 // Particle effects are sized in their own units: a rank badge is about this many across.
@@ -116,25 +117,6 @@ Color ColorOfName(const std::string& name) {
             break;
     }
     return {r + m, g + m, b + m, 1.0f};
-}
-
-std::vector<SDL_FPoint> RegularPolygon(SDL_FPoint centre, float radius, int sides, float turn) {
-    std::vector<SDL_FPoint> points;
-    for (int i = 0; i < sides; ++i) {
-        float a = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        points.push_back({centre.x + radius * std::cos(a), centre.y - radius * std::sin(a)});
-    }
-    return points;
-}
-
-std::vector<SDL_FPoint> Star(SDL_FPoint centre, float outer, float inner, int tips) {
-    std::vector<SDL_FPoint> points;
-    for (int i = 0; i < tips * 2; ++i) {
-        float r = i % 2 == 0 ? outer : inner;
-        float a = kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(tips);
-        points.push_back({centre.x + r * std::cos(a), centre.y - r * std::sin(a)});
-    }
-    return points;
 }
 
 }  // namespace

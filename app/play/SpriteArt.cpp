@@ -1,5 +1,8 @@
 #include "play/SpriteArt.h"
 
+#include "play/Renderer.h"
+#include "play/Shapes.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,8 +14,6 @@ namespace qm::play {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 constexpr Color kInk{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr Color kWhite{0.97f, 0.97f, 0.97f, 1.0f};
 constexpr Color kGold{0.95f, 0.78f, 0.2f, 1.0f};
@@ -22,11 +23,11 @@ constexpr Color kRed{0.86f, 0.24f, 0.2f, 1.0f};
 constexpr Color kBlue{0.3f, 0.55f, 1.0f, 1.0f};
 constexpr Color kNeutral{0.62f, 0.6f, 0.7f, 1.0f};
 
-// Kept in step with Renderer::ElementColor: ice, poison, fire, light.
-constexpr Color kElements[4] = {{86 / 255.0f, 180 / 255.0f, 233 / 255.0f, 1.0f},
-                                {0.0f, 158 / 255.0f, 115 / 255.0f, 1.0f},
-                                {230 / 255.0f, 97 / 255.0f, 0.0f, 1.0f},
-                                {240 / 255.0f, 228 / 255.0f, 66 / 255.0f, 1.0f}};
+// The battle's element colours, so items and units look alike: ice, poison, fire, light.
+Color ElementColour(int element) {
+    Renderer::Rgb rgb = Renderer::ElementColor(element);
+    return {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
+}
 
 Color Shade(Color c, float factor) {
     return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
@@ -40,25 +41,6 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-std::vector<SDL_FPoint> RegularPolygon(SDL_FPoint centre, float radius, int sides, float turn) {
-    std::vector<SDL_FPoint> points;
-    for (int i = 0; i < sides; ++i) {
-        float a = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        points.push_back({centre.x + radius * std::cos(a), centre.y - radius * std::sin(a)});
-    }
-    return points;
-}
-
-std::vector<SDL_FPoint> Star(SDL_FPoint centre, float outer, float inner, int tips) {
-    std::vector<SDL_FPoint> points;
-    for (int i = 0; i < tips * 2; ++i) {
-        float r = i % 2 == 0 ? outer : inner;
-        float a = kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(tips);
-        points.push_back({centre.x + r * std::cos(a), centre.y - r * std::sin(a)});
-    }
-    return points;
 }
 
 int Digit(char c) {
@@ -359,7 +341,7 @@ void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
 }
 
 void SpriteArt::Element(int element, SDL_FPoint c, float s) {
-    Color color = kElements[std::clamp(element, 0, 3)];
+    Color color = ElementColour(element);
     FillCircle(c, s * 0.95f, kWhite);
     FillCircle(c, s * 0.82f, color);
     ElementMark(element, c, s * 0.55f, std::max(1.5f, s * 0.14f), kInk);
@@ -486,7 +468,7 @@ void SpriteArt::Option(int option, SDL_FPoint c, float s, Color ink) {
 void SpriteArt::Penta(bool archer, int element, int tier, int option, SDL_FPoint c, float s) {
     SDL_FPoint at{c.x, c.y - s * 0.08f};
     float r = s * 0.58f;
-    UnitBody(archer, at, r, kElements[element], kWhite);
+    UnitBody(archer, at, r, ElementColour(element), kWhite);
     float m = r * (archer ? 0.32f : 0.42f);
     ElementMark(element, {at.x, at.y + (archer ? r * 0.12f : 0.0f)}, m, std::max(1.5f, r * 0.09f), kInk);
     float pip = s * 0.16f;
