@@ -50,6 +50,13 @@ BoxCollider* AddTouchArea(GameObject* object, float width, float height, int dep
     return area;
 }
 
+// A label's text is about 30 units high at scale 1; this sets it to `height` units.
+Label* Sized(Label* label, float height) {
+    const float scale = height / 30.0f;
+    label->transform().localScale = {scale, scale, 1.0f};
+    return label;
+}
+
 Label* AddLocalizedLabel(const std::string& name, GameObject* parent, Vector3 position, int index) {
     auto* label = Ui(name, parent, position)->AddComponent<Label>();
     auto* localized = label->gameObject->AddComponent<UI_Localization_UITEXT>();
@@ -61,13 +68,16 @@ Label* AddLocalizedLabel(const std::string& name, GameObject* parent, Vector3 po
 GameObject* BuildQuitPopup(GameObject* uiRoot) {
     GameObject* popup = Ui("g_GameExitPopup", uiRoot);
     AddTouchArea(popup, UIRoot::kWidth, UIRoot::kHeight, kPopupDepth);
-    AddSprite(Ui("BG", popup), "popup_bg", 560, 360);
-    AddLocalizedLabel("Label_Text", popup, {0.0f, 60.0f, 0.0f}, 24);
+    // The title stays visible but dimmed behind the question.
+    AddSprite(popup, "popup_bg", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight))
+        ->color.a = 0.75f;
+    AddSprite(Ui("BG", popup), "popup_bg", 600, 380);
+    Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 60.0f, 0.0f}, 24), 30.0f);
 
     GameObject* quit = Ui("GAME_EXIT", popup, {110.0f, -120.0f, 0.0f});
     AddSprite(quit, "btn_yellow", 200, 80);
     AddTouchArea(quit, 200.0f, 80.0f, kPopupDepth + 1);
-    AddLocalizedLabel("Label", quit, {0.0f, 0.0f, 0.0f}, 23);
+    Sized(AddLocalizedLabel("Label", quit, {0.0f, 0.0f, 0.0f}, 23), 30.0f);
     auto* exit = quit->AddComponent<ButtonManager>();
     exit->_buttonType = ButtonManager::GAME_EXIT;
     exit->g_Window = popup;
@@ -75,7 +85,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     GameObject* cancel = Ui("Button_Cancel", popup, {-110.0f, -120.0f, 0.0f});
     AddSprite(cancel, "btn_gray", 200, 80);
     AddTouchArea(cancel, 200.0f, 80.0f, kPopupDepth + 1);
-    AddLocalizedLabel("Label", cancel, {0.0f, 0.0f, 0.0f}, 22);
+    Sized(AddLocalizedLabel("Label", cancel, {0.0f, 0.0f, 0.0f}, 22), 30.0f);
     cancel->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
 
     popup->SetActive(false);
@@ -90,8 +100,21 @@ void BuildIntro() {
 
     AddSprite(Ui("BG", uiRoot), "title_bg", static_cast<int>(UIRoot::kWidth),
               static_cast<int>(UIRoot::kHeight));
-    GameObject* title = Ui("Title", uiRoot, {0.0f, 260.0f, 0.0f});
-    AddLocalizedLabel("Label_Title", title, {0.0f, 0.0f, 0.0f}, 71);
+    // The game's two kinds of hero under the title, its four elements between them.
+    GameObject* heroes = Ui("TitleHeroes", uiRoot, {0.0f, 90.0f, 0.0f});
+    AddSprite(Ui("Hero_Archer", heroes, {-150.0f, 0.0f, 0.0f}), "icon_archer", 200, 200);
+    AddSprite(Ui("Hero_Wizard", heroes, {150.0f, 0.0f, 0.0f}), "icon_wizard", 200, 200);
+    for (int element = 1; element <= 4; ++element) {
+        const float y = 75.0f - 50.0f * static_cast<float>(element - 1);
+        AddSprite(Ui("Element_0" + std::to_string(element), heroes, {0.0f, y, 0.0f}),
+                  "elements0" + std::to_string(element), 44, 44);
+    }
+
+    GameObject* title = Ui("Title", uiRoot, {0.0f, 330.0f, 0.0f});
+    Label* titleText = Sized(AddLocalizedLabel("Label_Title", title, {0.0f, 0.0f, 0.0f}, 71), 46.0f);
+    titleText->applyGradient = true;
+    titleText->gradientTop = {1.0f, 0.92f, 0.55f, 1.0f};
+    titleText->gradientBottom = {0.95f, 0.55f, 0.15f, 1.0f};
     auto* titleTween = title->AddComponent<TweenScale>();
     titleTween->from = {0.0f, 0.0f, 1.0f};
     titleTween->to = {1.0f, 1.0f, 1.0f};
@@ -99,17 +122,18 @@ void BuildIntro() {
 
     FadeManager* fade = BuildFadeManager(uiRoot);
 
-    GameObject* startButton = Ui("g_GameStartButton", uiRoot, {0.0f, -360.0f, 0.0f});
-    AddSprite(startButton, "btn_start", 360, 120);
+    GameObject* startButton = Ui("g_GameStartButton", uiRoot, {0.0f, -340.0f, 0.0f});
+    AddSprite(startButton, "btn_start", 420, 130);
     auto* start = startButton->AddComponent<GameStart>();
     start->_introManager = intro;
-    start->_startCollider = AddTouchArea(startButton, 360.0f, 120.0f);
+    start->_startCollider = AddTouchArea(startButton, 420.0f, 130.0f);
     start->_fadeManager = fade;
-    AddLocalizedLabel("Label", startButton, {0.0f, 0.0f, 0.0f}, 33);
+    Sized(AddLocalizedLabel("Label", startButton, {0.0f, 0.0f, 0.0f}, 33), 48.0f);
     startButton->SetActive(false);
     titleTween->onFinished.push_back([start] { start->TweenComplete(); });
 
-    auto* loadData = Ui("lbl_LoadData", uiRoot, {0.0f, -480.0f, 0.0f})->AddComponent<Label>();
+    // Under the start button.
+    auto* loadData = Sized(Ui("lbl_LoadData", uiRoot, {0.0f, -470.0f, 0.0f})->AddComponent<Label>(), 30.0f);
     loadData->SetText("Loading");
     loadData->gameObject->SetActive(false);
 

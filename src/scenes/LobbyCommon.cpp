@@ -44,6 +44,13 @@ Label* AddLabel(const std::string& name, GameObject* parent, Vector3 position, c
     return label;
 }
 
+// A label's text is about 30 units high at scale 1; this sets it to `height` units.
+Label* Sized(Label* label, float height) {
+    const float scale = height / 30.0f;
+    label->transform().localScale = {scale, scale, 1.0f};
+    return label;
+}
+
 // A label that fills itself with text `index` each time it is shown.
 Label* AddLocalizedLabel(const std::string& name, GameObject* parent, Vector3 position, int index) {
     Label* label = AddLabel(name, parent, position);
@@ -72,7 +79,7 @@ GameObject* AddCloseButton(GameObject* window, Vector3 position) {
     GameObject* close = Ui("Button_Cancel", window, position);
     AddSprite(close, "btn_gray", 200, 80);
     AddTouchArea(close, 200.0f, 80.0f, kPopupDepth + 1);
-    AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22);
+    Sized(AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22), 30.0f);
     close->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(false); });
     return close;
 }
@@ -81,32 +88,38 @@ GameObject* AddCloseButton(GameObject* window, Vector3 position) {
 GameObject* AddWindow(const std::string& name, GameObject* parent) {
     GameObject* window = Ui(name, parent);
     AddTouchArea(window, 720.0f, 1280.0f, kPopupDepth);
-    AddSprite(Ui("BG", window), "popup_bg", 560, 360);
+    // The screen behind stays visible but dimmed, so the window reads as the one thing to answer.
+    AddSprite(window, "popup_bg", 720, 1280)->color.a = 0.75f;
+    AddSprite(Ui("BG", window), "popup_bg", 600, 380);
     window->SetActive(false);
     return window;
 }
 
 CommonInfo* BuildCurrencies(GameObject* uiRoot) {
-    GameObject* root = Ui("CommonInfo", uiRoot, {0.0f, 590.0f, 0.0f});
+    GameObject* root = Ui("CommonInfo", uiRoot, {0.0f, 580.0f, 0.0f});
     auto* info = root->AddComponent<CommonInfo>();
-    AddSprite(Ui("Icon_Jewel", root, {80.0f, 0.0f, 0.0f}), "icon_crystal", 36, 36);
-    info->lbl_myPearl = AddLabel("lbl_myPearl", root, {150.0f, 0.0f, 0.0f}, "0");
-    AddSprite(Ui("Icon_RuneStone", root, {220.0f, 0.0f, 0.0f}), "icon_runestone", 36, 36);
-    info->lbl_myRuneStone = AddLabel("lbl_myRuneStone", root, {290.0f, 0.0f, 0.0f}, "0");
+    AddSprite(Ui("Icon_Jewel", root, {85.0f, 0.0f, 0.0f}), "icon_crystal", 42, 42);
+    info->lbl_myPearl = Sized(AddLabel("lbl_myPearl", root, {155.0f, 0.0f, 0.0f}, "0"), 28.0f);
+    AddSprite(Ui("Icon_RuneStone", root, {230.0f, 0.0f, 0.0f}), "icon_runestone", 42, 42);
+    info->lbl_myRuneStone = Sized(AddLabel("lbl_myRuneStone", root, {300.0f, 0.0f, 0.0f}, "0"), 28.0f);
     // The player panel shows the rank here, so the lobby has no icon of its own.
     info->_rankIcon = RankIconTemplates();
     return info;
 }
 
 UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
-    GameObject* root = Ui("PlayerInfo", uiRoot, {-230.0f, 570.0f, 0.0f});
+    // The rank badge on the left, then the nickname over the level and its experience gauge.
+    GameObject* root = Ui("PlayerInfo", uiRoot, {-250.0f, 580.0f, 0.0f});
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
-    panel->lbl_NickName = AddLabel("Label_NickName", root, {20.0f, 25.0f, 0.0f});
-    panel->lbl_Level = AddLabel("Label_Level", root, {20.0f, -10.0f, 0.0f}, "Lv. 1");
-    GameObject* gauge = Ui("Gauge_Exp", root, {20.0f, -40.0f, 0.0f});
-    panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 160, 14);
-    panel->t_RankIconParent = Ui("RankIcon", root, {-110.0f, 30.0f, 0.0f});
+    panel->lbl_NickName = Sized(AddLabel("Label_NickName", root, {90.0f, 24.0f, 0.0f}), 28.0f);
+    panel->lbl_Level = Sized(AddLabel("Label_Level", root, {38.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f);
+    GameObject* gauge = Ui("Gauge_Exp", root, {160.0f, -24.0f, 0.0f});
+    panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 150, 18);
+    // The badge hangs below and right of its parent; the parent is placed so the badge's centre
+    // lands left of the texts, and scaled so the badge matches their two lines.
+    panel->t_RankIconParent = Ui("RankIcon", root, {-110.0f, 60.0f, 0.0f});
+    panel->t_RankIconParent->transform.localScale = {1.3f, 1.3f, 1.0f};
     panel->RankIconDepth = 1;
     return panel;
 }
@@ -117,8 +130,8 @@ void BuildToast() {
     auto* toast = root->AddComponent<GlobalToast>();
     GameObject* shown = Ui("Toast", root, {0.0f, 200.0f, 0.0f});
     toast->oGlobalToast = shown;
-    toast->sprite_BG = AddSprite(shown, "toast_bg", 520, 70);
-    toast->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
+    toast->sprite_BG = AddSprite(shown, "toast_bg", 600, 90);
+    toast->lbl_Msg = Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 28.0f);
     toast->_tweenScale = shown->AddComponent<TweenScale>();
     toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
     toast->_tweenScale->duration = 0.15f;
@@ -138,10 +151,11 @@ void BuildToast() {
 void BuildEventNotice() {
     GameObject* root = Ui("EventNotice", nullptr);
     auto* notice = root->AddComponent<EventNotice>();
-    GameObject* shown = Ui("Notice", root, {0.0f, 420.0f, 0.0f});
+    // Just under the player panel, clear of the tabs' titles.
+    GameObject* shown = Ui("Notice", root, {0.0f, 480.0f, 0.0f});
     notice->oGlobalToast = shown;
-    notice->sprite_BG = AddSprite(shown, "notice_bg", 640, 60);
-    notice->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
+    notice->sprite_BG = AddSprite(shown, "notice_bg", 680, 70);
+    notice->lbl_Msg = Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 26.0f);
     notice->_tweenScale = shown->AddComponent<TweenScale>();
     notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};
     notice->_tweenScale->duration = 0.2f;
@@ -161,16 +175,18 @@ void BuildShopPopups(GameObject* uiRoot) {
     for (size_t slot = 0; slot < names.size(); ++slot) {
         GameObject* window = AddWindow(names[slot], root);
         popup->g_SystemPopup[slot] = window;
-        popup->lbl_Text[slot] = AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f});
+        popup->lbl_Text[slot] = Sized(AddLabel("Label_Text", window, {0.0f, 80.0f, 0.0f}), 28.0f);
         if (slot == static_cast<size_t>(SystempPopup::PopupType::TypeB)) {
             popup->sprite_CurrencyIcon[slot] =
-                AddSprite(Ui("Icon_Currency", window, {-40.0f, -20.0f, 0.0f}), "icon_crystal", 27, 27);
-            popup->lbl_CurrencyValue[slot] = AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f});
+                AddSprite(Ui("Icon_Currency", window, {-50.0f, 0.0f, 0.0f}), "icon_crystal", 27, 27);
+            popup->sprite_CurrencyIcon[slot]->transform().localScale = {1.4f, 1.4f, 1.0f};
+            popup->lbl_CurrencyValue[slot] =
+                Sized(AddLabel("Label_CurrencyValue", window, {30.0f, 0.0f, 0.0f}), 30.0f);
         }
         GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
         AddSprite(confirm, "btn_yellow", 200, 80);
         AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-        AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23);
+        Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f);
         auto* confirmButton = confirm->AddComponent<SystemPopupConfirm>();
         confirmButton->g_SystemPopup = window;
         popup->_systemPopupConfirm[slot] = confirmButton;
@@ -185,11 +201,11 @@ void BuildQuitPopup() {
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root);
     manager->g_UiPopup = window;
-    manager->lbl_Text = AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f});
+    manager->lbl_Text = Sized(AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f}), 30.0f);
     GameObject* ok = Ui("Button_OK", window, {110.0f, -120.0f, 0.0f});
     AddSprite(ok, "btn_yellow", 200, 80);
     AddTouchArea(ok, 200.0f, 80.0f, kPopupDepth + 1);
-    AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23);
+    Sized(AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23), 30.0f);
     ok->AddComponent<Popup_OK>()->g_Window = window;
     AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
 }
@@ -224,7 +240,7 @@ void BuildTabBar(GameObject* uiRoot) {
         GameObject* off = Ui("Disable", object);
         AddSprite(off, "tab_off", 144, 100);
         off->SetActive(index != kOpenTab);
-        AddLocalizedLabel("Label", object, {0.0f, -30.0f, 0.0f}, kTabs[slot].text);
+        Sized(AddLocalizedLabel("Label", object, {0.0f, 0.0f, 0.0f}, kTabs[slot].text), 28.0f);
         owner->g_TabButton_Enable.push_back(on);
         owner->g_TabButton_Disable.push_back(off);
         owner->g_TabUI.push_back(screen);
@@ -232,21 +248,25 @@ void BuildTabBar(GameObject* uiRoot) {
 }
 
 void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
-    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {150.0f, 25.0f, 0.0f});
-    AddSprite(open, "btn_edit", 48, 48);
-    AddTouchArea(open, 48.0f, 48.0f, 1);
+    // Right of the nickname; the touch area is larger than the pencil so a thumb finds it.
+    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {240.0f, 24.0f, 0.0f});
+    AddSprite(open, "btn_edit", 52, 52);
+    AddTouchArea(open, 80.0f, 80.0f, 1);
 
     GameObject* window = AddWindow("Window_NickName", uiRoot);
-    AddLocalizedLabel("Label_Title", window, {0.0f, 100.0f, 0.0f}, 57);
+    Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 110.0f, 0.0f}, 57), 30.0f);
     GameObject* field = Ui("Input_NickName", window, {0.0f, 20.0f, 0.0f});
-    AddSprite(field, "input_bg", 400, 70);
-    AddTouchArea(field, 400.0f, 70.0f, kPopupDepth + 1);
+    AddSprite(field, "input_bg", 440, 90);
+    AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
     auto* input = field->AddComponent<TextInput>();
     input->characterLimit = 12;
+    // The field shows what has been typed so far.
+    Label* typed = Sized(AddLabel("Label_Input", field, {0.0f, 0.0f, 0.0f}), 30.0f);
+    input->onChange.push_back([input, typed] { typed->SetText(input->value()); });
     GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
     AddSprite(confirm, "btn_yellow", 200, 80);
     AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-    AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23);
+    Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f);
     auto* setNickName = confirm->AddComponent<UISetNickName>();
     setNickName->_inputText = input;
     setNickName->_uiPlayerInfo = panel;

@@ -26,76 +26,100 @@ constexpr int kEntryDepth = 1;
 constexpr int kMenuDepth = 5;
 constexpr int kPopupDepth = 10;
 
+// The inventory shows all 60 places at once, eight to a row, between its header and the tab bar.
+constexpr int kPerRow = 8;
+constexpr float kCellWidth = 84.0f;
+constexpr float kCellHeight = 79.0f;
+constexpr int kEntryWidth = 80;
+constexpr int kEntryHeight = 76;
+constexpr float kHeaderY = 180.0f;
+
+void Scale(GameObject* object, float factor) {
+    object->transform.localScale = {factor, factor, 1.0f};
+}
+
+// A popup button: its face and its caption.
+GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
+    W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
+    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f);
+    return button;
+}
+
 // One inventory entry showing item `index`: its picture, type, tier, the equipped mark and the
 // new-item badge.
 Template EntryTemplate(int index) {
     return [index]() {
-        GameObject* root =
-            W::Blocker("Penta_" + std::to_string(index), nullptr, {0.0f, 0.0f}, 110, 110, kEntryDepth);
+        GameObject* root = W::Blocker("Penta_" + std::to_string(index), nullptr, {0.0f, 0.0f}, kEntryWidth,
+                                      kEntryHeight, kEntryDepth);
         auto* entry = root->AddComponent<UIPentagonInfo>();
         entry->Index = index;
-        PentagonData::SetPentaImage(W::Picture("Image", root, {0.0f, 0.0f}, "", 100, 100), index);
-        PentagonData::SetPentaWarriorType(W::Picture("Type", root, {-36.0f, 36.0f}, "", 24, 24), index);
-        PentagonData::SetPentaTierImage(W::Picture("Tier", root, {30.0f, -38.0f}, "", 12, 18), index);
-        entry->g_EquipImage = W::Picture("Equip", root, {36.0f, 36.0f}, "icon_equip", 28, 28)->gameObject;
+        PentagonData::SetPentaImage(W::Picture("Image", root, {0.0f, 2.0f}, "", 70, 70), index);
+        PentagonData::SetPentaWarriorType(W::Picture("Type", root, {-28.0f, 26.0f}, "", 22, 22), index);
+        PentagonData::SetPentaTierImage(W::Picture("Tier", root, {0.0f, -30.0f}, "", 12, 18), index);
+        entry->g_EquipImage = W::Picture("Equip", root, {28.0f, 26.0f}, "icon_equip", 24, 24)->gameObject;
         entry->g_EquipImage->SetActive(false);
-        entry->g_NewImage = W::Picture("New", root, {-30.0f, -36.0f}, "icon_new", 36, 20)->gameObject;
+        entry->g_NewImage = W::Picture("New", root, {-24.0f, -28.0f}, "icon_new", 32, 18)->gameObject;
         entry->g_NewImage->SetActive(false);
         return root;
     };
 }
 
 void BuildEquipment(UIPentagonManager* screen, GameObject* root) {
-    GameObject* slots = W::Panel("EquipSlots", root, {0.0f, 420.0f});
+    // The six slots in one row under the player panel, so the inventory keeps most of the screen.
+    GameObject* slots = W::Panel("EquipSlots", root, {0.0f, 450.0f});
     for (int slot = 1; slot <= 6; ++slot) {
-        // The six slots stand around a pentagon-like ring, two rows of three.
-        float x = -220.0f + 220.0f * static_cast<float>((slot - 1) % 3);
-        float y = slot <= 3 ? 70.0f : -70.0f;
-        GameObject* frame = W::Panel("Slot0" + std::to_string(slot), slots, {x, y});
-        W::Picture("Frame", frame, {0.0f, 0.0f}, "slot_frame", 120, 120);
+        float x = -280.0f + 112.0f * static_cast<float>(slot - 1);
+        GameObject* frame = W::Panel("Slot0" + std::to_string(slot), slots, {x, 0.0f});
+        W::Picture("Frame", frame, {0.0f, 0.0f}, "slot_frame", 100, 100);
         auto* piece = frame->AddComponent<UIPentagonPieceInfo>();
-        piece->sprite_Image = W::Picture("Image", frame, {0.0f, 0.0f}, "", 100, 100);
+        piece->sprite_Image = W::Picture("Image", frame, {0.0f, 0.0f}, "", 84, 84);
         piece->sprite_Image->gameObject->SetActive(false);
         screen->_uiPentagonPieceInfo[static_cast<size_t>(slot - 1)] = piece;
     }
 
-    W::Caption("EquipOptionTitle", root, {-180.0f, 250.0f}, 48);
-    GameObject* options = W::Panel("OptionGrid", root, {-300.0f, 210.0f});
+    // Two columns under the slots: the equipped options on the left, the set bonuses on the right.
+    // Texts are centred, so each stands to the right of its icon with room for the longest line.
+    W::Sized(W::Caption("EquipOptionTitle", root, {-190.0f, 378.0f}, 48), 26.0f);
+    GameObject* options = W::Panel("OptionGrid", root, {-320.0f, 348.0f});
     screen->_OptionGrid = options->AddComponent<Grid>();
     screen->_OptionGrid->arrangement = Grid::Arrangement::Vertical;
-    screen->_OptionGrid->cellHeight = 34.0f;
+    screen->_OptionGrid->cellHeight = 27.0f;
     for (int option = 1; option <= 6; ++option) {
         GameObject* row = W::Panel("Option0" + std::to_string(option), options, {0.0f, 0.0f});
         screen->sprite_OptionIcon[static_cast<size_t>(option - 1)] =
-            W::Picture("Icon", row, {0.0f, 0.0f}, "icon_archer", 28, 28);
-        screen->lbl_OptionText[static_cast<size_t>(option - 1)] = W::Text("Text", row, {30.0f, 0.0f});
+            W::Picture("Icon", row, {0.0f, 0.0f}, "icon_archer", 24, 24);
+        screen->lbl_OptionText[static_cast<size_t>(option - 1)] =
+            W::Sized(W::Text("Text", row, {135.0f, 0.0f}), 23.0f);
         row->SetActive(false);
     }
 
     static constexpr int kSetTitles[2] = {49, 50};
     for (size_t set = 0; set < 2; ++set) {
         GameObject* row = W::Panel("SetOption0" + std::to_string(set + 1), root,
-                                   {80.0f, 250.0f - 110.0f * static_cast<float>(set)});
-        W::Caption("Title", row, {0.0f, 0.0f}, kSetTitles[set]);
-        screen->g_NoSetOptionText[set] = W::Caption("NoSet", row, {0.0f, -40.0f}, 38)->gameObject;
-        screen->lbl_SetOptionText[set] = W::Text("Text", row, {30.0f, -40.0f});
+                                   {185.0f, 378.0f - 84.0f * static_cast<float>(set)});
+        W::Sized(W::Caption("Title", row, {0.0f, 0.0f}, kSetTitles[set]), 26.0f);
+        screen->g_NoSetOptionText[set] =
+            W::Sized(W::Caption("NoSet", row, {0.0f, -34.0f}, 38), 23.0f)->gameObject;
+        screen->lbl_SetOptionText[set] = W::Sized(W::Text("Text", row, {20.0f, -34.0f}), 23.0f);
+        // Far enough left of the text's centre to clear the longest bonus line.
         screen->sprite_SetOptionIcon[set] =
-            W::Picture("Icon", screen->lbl_SetOptionText[set]->gameObject, {-30.0f, 0.0f}, "", 28, 28);
+            W::Picture("Icon", screen->lbl_SetOptionText[set]->gameObject, {-150.0f, 0.0f}, "", 28, 28);
         screen->lbl_SetOptionText[set]->gameObject->SetActive(false);
     }
 }
 
 void BuildInventory(UIPentagonManager* screen, GameObject* root) {
-    W::Caption("InventoryTitle", root, {-260.0f, 0.0f}, 43);
-    screen->lbl_PentaHaveCount = W::Text("HaveCount", root, {-150.0f, 0.0f}, "0/60");
+    W::Sized(W::Caption("InventoryTitle", root, {-280.0f, kHeaderY}, 43), 30.0f);
+    screen->lbl_PentaHaveCount = W::Sized(W::Text("HaveCount", root, {-170.0f, kHeaderY}, "0/60"), 30.0f);
 
-    GameObject* scroll = W::Panel("Scroll", root, {0.0f, -60.0f});
+    GameObject* scroll = W::Panel("Scroll", root, {0.0f, kHeaderY - 85.0f});
     screen->_scrollView_Slot = scroll->AddComponent<ScrollView>();
-    GameObject* slots = W::Panel("Slots", scroll, {-270.0f, 0.0f});
+    const float firstX = -kCellWidth * static_cast<float>(kPerRow - 1) * 0.5f;
+    GameObject* slots = W::Panel("Slots", scroll, {firstX, 0.0f});
     screen->_SlotParent = slots->AddComponent<Grid>();
-    screen->_SlotParent->cellWidth = 135.0f;
-    screen->_SlotParent->cellHeight = 135.0f;
-    screen->_SlotParent->maxPerLine = 5;
+    screen->_SlotParent->cellWidth = kCellWidth;
+    screen->_SlotParent->cellHeight = kCellHeight;
+    screen->_SlotParent->maxPerLine = kPerRow;
 
     for (int index = 100; index < 1000; ++index) {
         if (PentagonData::IsPentaIndex(index))
@@ -104,13 +128,22 @@ void BuildInventory(UIPentagonManager* screen, GameObject* root) {
 }
 
 void BuildFilter(UIPentagonManager* screen, GameObject* root) {
-    GameObject* button = W::Button("SortButton", root, {280.0f, 0.0f}, 70, 70, kEntryDepth,
+    GameObject* button = W::Button("SortButton", root, {300.0f, kHeaderY}, 80, 80, kEntryDepth,
                                    [screen] { screen->ShowSortList(); });
     screen->sprite_SortImage = button->AddComponent<Sprite>();
     screen->sprite_SortImage->spriteName = "icon_all";
+    screen->sprite_SortImage->SetDimensions(64, 64);
 
-    GameObject* menu = W::Panel("SortList", root, {280.0f, -290.0f});
+    // The menu drops down from the filter button over the inventory's right columns; its panel
+    // takes the touches between the choices.
+    constexpr float kChoiceStep = 84.0f;
+    GameObject* menu = W::Panel("SortList", root, {300.0f, kHeaderY - 90.0f - kChoiceStep * 3.0f});
     screen->g_SortList = menu;
+    constexpr int kMenuHeight = static_cast<int>(kChoiceStep * 7.0f) + 12;
+    auto* panel =
+        W::Blocker("BG", menu, {0.0f, 0.0f}, 96, kMenuHeight, kMenuDepth - 1)->AddComponent<Sprite>();
+    panel->spriteName = "popup_bg";
+    panel->SetDimensions(96, kMenuHeight);
     struct Choice {
         const char* name;
         const char* sprite;
@@ -127,50 +160,61 @@ void BuildFilter(UIPentagonManager* screen, GameObject* root) {
     };
     for (size_t k = 0; k < 7; ++k) {
         const Choice& choice = kChoices[k];
-        GameObject* item = W::Button(choice.name, menu, {0.0f, 240.0f - 80.0f * static_cast<float>(k)}, 70,
-                                     70, kMenuDepth, [screen, pick = choice.pick] { (screen->*pick)(); });
-        item->AddComponent<Sprite>()->spriteName = choice.sprite;
+        GameObject* item = W::Button(choice.name, menu, {0.0f, kChoiceStep * (3.0f - static_cast<float>(k))},
+                                     80, 80, kMenuDepth, [screen, pick = choice.pick] { (screen->*pick)(); });
+        auto* face = item->AddComponent<Sprite>();
+        face->spriteName = choice.sprite;
+        face->SetDimensions(64, 64);
         screen->g_SortSelectImage[k] =
-            W::Picture("Select", item, {0.0f, 0.0f}, "select_mark", 76, 76)->gameObject;
+            W::Picture("Select", item, {0.0f, 0.0f}, "select_mark", 80, 80)->gameObject;
         screen->g_SortSelectImage[k]->SetActive(k == 0);
     }
     menu->SetActive(false);
 }
 
 void BuildPopup(UIPentagonManager* screen, GameObject* root) {
-    GameObject* popupObject = W::Blocker("PentaInfoPopup", root, {0.0f, 0.0f}, 720, 1280, kPopupDepth);
+    GameObject* popupObject = W::Backdrop("PentaInfoPopup", root, kPopupDepth);
+    W::Picture("BG", popupObject, {0.0f, 0.0f}, "popup_bg", 620, 780);
     auto* popup = popupObject->AddComponent<UIPentagonInfoPopup>();
     popup->_uiPentagonManager = screen;
     screen->_uiPentagonInfoPopup = popup;
 
-    W::Caption("Title", popupObject, {0.0f, 300.0f}, 47);
-    popup->sprite_PentaImage = W::Picture("Image", popupObject, {0.0f, 180.0f}, "", 160, 160);
-    popup->sprite_PentaWarriorType = W::Picture("Type", popupObject, {-60.0f, 240.0f}, "", 32, 32);
-    popup->sprite_PentaGrade = W::Picture("Tier", popupObject, {60.0f, 120.0f}, "", 12, 18);
-    popup->lbl_PentalName = W::Text("Name", popupObject, {0.0f, 80.0f});
-    popup->sprite_OptionWarriorType01 = W::Picture("OptionType01", popupObject, {-200.0f, 20.0f}, "", 28, 28);
-    popup->lbl_Option01 = W::Text("Option01", popupObject, {-160.0f, 20.0f});
-    W::Caption("SetTitle01", popupObject, {-200.0f, -30.0f}, 49);
+    // The item with its type and tier on top, its name, then its three option lines, each under
+    // the heading it belongs to, and the actions along the bottom.
+    W::Sized(W::Caption("Title", popupObject, {0.0f, 340.0f}, 47), 34.0f);
+    popup->sprite_PentaImage = W::Picture("Image", popupObject, {0.0f, 210.0f}, "", 170, 170);
+    popup->sprite_PentaWarriorType = W::Picture("Type", popupObject, {-120.0f, 270.0f}, "", 44, 44);
+    popup->sprite_PentaGrade = W::Picture("Tier", popupObject, {0.0f, 105.0f}, "", 12, 18);
+    Scale(popup->sprite_PentaGrade->gameObject, 1.6f);
+    popup->lbl_PentalName = W::Sized(W::Text("Name", popupObject, {0.0f, 60.0f}), 32.0f);
+    popup->sprite_OptionWarriorType01 = W::Picture("OptionType01", popupObject, {-240.0f, 5.0f}, "", 32, 32);
+    popup->lbl_Option01 = W::Sized(W::Text("Option01", popupObject, {0.0f, 5.0f}), 28.0f);
+    W::Sized(W::Caption("SetTitle01", popupObject, {0.0f, -50.0f}, 49), 24.0f)->color = {0.7f, 0.8f, 1.0f,
+                                                                                         1.0f};
     popup->sprite_OptionWarriorType02 =
-        W::Picture("OptionType02", popupObject, {-200.0f, -70.0f}, "", 28, 28);
-    popup->lbl_Option02 = W::Text("Option02", popupObject, {-160.0f, -70.0f});
-    W::Caption("SetTitle02", popupObject, {-200.0f, -120.0f}, 50);
+        W::Picture("OptionType02", popupObject, {-240.0f, -90.0f}, "", 32, 32);
+    popup->lbl_Option02 = W::Sized(W::Text("Option02", popupObject, {0.0f, -90.0f}), 28.0f);
+    W::Sized(W::Caption("SetTitle02", popupObject, {0.0f, -145.0f}, 50), 24.0f)->color = {0.7f, 0.8f, 1.0f,
+                                                                                          1.0f};
     popup->sprite_OptionElementalType03 =
-        W::Picture("OptionElement03", popupObject, {-200.0f, -160.0f}, "", 28, 28);
-    popup->lbl_Option03 = W::Text("Option03", popupObject, {-160.0f, -160.0f});
+        W::Picture("OptionElement03", popupObject, {-240.0f, -185.0f}, "", 32, 32);
+    popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -185.0f}), 28.0f);
 
-    popup->g_EquipButton = W::Button("SetEquip", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
-                                     [popup] { popup->SetEquip(); });
-    W::Caption("Caption", popup->g_EquipButton, {0.0f, 0.0f}, 51);
-    popup->g_ClearButton = W::Button("SetClear", popupObject, {-120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
-                                     [popup] { popup->SetClear(); });
-    W::Caption("Caption", popup->g_ClearButton, {0.0f, 0.0f}, 52);
-    W::Button("SetRemove", popupObject, {120.0f, -260.0f}, 180, 70, kPopupDepth + 1,
-              [popup] { popup->SetRemove(); })
-        ->AddComponent<Sprite>()
-        ->spriteName = "icon_trash";
-    W::Button("CloseButton", popupObject, {280.0f, 320.0f}, 60, 60, kPopupDepth + 1,
-              [popupObject] { popupObject->SetActive(false); });
+    constexpr float kActionsY = -300.0f;
+    popup->g_EquipButton = Faced(W::Button("SetEquip", popupObject, {-180.0f, kActionsY}, 200, 90,
+                                           kPopupDepth + 1, [popup] { popup->SetEquip(); }),
+                                 "btn_yellow", 200, 90, 51);
+    popup->g_ClearButton = Faced(W::Button("SetClear", popupObject, {-180.0f, kActionsY}, 200, 90,
+                                           kPopupDepth + 1, [popup] { popup->SetClear(); }),
+                                 "btn_yellow", 200, 90, 52);
+    auto* trash = W::Button("SetRemove", popupObject, {0.0f, kActionsY}, 100, 90, kPopupDepth + 1, [popup] {
+                      popup->SetRemove();
+                  })->AddComponent<Sprite>();
+    trash->spriteName = "icon_trash";
+    trash->SetDimensions(64, 64);
+    Faced(W::Button("CloseButton", popupObject, {180.0f, kActionsY}, 200, 90, kPopupDepth + 1,
+                    [popupObject] { popupObject->SetActive(false); }),
+          "btn_gray", 200, 90, 22);
     popupObject->SetActive(false);
 }
 

@@ -15,7 +15,11 @@ namespace {
 
 using W = LobbyWidgets;
 
-constexpr float kPanelWidth = 720.0f;
+// Narrower than the screen, so the neighbouring mode's card peeks in at the edge and shows that the
+// carousel swipes.
+constexpr float kPanelWidth = 560.0f;
+constexpr int kCardWidth = 500;
+constexpr int kCardHeight = 380;
 
 template <class T>
 T* ComponentOf(GameObject* parent, const char* childName) {
@@ -26,7 +30,7 @@ T* ComponentOf(GameObject* parent, const char* childName) {
 GameObject* PlayButton(const char* name, GameObject* parent, std::function<void()> onClick) {
     GameObject* button = W::Button(name, parent, {0.0f, 0.0f}, 360, 120, 2, std::move(onClick));
     W::Picture("Face", button, {0.0f, 0.0f}, "btn_play", 360, 120);
-    W::Caption("Label", button, {0.0f, 0.0f}, 33);
+    W::Sized(W::Caption("Label", button, {0.0f, 0.0f}, 33), 42.0f);
     return button;
 }
 
@@ -39,26 +43,28 @@ void BuildLobbyPlayModes(GameObject* uiRoot) {
     if (battleTab == nullptr) battleTab = uiRoot;
 
     // The carousel lies under the play buttons, so a swipe over the panels changes the mode.
-    GameObject* listObject = W::Blocker("PlayModeList", battleTab, {0.0f, 80.0f}, 720, 560, 1);
+    GameObject* listObject = W::Blocker("PlayModeList", battleTab, {0.0f, 140.0f}, 720, 500, 1);
     auto* list = listObject->AddComponent<SnapScrollList>();
     list->panelWidth = kPanelWidth;
     list->panelCount = 2;
     list->content = W::Panel("Content", listObject, {0.0f, 0.0f});
     list->onPanelChange = [lobby] { lobby->ChangePlayMode(); };
+    // Each card's title stands clear above its picture.
     GameObject* team = W::Panel("Panel_TEAM", list->content, {0.0f, 0.0f});
-    W::Picture("Picture", team, {0.0f, 40.0f}, "mode_team", 560, 400);
-    lobby->text_mode01 = W::Text("text_mode01", team, {0.0f, 240.0f});
+    W::Picture("Picture", team, {0.0f, 0.0f}, "mode_team", kCardWidth, kCardHeight);
+    lobby->text_mode01 = W::Sized(W::Text("text_mode01", team, {0.0f, 230.0f}), 40.0f);
     GameObject* pvp = W::Panel("Panel_PVP", list->content, {kPanelWidth, 0.0f});
-    W::Picture("Picture", pvp, {0.0f, 40.0f}, "mode_pvp", 560, 400);
-    lobby->text_mode02 = W::Text("text_mode02", pvp, {0.0f, 240.0f});
+    W::Picture("Picture", pvp, {0.0f, 0.0f}, "mode_pvp", kCardWidth, kCardHeight);
+    lobby->text_mode02 = W::Sized(W::Text("text_mode02", pvp, {0.0f, 230.0f}), 40.0f);
     lobby->_playModeList = list;
 
-    W::Button("GotoGameMode_TEAM", battleTab, {-320.0f, 80.0f}, 70, 120, 2,
+    // Over the screen's edges, where the other card peeks in: a tap there moves to that mode.
+    W::Button("GotoGameMode_TEAM", battleTab, {-320.0f, 140.0f}, 80, 380, 2,
               [lobby] { lobby->GotoGameMode_TEAM(); });
-    W::Button("GotoGameMode_PVP", battleTab, {320.0f, 80.0f}, 70, 120, 2,
+    W::Button("GotoGameMode_PVP", battleTab, {320.0f, 140.0f}, 80, 380, 2,
               [lobby] { lobby->GotoGameMode_PVP(); });
 
-    GameObject* buttons = W::Panel("PlayButtons", battleTab, {0.0f, -170.0f});
+    GameObject* buttons = W::Panel("PlayButtons", battleTab, {0.0f, -150.0f});
     lobby->Button_TeamPlay = PlayButton("Button_TeamPlay", buttons, [lobby] { lobby->PlayTeamMode(); });
     lobby->Button_PvpPlay = PlayButton("Button_PvpPlay", buttons, [lobby] { lobby->PlayPvpMode(); });
     lobby->Button_PvpPlay->SetActive(false);
@@ -74,7 +80,7 @@ void BuildLobbyPlayModes(GameObject* uiRoot) {
         GameObject* shopTab = tabBar != nullptr ? tabBar->FindChild("TabButton_01") : nullptr;
         if (shopTab != nullptr && ui->g_MainTabNotice_SHOP == nullptr) {
             ui->g_MainTabNotice_SHOP =
-                W::Picture("g_MainTabNotice_SHOP", shopTab, {50.0f, 35.0f}, "icon_notice", 32, 32)
+                W::Picture("g_MainTabNotice_SHOP", shopTab, {52.0f, 32.0f}, "icon_notice", 32, 32)
                     ->gameObject;
             ui->g_MainTabNotice_SHOP->SetActive(false);
         }

@@ -36,15 +36,15 @@ GameObject* CloseButton(GameObject* window, Vector2 position, int depth) {
     GameObject* close =
         W::Button("Button_Close", window, position, 200, 80, depth, [window] { window->SetActive(false); });
     W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
-    W::Caption("Label", close, {0.0f, 0.0f}, 23);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f);
     return close;
 }
 
 UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
     GameObject* popup = W::Panel("Popup_Reward", uiRoot, {0.0f, 0.0f});
-    W::Blocker("Backdrop", popup, {0.0f, 0.0f}, 720, 1280, kPopupDepth);
-    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 420, 360);
-    W::Caption("Label_Title", popup, {0.0f, 130.0f}, 37);
+    W::Backdrop("Backdrop", popup, kPopupDepth);
+    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 480, 420);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 37), 36.0f);
     auto* rewards = popup->AddComponent<UIRewardManager>();
     rewards->_lobbyManager = lobby;
     const std::pair<int, const char*> icons[] = {{UIRewardManager::ICON_JEWEL, "icon_crystal"},
@@ -52,10 +52,10 @@ UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
                                                  {UIRewardManager::ICON_PVP_KEY, "icon_key"}};
     for (const auto& [number, sprite] : icons) {
         rewards->g_ItemIcon[number] = Hidden(
-            W::Picture("Icon_" + std::to_string(number), popup, {0.0f, 30.0f}, sprite, 120, 120)->gameObject);
+            W::Picture("Icon_" + std::to_string(number), popup, {0.0f, 50.0f}, sprite, 120, 120)->gameObject);
     }
-    rewards->lbl_ItemCount = W::Text("Label_ItemCount", popup, {0.0f, -60.0f});
-    CloseButton(popup, {0.0f, -130.0f}, kPopupDepth + 1);
+    rewards->lbl_ItemCount = W::Sized(W::Text("Label_ItemCount", popup, {0.0f, -45.0f}), 34.0f);
+    CloseButton(popup, {0.0f, -145.0f}, kPopupDepth + 1);
     Hidden(popup);
     return rewards;
 }
@@ -66,8 +66,8 @@ void BuildRowReward(UILevelReward* track, GameObject* rowObject, float x, int in
                     GameObject*& lock, GameObject*& complete) {
     GameObject* claim =
         W::Blocker("Button_Claim_" + std::to_string(index), rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 1);
-    W::Picture("Icon", claim, {-50.0f, 0.0f}, "icon_runestone", 30, 30);
-    amount = W::Text("Label_Value", claim, {20.0f, 0.0f});
+    W::Picture("Icon", claim, {-40.0f, 0.0f}, "icon_runestone", 34, 34);
+    amount = W::Sized(W::Text("Label_Value", claim, {20.0f, 0.0f}), 28.0f);
     auto* button = claim->AddComponent<UILevelRewardBTN>();
     button->_uiLevelReward = track;
     button->Index = index;
@@ -78,22 +78,23 @@ void BuildRowReward(UILevelReward* track, GameObject* rowObject, float x, int in
 
 UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewards) {
     GameObject* window = W::Panel("Window_LevelReward", uiRoot, {0.0f, 0.0f});
-    W::Blocker("Backdrop", window, {0.0f, 0.0f}, 720, 1280, kWindowDepth);
-    W::Picture("BG", window, {0.0f, 0.0f}, "popup_bg", 640, 1040);
-    W::Caption("Label_Title", window, {0.0f, 470.0f}, 53);
-    W::Caption("Label_Level", window, {-230.0f, 410.0f}, 55);
-    W::Caption("Label_Standard", window, {-40.0f, 410.0f}, 54);
-    W::Caption("Label_Special", window, {180.0f, 410.0f}, 56);
-    W::Caption("Label_SpecialNote", window, {100.0f, -400.0f}, 60);
+    // Below the player panel, so the level that unlocks the rewards stays in sight.
+    W::Backdrop("Backdrop", window, kWindowDepth);
+    W::Picture("BG", window, {0.0f, 0.0f}, "popup_bg", 660, 1010);
+    W::Sized(W::Caption("Label_Title", window, {0.0f, 462.0f}, 53), 36.0f);
+    W::Sized(W::Caption("Label_Level", window, {-240.0f, 405.0f}, 55), 24.0f);
+    W::Sized(W::Caption("Label_Standard", window, {-40.0f, 405.0f}, 54), 24.0f);
+    W::Sized(W::Caption("Label_Special", window, {180.0f, 405.0f}, 56), 24.0f);
+    W::Sized(W::Caption("Label_SpecialNote", window, {0.0f, -370.0f}, 60), 22.0f);
 
     auto* track = window->AddComponent<UILevelReward>();
     track->_uiRewardManager = rewards;
     for (int row = 0; row < UILevelReward::STEP_COUNT; ++row) {
         const int step = row + 1;
         GameObject* rowObject =
-            W::Panel("Row_" + std::to_string(step), window, {0.0f, 350.0f - 60.0f * static_cast<float>(row)});
+            W::Panel("Row_" + std::to_string(step), window, {0.0f, 345.0f - 58.0f * static_cast<float>(row)});
         auto* list = rowObject->AddComponent<UILevelRewardList>();
-        list->lbl_LevelText = W::Text("Label_LevelText", rowObject, {-230.0f, 0.0f});
+        list->lbl_LevelText = W::Sized(W::Text("Label_LevelText", rowObject, {-240.0f, 0.0f}), 28.0f);
         BuildRowReward(track, rowObject, -40.0f, step, list->lbl_RewardValue_Basic, list->g_RewardLock_Basic,
                        list->g_RewardComplete_Basic);
         BuildRowReward(track, rowObject, 180.0f, UILevelReward::SPECIAL_INDEX + step,
@@ -101,34 +102,41 @@ UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewar
                        list->g_RewardComplete_Special);
         track->_uiLevelRewardList[row] = list;
     }
-    CloseButton(window, {0.0f, -470.0f}, kWindowDepth + 3);
+    CloseButton(window, {0.0f, -447.0f}, kWindowDepth + 3);
     Hidden(window);
     return track;
 }
 
+constexpr int kClaimWidth = 160;
+constexpr int kClaimHeight = 90;
+constexpr float kClaimX = 225.0f;  ///< the claim button's place on its panel
+constexpr float kGaugeX = -70.0f;
+constexpr float kGaugeY = -25.0f;
+
 GameObject* ClaimButton(const std::string& name, GameObject* parent, Vector2 position,
                         std::function<void()> onClick) {
-    GameObject* button = W::Button(name, parent, position, 140, 70, 2, std::move(onClick));
-    W::Picture("Face", button, {0.0f, 0.0f}, "btn_yellow", 140, 70);
+    GameObject* button = W::Button(name, parent, position, kClaimWidth, kClaimHeight, 2, std::move(onClick));
+    W::Picture("Face", button, {0.0f, 0.0f}, "btn_yellow", kClaimWidth, kClaimHeight);
     return button;
 }
 
 void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManager* rewards) {
-    GameObject* root = W::Panel("PlayReward", battleTab, {0.0f, -330.0f});
+    GameObject* root = W::Panel("PlayReward", battleTab, {0.0f, -370.0f});
 
+    // The title over the gauge on the left, the claim button on the right.
     GameObject* team = W::Panel("TeamPlay_REWARD", root, {0.0f, 0.0f});
-    W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 640, 120);
-    W::Caption("Label_Title", team, {-200.0f, 30.0f}, 34);
-    W::Picture("GaugeBack", team, {-40.0f, -20.0f}, "gauge_back", 300, 24);
-    GameObject* teamButton = ClaimButton("GetReward_TEAM", team, {240.0f, 0.0f}, nullptr);
-    W::Caption("Label", teamButton, {0.0f, 0.0f}, 35);
+    W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 660, 150);
+    W::Sized(W::Caption("Label_Title", team, {-150.0f, 30.0f}, 34), 30.0f);
+    W::Picture("GaugeBack", team, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
+    GameObject* teamButton = ClaimButton("GetReward_TEAM", team, {kClaimX, 0.0f}, nullptr);
+    W::Sized(W::Caption("Label", teamButton, {0.0f, 0.0f}, 35), 32.0f);
 
     GameObject* pvp = Hidden(W::Panel("PvpPlay_REWARD", root, {0.0f, 0.0f}));
-    W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 640, 120);
-    W::Caption("Label_Title", pvp, {-200.0f, 30.0f}, 36);
-    W::Picture("GaugeBack", pvp, {-40.0f, -20.0f}, "gauge_back", 300, 24);
-    GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {150.0f, 0.0f}, nullptr);
-    W::Picture("Icon_Jewel", pvpButton, {-30.0f, 0.0f}, "icon_crystal", 27, 27);
+    W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 660, 150);
+    W::Sized(W::Caption("Label_Title", pvp, {-150.0f, 30.0f}, 36), 30.0f);
+    W::Picture("GaugeBack", pvp, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
+    GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {kClaimX, 0.0f}, nullptr);
+    W::Picture("Icon_Jewel", pvpButton, {-35.0f, 0.0f}, "icon_crystal", 36, 36);
 
     lobby->TeamPlay_REWARD = team;
     lobby->PvpPlay_REWARD = pvp;
@@ -137,16 +145,20 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
     event->_lobbyManager = lobby;
     event->_uiRewardManager = rewards;
     event->sprite_GamePlayRewardGauge_TEAM =
-        W::Picture("Gauge", team, {-40.0f, -20.0f}, "gauge_reward", 300, 24);
-    event->lbl_GamePlayRewardGauge_TEAM = W::Text("Label_Gauge", team, {-40.0f, -20.0f});
-    // The cover sits over the claim button and takes its touches while the gauge is short.
-    event->g_PlayRewardBoxDisable_TEAM = W::Blocker("Disable", team, {240.0f, 0.0f}, 140, 70, 3);
-    W::Picture("Cover", event->g_PlayRewardBoxDisable_TEAM, {0.0f, 0.0f}, "btn_gray", 140, 70);
+        W::Picture("Gauge", team, {kGaugeX, kGaugeY}, "gauge_reward", 360, 34);
+    event->lbl_GamePlayRewardGauge_TEAM = W::Sized(W::Text("Label_Gauge", team, {kGaugeX, kGaugeY}), 26.0f);
+    // The cover sits over the claim button and takes its touches while the gauge is short; it
+    // repeats the button's word greyed under a lock, so the player sees what is not yet claimable.
+    GameObject* cover = W::Blocker("Disable", team, {kClaimX, 0.0f}, kClaimWidth, kClaimHeight, 3);
+    event->g_PlayRewardBoxDisable_TEAM = cover;
+    W::Picture("Cover", cover, {0.0f, 0.0f}, "btn_gray", kClaimWidth, kClaimHeight);
+    W::Sized(W::Caption("Label", cover, {14.0f, 0.0f}, 35), 32.0f)->color = {0.75f, 0.75f, 0.75f, 1.0f};
+    W::Picture("Icon_Lock", cover, {-45.0f, 0.0f}, "icon_lock", 28, 34);
     event->sprite_GamePlayRewardGauge_PVP =
-        W::Picture("Gauge", pvp, {-40.0f, -20.0f}, "gauge_reward", 300, 24);
-    event->lbl_GamePlayRewardGauge_PVP = W::Text("Label_Gauge", pvp, {-40.0f, -20.0f});
+        W::Picture("Gauge", pvp, {kGaugeX, kGaugeY}, "gauge_reward", 360, 34);
+    event->lbl_GamePlayRewardGauge_PVP = W::Sized(W::Text("Label_Gauge", pvp, {kGaugeX, kGaugeY}), 26.0f);
     event->g_RewardButton_PVP = Hidden(pvpButton);
-    event->lbl_RewardButtonCount_PVP = W::Text("Label_Count", pvpButton, {20.0f, 0.0f});
+    event->lbl_RewardButtonCount_PVP = W::Sized(W::Text("Label_Count", pvpButton, {20.0f, 0.0f}), 30.0f);
     teamButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_TEAM(); }};
     pvpButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_PVP(); }};
 }
@@ -161,21 +173,24 @@ void BuildLobbyRewards(GameObject* uiRoot) {
     // The lobby's controller holds the reward panels and the key count that the rewards redraw.
     GameObject* lobbyObject = W::Panel("LobbyManager", uiRoot, {0.0f, 0.0f});
     auto* lobby = lobbyObject->AddComponent<LobbyManager>();
-    lobby->lbl_HaveGameKey_PVP = W::Text("lbl_HaveGameKey_PVP", battleTab, {200.0f, -230.0f});
+    // Beside the play button, which is where a key is spent.
+    lobby->lbl_HaveGameKey_PVP =
+        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {272.0f, -150.0f}), 26.0f);
 
     UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
     UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);
     BuildPlayRewards(battleTab, lobby, rewards);
 
-    GameObject* open = W::Button("Button_LevelReward", battleTab, {-290.0f, 440.0f}, 100, 100, 1,
+    GameObject* open = W::Button("Button_LevelReward", battleTab, {-290.0f, 445.0f}, 100, 100, 1,
                                  [track] { track->gameObject->SetActive(true); });
     W::Picture("Icon", open, {0.0f, 0.0f}, "icon_levelreward", 90, 90);
     if (ui != nullptr) {
         ui->_uiRewardManager = rewards;
         ui->_uiLevelReward = track;
         ui->g_LevelRewardNotice = Mark("Notice", open, {35.0f, 35.0f});
-        ui->g_Lobby_RewardNotice_TEAM = Mark("Notice_Team", battleTab, {-200.0f, -250.0f});
-        ui->g_Lobby_RewardNotice_PVP = Mark("Notice_Pvp", battleTab, {200.0f, -250.0f});
+        // On the claim button's corner.
+        ui->g_Lobby_RewardNotice_TEAM = Mark("Notice_Team", battleTab, {kClaimX + 75.0f, -370.0f + 42.0f});
+        ui->g_Lobby_RewardNotice_PVP = Mark("Notice_Pvp", battleTab, {kClaimX + 75.0f, -370.0f + 42.0f});
     }
 }
 

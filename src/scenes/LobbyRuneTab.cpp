@@ -1,6 +1,7 @@
 #include "scenes/LobbyRuneTab.h"
 
 #include <string>
+#include <tuple>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,17 +23,30 @@ using W = LobbyWidgets;
 constexpr int kButtonDepth = 1;
 constexpr int kPopupDepth = 10;
 
+GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
+    W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
+    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f);
+    return button;
+}
+
+// A popup's panel over the dimmed screen.
+GameObject* Popup(const std::string& name, GameObject* root, int width, int height) {
+    GameObject* popup = W::Backdrop(name, root, kPopupDepth);
+    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", width, height);
+    return popup;
+}
+
 // One panel of four kinds (rows) by six runes (columns).
 GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::string& name, int firstKind) {
-    GameObject* list = W::Panel(name, root, {0.0f, 100.0f});
+    GameObject* list = W::Panel(name, root, {0.0f, 0.0f});
     for (int row = 0; row < 4; ++row) {
         int kind = firstKind + row;
         for (int option = 1; option <= 6; ++option) {
             int index = 10 * kind + option;
             Vector2 at{-275.0f + 110.0f * static_cast<float>(option - 1),
-                       300.0f - 170.0f * static_cast<float>(row)};
+                       290.0f - 170.0f * static_cast<float>(row)};
             GameObject* object =
-                W::Blocker("Rune_" + std::to_string(index), list, at, 100, 140, kButtonDepth);
+                W::Blocker("Rune_" + std::to_string(index), list, at, 104, 150, kButtonDepth);
             auto* button = object->AddComponent<UIRuneInfo>();
             button->Index = index;
             button->_uiRuneManager = screen;
@@ -41,7 +55,7 @@ GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::st
                 W::Picture("Icon", object, {0.0f, 10.0f}, "rune_" + std::to_string(index), 80, 80);
             button->g_EnableGlow =
                 W::Picture("Glow", object, {0.0f, 10.0f}, "rune_glow", 110, 110)->gameObject;
-            button->lbl_RuneLevel = W::Text("Level", object, {0.0f, -55.0f}, "0/0");
+            button->lbl_RuneLevel = W::Sized(W::Text("Level", object, {0.0f, -52.0f}, "0/0"), 27.0f);
             screen->_uiRuneInfo[static_cast<size_t>(index)] = button;
         }
     }
@@ -49,54 +63,61 @@ GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::st
 }
 
 void BuildUpgradePopup(UIRuneManager* screen, GameObject* root) {
-    GameObject* popupObject = W::Blocker("RuneUpgradePopup", root, {0.0f, 0.0f}, 720, 1280, kPopupDepth);
+    GameObject* popupObject = Popup("RuneUpgradePopup", root, 600, 500);
     auto* popup = popupObject->AddComponent<UIRunePopupInfo>();
     popup->_uiRuneManager = screen;
     screen->_uiRunePopupInfo = popup;
 
-    W::Caption("Question", popupObject, {0.0f, 200.0f}, 62);
-    GameObject* marks = W::Panel("Marks", popupObject, {-60.0f, 120.0f});
+    W::Sized(W::Caption("Question", popupObject, {0.0f, 190.0f}, 62), 28.0f);
+    GameObject* marks = W::Panel("Marks", popupObject, {-60.0f, 115.0f});
     popup->_grid_type = marks->AddComponent<Grid>();
     popup->_grid_type->cellWidth = 60.0f;
     popup->sprite_Type01 = W::Picture("Element", marks, {0.0f, 0.0f}, "elements01", 48, 48);
     popup->sprite_Type02 = W::Picture("Archer", marks, {0.0f, 0.0f}, "icon_archer", 48, 48);
     popup->sprite_Type03 = W::Picture("Wizard", marks, {0.0f, 0.0f}, "icon_wizard", 48, 48);
-    popup->lbl_AbilityText = W::Text("Ability", popupObject, {0.0f, 40.0f});
+    popup->lbl_AbilityText = W::Sized(W::Text("Ability", popupObject, {0.0f, 35.0f}), 32.0f);
 
-    GameObject* upgrade = W::Button("SetUpgrade", popupObject, {0.0f, -120.0f}, 220, 80, kPopupDepth + 1,
+    // The price rides on the upgrade button: the word, the rune stone, the amount.
+    GameObject* upgrade = W::Button("SetUpgrade", popupObject, {0.0f, -75.0f}, 280, 90, kPopupDepth + 1,
                                     [screen] { screen->SetUpgrade(); });
-    W::Caption("Caption", upgrade, {-40.0f, 0.0f}, 63);
-    W::Picture("RuneStoneIcon", upgrade, {30.0f, 0.0f}, "icon_runestone", 27, 27);
-    popup->lbl_RunePrice = W::Text("Price", upgrade, {70.0f, 0.0f});
+    W::Picture("Face", upgrade, {0.0f, 0.0f}, "btn_yellow", 280, 90);
+    W::Sized(W::Caption("Caption", upgrade, {-55.0f, 0.0f}, 63), 30.0f);
+    W::Picture("RuneStoneIcon", upgrade, {38.0f, 0.0f}, "icon_runestone", 34, 34);
+    popup->lbl_RunePrice = W::Sized(W::Text("Price", upgrade, {85.0f, 0.0f}), 30.0f);
     // Lies over the upgrade button and takes its touches while the rune is locked.
-    popup->g_UpgradeBlock =
-        W::Blocker("UpgradeBlock", popupObject, {0.0f, -120.0f}, 220, 80, kPopupDepth + 2);
+    popup->g_UpgradeBlock = W::Blocker("UpgradeBlock", popupObject, {0.0f, -75.0f}, 280, 90, kPopupDepth + 2);
+    W::Picture("Cover", popup->g_UpgradeBlock, {0.0f, 0.0f}, "btn_gray", 280, 90)->color.a = 0.85f;
     W::Picture("Lock", popup->g_UpgradeBlock, {0.0f, 0.0f}, "icon_lock", 40, 48);
 
-    W::Button("CloseButton", popupObject, {280.0f, 240.0f}, 60, 60, kPopupDepth + 1,
-              [popupObject] { popupObject->SetActive(false); });
+    Faced(W::Button("CloseButton", popupObject, {0.0f, -185.0f}, 200, 80, kPopupDepth + 1,
+                    [popupObject] { popupObject->SetActive(false); }),
+          "btn_gray", 200, 80, 22);
     popupObject->SetActive(false);
 }
 
 GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
-    GameObject* popup = W::Blocker("RuneResetPopup", root, {0.0f, 0.0f}, 720, 1280, kPopupDepth);
-    W::Caption("Question", popup, {0.0f, 160.0f}, 64);
-    W::Caption("ReturnTitle", popup, {-60.0f, 40.0f}, 65);
-    Label* amount = W::Text("ReturnAmount", popup, {80.0f, 40.0f});
-    W::Picture("GemIcon", popup, {-40.0f, -40.0f}, "icon_crystal", 27, 27);
-    W::Text("Price", popup, {10.0f, -40.0f}, "50");
-    GameObject* confirm = W::Button("ResetRune", popup, {110.0f, -140.0f}, 180, 70, kPopupDepth + 1,
-                                    [screen] { screen->ResetRune(); });
-    W::Caption("Caption", confirm, {0.0f, 0.0f}, 66);
-    GameObject* cancel = W::Button("CancelButton", popup, {-110.0f, -140.0f}, 180, 70, kPopupDepth + 1,
-                                   [popup] { popup->SetActive(false); });
-    W::Caption("Caption", cancel, {0.0f, 0.0f}, 22);
+    GameObject* popup = Popup("RuneResetPopup", root, 600, 460);
+    W::Sized(W::Caption("Question", popup, {0.0f, 140.0f}, 64), 28.0f);
+    // What comes back, then what the reset costs.
+    W::Sized(W::Caption("ReturnTitle", popup, {-70.0f, 45.0f}, 65), 28.0f);
+    W::Picture("ReturnIcon", popup, {75.0f, 45.0f}, "icon_runestone", 34, 34);
+    Label* amount = W::Sized(W::Text("ReturnAmount", popup, {130.0f, 45.0f}), 30.0f);
+    W::Picture("GemIcon", popup, {-30.0f, -30.0f}, "icon_crystal", 34, 34);
+    W::Sized(W::Text("Price", popup, {25.0f, -30.0f}, "50"), 30.0f);
+    Faced(W::Button("ResetRune", popup, {130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
+                    [screen] { screen->ResetRune(); }),
+          "btn_yellow", 220, 90, 66);
+    Faced(W::Button("CancelButton", popup, {-130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
+                    [popup] { popup->SetActive(false); }),
+          "btn_gray", 220, 90, 22);
     popup->SetActive(false);
 
-    W::Button("ResetButton", root, {250.0f, -420.0f}, 160, 70, kButtonDepth, [screen, popup, amount] {
-        amount->SetText(std::to_string(screen->GetRuneRefund()));
-        popup->SetActive(true);
-    });
+    Faced(W::Button("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth,
+                    [screen, popup, amount] {
+                        amount->SetText(std::to_string(screen->GetRuneRefund()));
+                        popup->SetActive(true);
+                    }),
+          "btn_gray", 220, 90, 66);
     return popup;
 }
 
@@ -105,15 +126,17 @@ GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
 void BuildLobbyRuneTab(GameObject* tabRoot) {
     auto* screen = tabRoot->AddComponent<UIRuneManager>();
 
-    W::Caption("Title", tabRoot, {0.0f, 560.0f}, 45);
-    W::Button("InitList_ARCHER", tabRoot, {-120.0f, 480.0f}, 200, 70, kButtonDepth,
-              [screen] { screen->InitList_ARCHER(); })
-        ->AddComponent<Sprite>()
-        ->spriteName = "icon_archer";
-    W::Button("InitList_WIZARD", tabRoot, {120.0f, 480.0f}, 200, 70, kButtonDepth,
-              [screen] { screen->InitList_WIZARD(); })
-        ->AddComponent<Sprite>()
-        ->spriteName = "icon_wizard";
+    // The title under the player panel, the two lists' switches under it, then the runes.
+    W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 45), 36.0f);
+    for (auto [name, icon, x] : {std::tuple{"InitList_ARCHER", "icon_archer", -120.0f},
+                                 std::tuple{"InitList_WIZARD", "icon_wizard", 120.0f}}) {
+        const bool archer = x < 0.0f;
+        auto* face = W::Button(name, tabRoot, {x, 408.0f}, 200, 80, kButtonDepth, [screen, archer] {
+                         archer ? screen->InitList_ARCHER() : screen->InitList_WIZARD();
+                     })->AddComponent<Sprite>();
+        face->spriteName = icon;
+        face->SetDimensions(76, 76);
+    }
     screen->RuneList_ARCHER = BuildRuneList(screen, tabRoot, "RuneList_ARCHER", 1);
     screen->RuneList_WIZARD = BuildRuneList(screen, tabRoot, "RuneList_WIZARD", 6);
     screen->RuneList_WIZARD->SetActive(false);

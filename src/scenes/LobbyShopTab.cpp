@@ -38,41 +38,47 @@ GameObject* FaceButton(const std::string& name, GameObject* parent, Vector2 posi
     return button;
 }
 
+constexpr int kOfferWidth = 330;  ///< a box or key button
+constexpr int kOfferHeight = 190;
+constexpr float kOfferX = 172.0f;
+
 GameObject* Notice(GameObject* parent) {
-    GameObject* mark = W::Picture("Notice", parent, {110.0f, 60.0f}, "icon_notice", 32, 32)->gameObject;
+    GameObject* mark = W::Picture("Notice", parent, {145.0f, 75.0f}, "icon_notice", 36, 36)->gameObject;
     mark->SetActive(false);
     return mark;
 }
 
 void PriceTag(GameObject* parent, const std::string& price) {
-    W::Picture("Icon_Jewel", parent, {-30.0f, -50.0f}, "icon_crystal", 27, 27);
-    W::Text("Label_Price", parent, {20.0f, -50.0f}, price);
+    W::Picture("Icon_Jewel", parent, {-32.0f, -45.0f}, "icon_crystal", 34, 34);
+    W::Sized(W::Text("Label_Price", parent, {22.0f, -45.0f}, price), 30.0f);
 }
 
 // Who may come out of a box: the window behind the info button.
 void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
     GameObject* popup = W::Panel("Popup_BoxInfo", tabRoot, {0.0f, 0.0f});
-    W::Blocker("Backdrop", popup, {0.0f, 0.0f}, 720, 1280, kBoxWindowDepth);
+    W::Backdrop("Backdrop", popup, kBoxWindowDepth);
     W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 560, 420);
-    W::Caption("Label_Title", popup, {0.0f, 160.0f}, 26);
-    W::Caption("Label_Free", popup, {-130.0f, 80.0f}, 27);
-    W::Text("Label_FreeTiers", popup, {90.0f, 80.0f}, "1 - 2");
-    W::Caption("Label_Box", popup, {-130.0f, 10.0f}, 25);
-    W::Text("Label_BoxTiers", popup, {90.0f, 10.0f}, "2 - 4");
-    GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -150.0f}, 200, 80, kBoxWindowDepth + 1);
-    W::Caption("Label", close, {0.0f, 0.0f}, 23);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 26), 32.0f);
+    W::Sized(W::Caption("Label_Free", popup, {-110.0f, 70.0f}, 27), 30.0f);
+    W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 70.0f}, "1 - 2"), 30.0f);
+    W::Sized(W::Caption("Label_Box", popup, {-110.0f, 0.0f}, 25), 30.0f);
+    W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 0.0f}, "2 - 4"), 30.0f);
+    GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -140.0f}, 200, 80, kBoxWindowDepth + 1);
+    W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f);
     close->AddComponent<ShopPopup>()->g_Window = popup;
     popup->SetActive(false);
 
-    GameObject* open = W::Blocker("Button_BoxInfo", pentaRow, {300.0f, 90.0f}, 56, 56, 1);
-    W::Picture("Icon", open, {0.0f, 0.0f}, "icon_info", 40, 40);
+    // At the row title's right end, above the bought box.
+    GameObject* open = W::Blocker("Button_BoxInfo", pentaRow, {300.0f, 140.0f}, 80, 80, 1);
+    W::Picture("Icon", open, {0.0f, 0.0f}, "icon_info", 48, 48);
     open->AddComponent<ShopPopup>()->g_Popup = popup;
 }
 
 // The two box slots share one window and one result card: slot 1 the free box, slot 11 the bought.
 void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* window = W::Panel("ShopBoxWindow", parent, {0.0f, 0.0f});
-    W::Blocker("Backdrop", window, {0.0f, 0.0f}, 720, 1280, kBoxWindowDepth);
+    W::Backdrop("Backdrop", window, kBoxWindowDepth);
     GameObject* reward01 = W::Panel("BoxReward01", window, {0.0f, 60.0f});
     GameObject* reward11 = W::Panel("BoxReward11", window, {0.0f, 60.0f});
     GameObject* openBox = W::Picture("OpenBox", window, {0.0f, 60.0f}, "box_open", 300, 300)->gameObject;
@@ -84,7 +90,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
-    W::Caption("Label", hide, {0.0f, 0.0f}, 23);
+    W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f);
 
     for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
         GameObject* closed = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
@@ -122,19 +128,20 @@ void BuildJewelPacks(GameObject* tabRoot) {
                                         {"1,320", "₩11,000", PriceManager::GEM02},
                                         {"4,290", "₩33,000", PriceManager::GEM03},
                                         {"7,700", "₩55,000", PriceManager::GEM04}}};
-    GameObject* row = W::Panel("Jewels", tabRoot, {0.0f, -300.0f});
+    // Four across the screen's whole width: the amount's line is the widest text each must hold.
+    GameObject* row = W::Panel("Jewels", tabRoot, {0.0f, -330.0f});
     for (size_t i = 0; i < packs.size(); ++i) {
         const int pack = static_cast<int>(i) + 1;
-        const float x = -255.0f + 170.0f * static_cast<float>(i);
+        const float x = -264.0f + 176.0f * static_cast<float>(i);
         GameObject* button =
-            FaceButton("SHOP_BUY_JEWEL0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel", 160, 220,
+            FaceButton("SHOP_BUY_JEWEL0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel", 170, 230,
                        [pack] { UIShopManager::BuyJewelPack(pack); });
-        W::Picture("Icon", button, {0.0f, 30.0f}, "icon_jewel0" + std::to_string(pack), 100, 100);
-        Label* amount = W::Caption("Label_Amount", button, {0.0f, -40.0f}, 32);
+        W::Picture("Icon", button, {0.0f, 45.0f}, "icon_jewel0" + std::to_string(pack), 96, 96);
+        Label* amount = W::Sized(W::Caption("Label_Amount", button, {0.0f, -30.0f}, 32), 23.0f);
         amount->gameObject->GetComponent<UI_Localization_UITEXT>()->value01 = packs[i].amount;
         auto* price = button->AddComponent<PriceManager>();
         price->_PriceType = packs[i].type;
-        price->lb_Price = W::Text("Label_Price", button, {0.0f, -85.0f}, packs[i].korean);
+        price->lb_Price = W::Sized(W::Text("Label_Price", button, {0.0f, -75.0f}, packs[i].korean), 28.0f);
         price->s_Price = {"$2.99", "$9.99", "$29.99", "$49.99"};
     }
 }
@@ -145,31 +152,32 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     UIManager* ui = SceneUIManager(tabRoot);
     auto* shop = tabRoot->AddComponent<UIShopManager>();
     if (ui != nullptr) ui->_uiShopManager = shop;
-    W::Caption("Label_Title", tabRoot, {0.0f, 470.0f}, 42);
+    W::Sized(W::Caption("Label_Title", tabRoot, {0.0f, 465.0f}, 42), 40.0f);
 
-    GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 250.0f});
-    W::Caption("Label_PentaBox", pentaRow, {0.0f, 130.0f}, 25);
-    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-160.0f, 0.0f}, "shop_box_free", 280, 200,
-                                     UIShopManager::ShowFreePentaBox);
-    W::Caption("Label_Free", freeBox, {0.0f, 20.0f}, 27);
-    shop->lbl_FreePentaAdsTime = W::Text("Label_Time", freeBox, {0.0f, -50.0f});
+    // Two rows of offers, each a free one on the left and a bought one on the right, under its title.
+    GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 255.0f});
+    W::Sized(W::Caption("Label_PentaBox", pentaRow, {0.0f, 140.0f}, 25), 30.0f);
+    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box_free",
+                                     kOfferWidth, kOfferHeight, UIShopManager::ShowFreePentaBox);
+    W::Sized(W::Caption("Label_Free", freeBox, {0.0f, 30.0f}, 27), 32.0f);
+    shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f);
     shop->g_FreePentaNotice = Notice(freeBox);
-    GameObject* boughtBox = FaceButton("SHOP_BUY_PENTA", pentaRow, {160.0f, 0.0f}, "shop_box", 280, 200,
-                                       UIShopManager::BuyPentaBox);
-    W::Caption("Label_Box", boughtBox, {0.0f, 20.0f}, 25);
+    GameObject* boughtBox = FaceButton("SHOP_BUY_PENTA", pentaRow, {kOfferX, 0.0f}, "shop_box", kOfferWidth,
+                                       kOfferHeight, UIShopManager::BuyPentaBox);
+    W::Sized(W::Caption("Label_Box", boughtBox, {0.0f, 30.0f}, 25), 32.0f);
     PriceTag(boughtBox, std::to_string(UIShopManager::PENTA_BOX_PRICE));
     BuildBoxInfo(tabRoot, pentaRow);
 
-    GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -10.0f});
-    W::Caption("Label_Key", keyRow, {0.0f, 130.0f}, 30);
-    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-160.0f, 0.0f}, "shop_key_free", 280, 200,
-                                     UIShopManager::ShowFreePvpKey);
-    W::Caption("Label_Free", freeKey, {0.0f, 20.0f}, 27);
-    shop->lbl_FreeKeyAdsItem = W::Text("Label_Time", freeKey, {0.0f, -50.0f});
+    GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -15.0f});
+    W::Sized(W::Caption("Label_Key", keyRow, {0.0f, 125.0f}, 30), 30.0f);
+    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key_free",
+                                     kOfferWidth, kOfferHeight, UIShopManager::ShowFreePvpKey);
+    W::Sized(W::Caption("Label_Free", freeKey, {0.0f, 30.0f}, 27), 32.0f);
+    shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f);
     shop->g_FreeKeyNotice = Notice(freeKey);
-    GameObject* boughtKey =
-        FaceButton("SHOP_BUY_PVPKEY", keyRow, {160.0f, 0.0f}, "shop_key", 280, 200, UIShopManager::BuyPvpKey);
-    W::Caption("Label_Key", boughtKey, {0.0f, 20.0f}, 29);
+    GameObject* boughtKey = FaceButton("SHOP_BUY_PVPKEY", keyRow, {kOfferX, 0.0f}, "shop_key", kOfferWidth,
+                                       kOfferHeight, UIShopManager::BuyPvpKey);
+    W::Sized(W::Caption("Label_Key", boughtKey, {0.0f, 30.0f}, 29), 32.0f);
     PriceTag(boughtKey, std::to_string(UIShopManager::PVP_KEY_PRICE));
 
     BuildJewelPacks(tabRoot);

@@ -31,6 +31,12 @@ Label* LobbyWidgets::Text(const std::string& name, GameObject* parent, Vector2 p
     return label;
 }
 
+Label* LobbyWidgets::Sized(Label* label, float height) {
+    const float scale = height / 30.0f;
+    label->transform().localScale = {scale, scale, 1.0f};
+    return label;
+}
+
 Label* LobbyWidgets::Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber) {
     Label* label = Text(name, parent, position);
     auto* localised = label->gameObject->AddComponent<UI_Localization_UITEXT>();
@@ -52,6 +58,15 @@ GameObject* LobbyWidgets::Blocker(const std::string& name, GameObject* parent, V
     auto* area = object->AddComponent<BoxCollider>();
     area->size = {static_cast<float>(width), static_cast<float>(height), 1.0f};
     area->depth = depth;
+    return object;
+}
+
+GameObject* LobbyWidgets::Backdrop(const std::string& name, GameObject* parent, int depth) {
+    GameObject* object = Blocker(name, parent, {0.0f, 0.0f}, 720, 1280, depth);
+    auto* dim = object->AddComponent<Sprite>();
+    dim->spriteName = "popup_bg";
+    dim->SetDimensions(720, 1280);
+    dim->color.a = 0.75f;
     return object;
 }
 

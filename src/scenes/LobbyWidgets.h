@@ -19,6 +19,8 @@ public:
                            const std::string& spriteName, int width, int height);
     static Label* Text(const std::string& name, GameObject* parent, Vector2 position,
                        const std::string& text = "");
+    // Sets a label's text height in units (30 at scale 1).
+    static Label* Sized(Label* label, float height);
     // A label filled from the text table whenever it is shown.
     static Label* Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber);
     // A touch area of width x height at depth that runs onClick.
@@ -27,6 +29,8 @@ public:
     // A touch area that swallows every touch under it (a popup's backdrop, a cover).
     static GameObject* Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
                                int height, int depth);
+    // A popup's backdrop that also dims the screen behind it.
+    static GameObject* Backdrop(const std::string& name, GameObject* parent, int depth);
 };
 
 }  // namespace qm
