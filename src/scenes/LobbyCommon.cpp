@@ -30,6 +30,7 @@ namespace qm {
 namespace {
 
 constexpr int kPopupDepth = 10;  ///< popups take touches over everything below them
+constexpr int kToastDepth = 90;  ///< drawn over every popup, under the loading fade
 
 GameObject* Ui(const std::string& name, GameObject* parent, Vector3 position = {0.0f, 0.0f, 0.0f}) {
     GameObject* object = GameObject::Create(name, parent);
@@ -118,6 +119,7 @@ void BuildToast() {
     GameObject* shown = Ui("Toast", root, {0.0f, 200.0f, 0.0f});
     toast->oGlobalToast = shown;
     toast->sprite_BG = AddSprite(shown, "toast_bg", 520, 70);
+    toast->sprite_BG->depth = kToastDepth;
     toast->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
     toast->_tweenScale = shown->AddComponent<TweenScale>();
     toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
@@ -141,6 +143,7 @@ void BuildEventNotice() {
     GameObject* shown = Ui("Notice", root, {0.0f, 420.0f, 0.0f});
     notice->oGlobalToast = shown;
     notice->sprite_BG = AddSprite(shown, "notice_bg", 640, 60);
+    notice->sprite_BG->depth = kToastDepth;
     notice->lbl_Msg = AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f});
     notice->_tweenScale = shown->AddComponent<TweenScale>();
     notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};
