@@ -203,8 +203,7 @@ void Renderer::Draw() {
     std::vector<GameObject*> objects = Engine::Objects();
     if (world) DrawWorld(objects);
 
-    for (GameObject* object : objects) {
-        if (object->layer != Layer::UI || !object->activeInHierarchy()) continue;
+    for (GameObject* object : UiInDrawOrder(objects)) {
         Vector3 at = object->transform.position();
         SDL_FPoint centre = ToPixel(UIRoot::UIToScreen({at.x, at.y}));
         float scale = object->transform.lossyScale().y * scale_;
@@ -218,6 +217,35 @@ void Renderer::Draw() {
         }
     }
     ForgetUnusedText();
+}
+
+// Touches go to the highest depth first, so drawing follows the same order. A window (an object
+// straight under a scene root, with everything in it) is drawn at the highest depth shown in it
+// (touch areas' and widgets' own), so a result screen whose backdrop blocks the board is drawn over the
+// board, texts and all; inside a window and between windows of equal depth, creation order holds.
+std::vector<GameObject*> Renderer::UiInDrawOrder(const std::vector<GameObject*>& objects) {
+    depthOf_.clear();
+    std::vector<std::pair<GameObject*, GameObject*>> shown;  // object, its window
+    for (GameObject* object : objects) {
+        if (object->layer != Layer::UI || !object->activeInHierarchy()) continue;
+        GameObject* window = object;
+        while (window->parent() != nullptr && window->parent()->parent() != nullptr)
+            window = window->parent();
+        shown.emplace_back(object, window);
+        int& depth = depthOf_.try_emplace(window, 0).first->second;
+        if (auto* area = object->GetComponent<BoxCollider>()) depth = std::max(depth, area->depth);
+        if (auto* sprite = object->GetComponent<Sprite>()) depth = std::max(depth, sprite->depth);
+        if (auto* label = object->GetComponent<Label>()) depth = std::max(depth, label->depth);
+    }
+    std::vector<std::pair<int, GameObject*>> ordered;
+    ordered.reserve(shown.size());
+    for (const auto& [object, window] : shown) ordered.emplace_back(depthOf_[window], object);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObject*> out;
+    out.reserve(ordered.size());
+    for (const auto& [depth, object] : ordered) out.push_back(object);
+    return out;
 }
 
 void Renderer::DrawWorld(const std::vector<GameObject*>& objects) {
@@ -377,6 +405,8 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
 // A sprite with a picture drawn in code when whole; otherwise a rounded panel in its name's colour,
 // filled from the left as far as its fill amount.
 void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) {
+    // A sprite with no picture named yet shows nothing, as in the toolkit.
+    if (sprite.spriteName.empty()) return;
     Color color = Times(ColorOfName(sprite.spriteName), sprite.color);
     if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) return;
     float w = static_cast<float>(sprite.width) * scale;
@@ -405,19 +435,35 @@ void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
         const TextImage* image;
         Color color;
     };
-    std::vector<std::vector<Piece>> lines(1);
-    for (const LabelRun& run : label.Runs()) {
-        size_t start = 0;
-        while (start <= run.text.size()) {
-            size_t end = run.text.find('\n', start);
-            std::string part =
-                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (const TextImage* image = part.empty() ? nullptr : Text(part, size))
-                lines.back().push_back({image, run.color});
-            if (end == std::string::npos) break;
-            lines.emplace_back();
-            start = end + 1;
+    std::vector<std::vector<Piece>> lines;
+    auto cut = [&] {
+        lines.assign(1, {});
+        int widest = 0, width = 0;
+        for (const LabelRun& run : label.Runs()) {
+            size_t start = 0;
+            while (start <= run.text.size()) {
+                size_t end = run.text.find('\n', start);
+                std::string part =
+                    run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                if (const TextImage* image = part.empty() ? nullptr : Text(part, size)) {
+                    lines.back().push_back({image, run.color});
+                    width += image->width;
+                }
+                if (end == std::string::npos) break;
+                widest = std::max(widest, width);
+                width = 0;
+                lines.emplace_back();
+                start = end + 1;
+            }
         }
+        return std::max(widest, width);
+    };
+    int widest = cut();
+    // A text longer than its room (another language, a bigger number) is drawn smaller, not cut.
+    const float room = static_cast<float>(label.maxWidth) * scale;
+    if (label.maxWidth > 0 && static_cast<float>(widest) > room && size > 6) {
+        size = std::max(6, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(widest)));
+        cut();
     }
     int lineHeight = TTF_FontLineSkip(Font(size));
     float top = centre.y - static_cast<float>(lineHeight) * static_cast<float>(lines.size()) * 0.5f;

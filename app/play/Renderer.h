@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -25,7 +26,8 @@ class Sprite;
 namespace qm::play {
 
 // Draws the current scene from its components alone: the battle's world seen from above through the
-// main camera, then every active Layer::UI sprite and label in creation order. The 720 x 1280 virtual
+// main camera, then every active Layer::UI sprite and label in the order touches see them (the
+// touch depth of its window, then creation order). The 720 x 1280 virtual
 // screen is scaled into the target keeping its shape, with bars at the sides.
 class Renderer {
 public:
@@ -83,6 +85,7 @@ private:
     SDL_FPoint ToPixel(Vector2 screen) const;
     float PixelsPerWorldUnit() const;
 
+    std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawFloor(const GameObject& object);
     void DrawModel(const MeshRenderer& mesh);
@@ -111,7 +114,8 @@ private:
     std::map<int, _TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
     uint64_t frame_ = 0;
-    std::vector<SDL_Vertex> vertices_;  ///< reused for every shape
+    std::vector<SDL_Vertex> vertices_;              ///< reused for every shape
+    std::unordered_map<GameObject*, int> depthOf_;  ///< this frame's window depths
 
     // Where the virtual screen lies in the target.
     float scale_ = 1.0f;

@@ -16,6 +16,9 @@ public:
     Color color = Color::White();
     int width = 100;
     int height = 100;
+    // Drawing order only (touches go by collider depth): the object's window is drawn at the highest
+    // depth shown in it, so a toast that takes no touches can still be drawn over the popups.
+    int depth = 0;
 
     float fillAmount() const { return fillAmount_; }
     // Kept within 0..1; a value that is no number at all reads as empty.

@@ -30,6 +30,7 @@ namespace qm {
 namespace {
 
 constexpr int kPopupDepth = 10;  ///< popups take touches over everything below them
+constexpr int kToastDepth = 90;  ///< drawn over every popup, under the loading fade
 
 GameObject* Ui(const std::string& name, GameObject* parent, Vector3 position = {0.0f, 0.0f, 0.0f}) {
     GameObject* object = GameObject::Create(name, parent);
@@ -131,6 +132,7 @@ void BuildToast() {
     GameObject* shown = Ui("Toast", root, {0.0f, 200.0f, 0.0f});
     toast->oGlobalToast = shown;
     toast->sprite_BG = AddSprite(shown, "toast_bg", 600, 90);
+    toast->sprite_BG->depth = kToastDepth;
     toast->lbl_Msg = Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 28.0f);
     toast->_tweenScale = shown->AddComponent<TweenScale>();
     toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
@@ -155,6 +157,7 @@ void BuildEventNotice() {
     GameObject* shown = Ui("Notice", root, {0.0f, 480.0f, 0.0f});
     notice->oGlobalToast = shown;
     notice->sprite_BG = AddSprite(shown, "notice_bg", 680, 70);
+    notice->sprite_BG->depth = kToastDepth;
     notice->lbl_Msg = Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 26.0f);
     notice->_tweenScale = shown->AddComponent<TweenScale>();
     notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};

@@ -21,7 +21,7 @@ void BuildResultScreen(GameObject* uiRoot, UIGameResult* result) {
     // A dimmed backdrop that takes every touch meant for the battle below.
     GameObject* dim = W::Blocker("Dim", screen, {0.0f, 0.0f}, 720, 1280, kScreenDepth);
     Sprite* shade = dim->AddComponent<Sprite>();
-    shade->spriteName = "bg_black";
+    shade->spriteName = "fade_black";
     shade->SetDimensions(720, 1280);
     shade->SetAlpha(0.75f);
 

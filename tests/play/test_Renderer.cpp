@@ -20,6 +20,7 @@
 #include "scenes/GameWideObjects.h"
 #include "sim/Policy.h"
 #include "support/BattleSceneFixture.h"
+#include "support/EngineFixture.h"
 #include "support/LobbyFixture.h"
 #include "support/Picture.h"
 
@@ -103,6 +104,120 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     for (int element = 0; element < 4; ++element)
         unitPixels += picture.Count(Renderer::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
+}
+
+// Drawing follows the touch order, so whatever takes a touch is also what the player sees there.
+class UiDrawingTest : public test::EngineFixture {
+protected:
+    struct Window {
+        int areaDepth = -1;  ///< a touch area on the window itself; -1 for none
+        int childAreaDepth = -1;
+        bool childShown = true;
+        int spriteDepth = 0;
+    };
+
+    // A full-screen window with a panel of its own colour, under a common UI root.
+    void MakeWindow(const std::string& name, const Window& w, Color tint) {
+        if (root_ == nullptr) {
+            root_ = GameObject::Create("UI Root");
+            root_->layer = Layer::UI;
+        }
+        GameObject* window = GameObject::Create(name, root_);
+        window->layer = Layer::UI;
+        auto* sprite = window->AddComponent<Sprite>();
+        sprite->spriteName = "test_panel";
+        sprite->SetDimensions(600, 600);
+        sprite->color = tint;
+        sprite->depth = w.spriteDepth;
+        if (w.areaDepth >= 0) window->AddComponent<BoxCollider>()->depth = w.areaDepth;
+        if (w.childAreaDepth >= 0) {
+            GameObject* button = GameObject::Create("Button", window);
+            button->layer = Layer::UI;
+            button->AddComponent<BoxCollider>()->depth = w.childAreaDepth;
+            button->SetActive(w.childShown);
+        }
+    }
+
+    Renderer::Rgb Centre(const std::string& name) {
+        Renderer renderer(kWidth, kHeight);
+        EXPECT_TRUE(renderer.ok()) << renderer.error();
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        Picture picture(path);
+        return picture.At(kWidth / 2, kHeight / 2);
+    }
+
+    GameObject* root_ = nullptr;
+};
+
+TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
+    struct Case {
+        const char* what;
+        Window first;   ///< made first
+        Window second;  ///< made later
+        bool firstOnTop;
+    };
+    const Case cases[] = {
+        {"equal depths keep creation order", {}, {}, false},
+        {"a touch area of higher depth", {.areaDepth = 10}, {}, true},
+        {"a deeper button inside the window", {.areaDepth = 0, .childAreaDepth = 10}, {}, true},
+        {"a hidden deeper button counts for nothing", {.childAreaDepth = 10, .childShown = false}, {}, false},
+        {"a widget's own drawing depth", {.spriteDepth = 90}, {.areaDepth = 10}, true},
+    };
+    UseOffscreenVideo();
+    const Color red{1.0f, 0.2f, 0.2f, 1.0f};
+    const Color blue{0.2f, 0.2f, 1.0f, 1.0f};
+    MakeWindow("Alone", {}, red);
+    const Renderer::Rgb redPanel = Centre("order_red");
+    Engine::Reset();
+    root_ = nullptr;
+    MakeWindow("Alone", {}, blue);
+    const Renderer::Rgb bluePanel = Centre("order_blue");
+    ASSERT_FALSE(redPanel == bluePanel);
+    for (const Case& c : cases) {
+        Engine::Reset();
+        root_ = nullptr;
+        MakeWindow("First", c.first, red);
+        MakeWindow("Second", c.second, blue);
+        EXPECT_TRUE(Centre("order") == (c.firstOnTop ? redPanel : bluePanel)) << c.what;
+    }
+}
+
+// A text given a room is drawn smaller rather than past its button's edges.
+TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
+    UseOffscreenVideo();
+    struct Case {
+        int maxWidth;
+        bool fitsInRoom;
+    };
+    constexpr int kRoom = 200;  // units, about 112 pixels at this size
+    for (Case c : {Case{0, false}, Case{kRoom, true}}) {
+        Engine::Reset();
+        GameObject* root = GameObject::Create("UI Root");
+        root->layer = Layer::UI;
+        GameObject* object = GameObject::Create("Label", root);
+        object->layer = Layer::UI;
+        auto* label = object->AddComponent<Label>();
+        label->SetText("4,290 Gem(s) and a great deal more");
+        label->maxWidth = c.maxWidth;
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        renderer.Draw();
+        const std::string path = RenderPath("label_room");
+        ASSERT_TRUE(renderer.SavePng(path)) << renderer.error();
+        Picture picture(path);
+        int left = kWidth, right = -1;
+        for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Renderer::Rgb p = picture.At(x, y);
+                if (p.r > 128 && p.g > 128 && p.b > 128) left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, left) << "the text is drawn";
+        const int roomPixels = kRoom * kWidth / static_cast<int>(UIRoot::kWidth);
+        EXPECT_EQ(right - left + 1 <= roomPixels, c.fitsInRoom) << c.maxWidth;
+    }
 }
 
 TEST(RendererLayoutTest, AWideTargetKeepsTheScreenShapeWithBarsAtTheSides) {
