@@ -42,7 +42,7 @@ void AddSwitch(OptionManager* window, GameObject* tabRoot, const std::string& na
 
 void BuildLobbyOptionTab(GameObject* tabRoot) {
     auto* window = tabRoot->AddComponent<OptionManager>();
-    W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 46), 36.0f);
+    W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 46), 36.0f, 600.0f);
 
     // The three switches, each beside its icon, then the buttons that lead elsewhere.
     AddSwitch(window, tabRoot, "BGM", 370.0f, OptionBtn::BGM, "icon_bgm", window->g_BGM_ON,
@@ -57,13 +57,13 @@ void BuildLobbyOptionTab(GameObject* tabRoot) {
             "Label",
             AddOptionButton(window, tabRoot, "OPTION_CS", {0.0f, -40.0f}, OptionBtn::OPTION_CS)->gameObject,
             {0.0f, 0.0f}, 39),
-        32.0f);
+        32.0f, kButtonWidth - 24.0f);
     W::Sized(W::Caption(
                  "Label",
                  AddOptionButton(window, tabRoot, "OPTION_COUPON", {0.0f, -165.0f}, OptionBtn::OPTION_COUPON)
                      ->gameObject,
                  {0.0f, 0.0f}, 40),
-             32.0f);
+             32.0f, kButtonWidth - 24.0f);
     W::Picture(
         "Icon",
         AddOptionButton(window, tabRoot, "OPTION_ACHIEVEMENT", {0.0f, -290.0f}, OptionBtn::OPTION_ACHIEVEMENT)

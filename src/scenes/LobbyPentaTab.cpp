@@ -41,7 +41,7 @@ void Scale(GameObject* object, float factor) {
 // A popup button: its face and its caption.
 GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
     W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
-    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f);
+    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f, static_cast<float>(width) - 24.0f);
     return button;
 }
 
@@ -79,7 +79,7 @@ void BuildEquipment(UIPentagonManager* screen, GameObject* root) {
 
     // Two columns under the slots: the equipped options on the left, the set bonuses on the right.
     // Texts are centred, so each stands to the right of its icon with room for the longest line.
-    W::Sized(W::Caption("EquipOptionTitle", root, {-190.0f, 378.0f}, 48), 26.0f);
+    W::Sized(W::Caption("EquipOptionTitle", root, {-190.0f, 378.0f}, 48), 26.0f, 300.0f);
     GameObject* options = W::Panel("OptionGrid", root, {-320.0f, 348.0f});
     screen->_OptionGrid = options->AddComponent<Grid>();
     screen->_OptionGrid->arrangement = Grid::Arrangement::Vertical;
@@ -89,7 +89,7 @@ void BuildEquipment(UIPentagonManager* screen, GameObject* root) {
         screen->sprite_OptionIcon[static_cast<size_t>(option - 1)] =
             W::Picture("Icon", row, {0.0f, 0.0f}, "icon_archer", 24, 24);
         screen->lbl_OptionText[static_cast<size_t>(option - 1)] =
-            W::Sized(W::Text("Text", row, {135.0f, 0.0f}), 23.0f);
+            W::Sized(W::Text("Text", row, {135.0f, 0.0f}), 23.0f, 250.0f);
         row->SetActive(false);
     }
 
@@ -97,10 +97,10 @@ void BuildEquipment(UIPentagonManager* screen, GameObject* root) {
     for (size_t set = 0; set < 2; ++set) {
         GameObject* row = W::Panel("SetOption0" + std::to_string(set + 1), root,
                                    {185.0f, 378.0f - 84.0f * static_cast<float>(set)});
-        W::Sized(W::Caption("Title", row, {0.0f, 0.0f}, kSetTitles[set]), 26.0f);
+        W::Sized(W::Caption("Title", row, {0.0f, 0.0f}, kSetTitles[set]), 26.0f, 330.0f);
         screen->g_NoSetOptionText[set] =
-            W::Sized(W::Caption("NoSet", row, {0.0f, -34.0f}, 38), 23.0f)->gameObject;
-        screen->lbl_SetOptionText[set] = W::Sized(W::Text("Text", row, {20.0f, -34.0f}), 23.0f);
+            W::Sized(W::Caption("NoSet", row, {0.0f, -34.0f}, 38), 23.0f, 330.0f)->gameObject;
+        screen->lbl_SetOptionText[set] = W::Sized(W::Text("Text", row, {20.0f, -34.0f}), 23.0f, 270.0f);
         // Far enough left of the text's centre to clear the longest bonus line.
         screen->sprite_SetOptionIcon[set] =
             W::Picture("Icon", screen->lbl_SetOptionText[set]->gameObject, {-150.0f, 0.0f}, "", 28, 28);
@@ -109,8 +109,9 @@ void BuildEquipment(UIPentagonManager* screen, GameObject* root) {
 }
 
 void BuildInventory(UIPentagonManager* screen, GameObject* root) {
-    W::Sized(W::Caption("InventoryTitle", root, {-280.0f, kHeaderY}, 43), 30.0f);
-    screen->lbl_PentaHaveCount = W::Sized(W::Text("HaveCount", root, {-170.0f, kHeaderY}, "0/60"), 30.0f);
+    W::Sized(W::Caption("InventoryTitle", root, {-280.0f, kHeaderY}, 43), 30.0f, 110.0f);
+    screen->lbl_PentaHaveCount =
+        W::Sized(W::Text("HaveCount", root, {-170.0f, kHeaderY}, "0/60"), 30.0f, 100.0f);
 
     GameObject* scroll = W::Panel("Scroll", root, {0.0f, kHeaderY - 85.0f});
     screen->_scrollView_Slot = scroll->AddComponent<ScrollView>();
@@ -134,16 +135,17 @@ void BuildFilter(UIPentagonManager* screen, GameObject* root) {
     screen->sprite_SortImage->spriteName = "icon_all";
     screen->sprite_SortImage->SetDimensions(64, 64);
 
-    // The menu drops down from the filter button over the inventory's right columns; its panel
-    // takes the touches between the choices.
+    // The menu opens along the header row, left of the filter button. It stays off the inventory:
+    // the entries are made after it and would be drawn over it. Its panel takes the touches between
+    // the choices.
     constexpr float kChoiceStep = 84.0f;
-    GameObject* menu = W::Panel("SortList", root, {300.0f, kHeaderY - 90.0f - kChoiceStep * 3.0f});
+    GameObject* menu = W::Panel("SortList", root, {300.0f - kChoiceStep * 4.0f, kHeaderY});
     screen->g_SortList = menu;
-    constexpr int kMenuHeight = static_cast<int>(kChoiceStep * 7.0f) + 12;
+    constexpr int kMenuWidth = static_cast<int>(kChoiceStep * 7.0f) + 12;
     auto* panel =
-        W::Blocker("BG", menu, {0.0f, 0.0f}, 96, kMenuHeight, kMenuDepth - 1)->AddComponent<Sprite>();
+        W::Blocker("BG", menu, {0.0f, 0.0f}, kMenuWidth, 96, kMenuDepth - 1)->AddComponent<Sprite>();
     panel->spriteName = "popup_bg";
-    panel->SetDimensions(96, kMenuHeight);
+    panel->SetDimensions(kMenuWidth, 96);
     struct Choice {
         const char* name;
         const char* sprite;
@@ -160,20 +162,24 @@ void BuildFilter(UIPentagonManager* screen, GameObject* root) {
     };
     for (size_t k = 0; k < 7; ++k) {
         const Choice& choice = kChoices[k];
-        GameObject* item = W::Button(choice.name, menu, {0.0f, kChoiceStep * (3.0f - static_cast<float>(k))},
+        GameObject* item = W::Button(choice.name, menu, {kChoiceStep * (static_cast<float>(k) - 3.0f), 0.0f},
                                      80, 80, kMenuDepth, [screen, pick = choice.pick] { (screen->*pick)(); });
         auto* face = item->AddComponent<Sprite>();
         face->spriteName = choice.sprite;
         face->SetDimensions(64, 64);
+        // The chosen filter is underlined, so its icon stays in sight.
         screen->g_SortSelectImage[k] =
-            W::Picture("Select", item, {0.0f, 0.0f}, "select_mark", 80, 80)->gameObject;
+            W::Picture("Select", item, {0.0f, -38.0f}, "select_mark", 64, 8)->gameObject;
         screen->g_SortSelectImage[k]->SetActive(k == 0);
     }
     menu->SetActive(false);
 }
 
+// The popup is a window of the lobby's own, beside the tab: inside the tab the inventory entries,
+// made when the tab opens, would be drawn over it.
 void BuildPopup(UIPentagonManager* screen, GameObject* root) {
-    GameObject* popupObject = W::Backdrop("PentaInfoPopup", root, kPopupDepth);
+    GameObject* popupObject =
+        W::Backdrop("PentaInfoPopup", root->parent() != nullptr ? root->parent() : root, kPopupDepth);
     W::Picture("BG", popupObject, {0.0f, 0.0f}, "popup_bg", 620, 780);
     auto* popup = popupObject->AddComponent<UIPentagonInfoPopup>();
     popup->_uiPentagonManager = screen;
@@ -181,24 +187,24 @@ void BuildPopup(UIPentagonManager* screen, GameObject* root) {
 
     // The item with its type and tier on top, its name, then its three option lines, each under
     // the heading it belongs to, and the actions along the bottom.
-    W::Sized(W::Caption("Title", popupObject, {0.0f, 340.0f}, 47), 34.0f);
+    W::Sized(W::Caption("Title", popupObject, {0.0f, 340.0f}, 47), 34.0f, 560.0f);
     popup->sprite_PentaImage = W::Picture("Image", popupObject, {0.0f, 210.0f}, "", 170, 170);
     popup->sprite_PentaWarriorType = W::Picture("Type", popupObject, {-120.0f, 270.0f}, "", 44, 44);
     popup->sprite_PentaGrade = W::Picture("Tier", popupObject, {0.0f, 105.0f}, "", 12, 18);
     Scale(popup->sprite_PentaGrade->gameObject, 1.6f);
-    popup->lbl_PentalName = W::Sized(W::Text("Name", popupObject, {0.0f, 60.0f}), 32.0f);
+    popup->lbl_PentalName = W::Sized(W::Text("Name", popupObject, {0.0f, 60.0f}), 32.0f, 560.0f);
     popup->sprite_OptionWarriorType01 = W::Picture("OptionType01", popupObject, {-240.0f, 5.0f}, "", 32, 32);
-    popup->lbl_Option01 = W::Sized(W::Text("Option01", popupObject, {0.0f, 5.0f}), 28.0f);
-    W::Sized(W::Caption("SetTitle01", popupObject, {0.0f, -50.0f}, 49), 24.0f)->color = {0.7f, 0.8f, 1.0f,
-                                                                                         1.0f};
+    popup->lbl_Option01 = W::Sized(W::Text("Option01", popupObject, {0.0f, 5.0f}), 28.0f, 420.0f);
+    W::Sized(W::Caption("SetTitle01", popupObject, {0.0f, -50.0f}, 49), 24.0f, 560.0f)->color = {0.7f, 0.8f,
+                                                                                                 1.0f, 1.0f};
     popup->sprite_OptionWarriorType02 =
         W::Picture("OptionType02", popupObject, {-240.0f, -90.0f}, "", 32, 32);
-    popup->lbl_Option02 = W::Sized(W::Text("Option02", popupObject, {0.0f, -90.0f}), 28.0f);
-    W::Sized(W::Caption("SetTitle02", popupObject, {0.0f, -145.0f}, 50), 24.0f)->color = {0.7f, 0.8f, 1.0f,
-                                                                                          1.0f};
+    popup->lbl_Option02 = W::Sized(W::Text("Option02", popupObject, {0.0f, -90.0f}), 28.0f, 420.0f);
+    W::Sized(W::Caption("SetTitle02", popupObject, {0.0f, -145.0f}, 50), 24.0f, 560.0f)->color = {0.7f, 0.8f,
+                                                                                                  1.0f, 1.0f};
     popup->sprite_OptionElementalType03 =
         W::Picture("OptionElement03", popupObject, {-240.0f, -185.0f}, "", 32, 32);
-    popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -185.0f}), 28.0f);
+    popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -185.0f}), 28.0f, 420.0f);
 
     constexpr float kActionsY = -300.0f;
     popup->g_EquipButton = Faced(W::Button("SetEquip", popupObject, {-180.0f, kActionsY}, 200, 90,

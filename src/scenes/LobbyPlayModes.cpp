@@ -30,7 +30,7 @@ T* ComponentOf(GameObject* parent, const char* childName) {
 GameObject* PlayButton(const char* name, GameObject* parent, std::function<void()> onClick) {
     GameObject* button = W::Button(name, parent, {0.0f, 0.0f}, 360, 120, 2, std::move(onClick));
     W::Picture("Face", button, {0.0f, 0.0f}, "btn_play", 360, 120);
-    W::Sized(W::Caption("Label", button, {0.0f, 0.0f}, 33), 42.0f);
+    W::Sized(W::Caption("Label", button, {0.0f, 0.0f}, 33), 42.0f, 330.0f);
     return button;
 }
 
@@ -52,10 +52,10 @@ void BuildLobbyPlayModes(GameObject* uiRoot) {
     // Each card's title stands clear above its picture.
     GameObject* team = W::Panel("Panel_TEAM", list->content, {0.0f, 0.0f});
     W::Picture("Picture", team, {0.0f, 0.0f}, "mode_team", kCardWidth, kCardHeight);
-    lobby->text_mode01 = W::Sized(W::Text("text_mode01", team, {0.0f, 230.0f}), 40.0f);
+    lobby->text_mode01 = W::Sized(W::Text("text_mode01", team, {0.0f, 230.0f}), 40.0f, 480.0f);
     GameObject* pvp = W::Panel("Panel_PVP", list->content, {kPanelWidth, 0.0f});
     W::Picture("Picture", pvp, {0.0f, 0.0f}, "mode_pvp", kCardWidth, kCardHeight);
-    lobby->text_mode02 = W::Sized(W::Text("text_mode02", pvp, {0.0f, 230.0f}), 40.0f);
+    lobby->text_mode02 = W::Sized(W::Text("text_mode02", pvp, {0.0f, 230.0f}), 40.0f, 480.0f);
     lobby->_playModeList = list;
 
     // Over the screen's edges, where the other card peeks in: a tap there moves to that mode.

@@ -36,7 +36,7 @@ GameObject* CloseButton(GameObject* window, Vector2 position, int depth) {
     GameObject* close =
         W::Button("Button_Close", window, position, 200, 80, depth, [window] { window->SetActive(false); });
     W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
-    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f, 176.0f);
     return close;
 }
 
@@ -44,7 +44,7 @@ UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
     GameObject* popup = W::Panel("Popup_Reward", uiRoot, {0.0f, 0.0f});
     W::Backdrop("Backdrop", popup, kPopupDepth);
     W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 480, 420);
-    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 37), 36.0f);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 37), 36.0f, 440.0f);
     auto* rewards = popup->AddComponent<UIRewardManager>();
     rewards->_lobbyManager = lobby;
     const std::pair<int, const char*> icons[] = {{UIRewardManager::ICON_JEWEL, "icon_crystal"},
@@ -54,7 +54,7 @@ UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
         rewards->g_ItemIcon[number] = Hidden(
             W::Picture("Icon_" + std::to_string(number), popup, {0.0f, 50.0f}, sprite, 120, 120)->gameObject);
     }
-    rewards->lbl_ItemCount = W::Sized(W::Text("Label_ItemCount", popup, {0.0f, -45.0f}), 34.0f);
+    rewards->lbl_ItemCount = W::Sized(W::Text("Label_ItemCount", popup, {0.0f, -45.0f}), 34.0f, 440.0f);
     CloseButton(popup, {0.0f, -145.0f}, kPopupDepth + 1);
     Hidden(popup);
     return rewards;
@@ -66,13 +66,16 @@ void BuildRowReward(UILevelReward* track, GameObject* rowObject, float x, int in
                     GameObject*& lock, GameObject*& complete) {
     GameObject* claim =
         W::Blocker("Button_Claim_" + std::to_string(index), rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 1);
+    W::Picture("Face", claim, {0.0f, 0.0f}, "btn_yellow", 200, 54);
     W::Picture("Icon", claim, {-40.0f, 0.0f}, "icon_runestone", 34, 34);
-    amount = W::Sized(W::Text("Label_Value", claim, {20.0f, 0.0f}), 28.0f);
+    amount = W::Sized(W::Text("Label_Value", claim, {20.0f, 0.0f}), 28.0f, 110.0f);
     auto* button = claim->AddComponent<UILevelRewardBTN>();
     button->_uiLevelReward = track;
     button->Index = index;
     lock = W::Blocker("Lock", rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 2);
-    W::Picture("Cover", lock, {0.0f, 0.0f}, "cover_lock", 200, 54);
+    // See-through, so the player can read what the level will bring.
+    W::Picture("Cover", lock, {0.0f, 0.0f}, "cover_lock", 200, 54)->color.a = 0.6f;
+    W::Picture("Icon_Lock", lock, {75.0f, 0.0f}, "icon_lock", 26, 32);
     complete = Hidden(W::Picture("Complete", rowObject, {x, 0.0f}, "mark_complete", 60, 54)->gameObject);
 }
 
@@ -81,11 +84,11 @@ UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewar
     // Below the player panel, so the level that unlocks the rewards stays in sight.
     W::Backdrop("Backdrop", window, kWindowDepth);
     W::Picture("BG", window, {0.0f, 0.0f}, "popup_bg", 660, 1010);
-    W::Sized(W::Caption("Label_Title", window, {0.0f, 462.0f}, 53), 36.0f);
-    W::Sized(W::Caption("Label_Level", window, {-240.0f, 405.0f}, 55), 24.0f);
-    W::Sized(W::Caption("Label_Standard", window, {-40.0f, 405.0f}, 54), 24.0f);
-    W::Sized(W::Caption("Label_Special", window, {180.0f, 405.0f}, 56), 24.0f);
-    W::Sized(W::Caption("Label_SpecialNote", window, {0.0f, -370.0f}, 60), 22.0f);
+    W::Sized(W::Caption("Label_Title", window, {0.0f, 462.0f}, 53), 36.0f, 600.0f);
+    W::Sized(W::Caption("Label_Level", window, {-240.0f, 405.0f}, 55), 24.0f, 100.0f);
+    W::Sized(W::Caption("Label_Standard", window, {-40.0f, 405.0f}, 54), 24.0f, 210.0f);
+    W::Sized(W::Caption("Label_Special", window, {180.0f, 405.0f}, 56), 24.0f, 210.0f);
+    W::Sized(W::Caption("Label_SpecialNote", window, {0.0f, -370.0f}, 60), 22.0f, 620.0f);
 
     auto* track = window->AddComponent<UILevelReward>();
     track->_uiRewardManager = rewards;
@@ -94,7 +97,7 @@ UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewar
         GameObject* rowObject =
             W::Panel("Row_" + std::to_string(step), window, {0.0f, 345.0f - 58.0f * static_cast<float>(row)});
         auto* list = rowObject->AddComponent<UILevelRewardList>();
-        list->lbl_LevelText = W::Sized(W::Text("Label_LevelText", rowObject, {-240.0f, 0.0f}), 28.0f);
+        list->lbl_LevelText = W::Sized(W::Text("Label_LevelText", rowObject, {-240.0f, 0.0f}), 28.0f, 100.0f);
         BuildRowReward(track, rowObject, -40.0f, step, list->lbl_RewardValue_Basic, list->g_RewardLock_Basic,
                        list->g_RewardComplete_Basic);
         BuildRowReward(track, rowObject, 180.0f, UILevelReward::SPECIAL_INDEX + step,
@@ -126,14 +129,14 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
     // The title over the gauge on the left, the claim button on the right.
     GameObject* team = W::Panel("TeamPlay_REWARD", root, {0.0f, 0.0f});
     W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 660, 150);
-    W::Sized(W::Caption("Label_Title", team, {-150.0f, 30.0f}, 34), 30.0f);
+    W::Sized(W::Caption("Label_Title", team, {-150.0f, 30.0f}, 34), 30.0f, 330.0f);
     W::Picture("GaugeBack", team, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
     GameObject* teamButton = ClaimButton("GetReward_TEAM", team, {kClaimX, 0.0f}, nullptr);
-    W::Sized(W::Caption("Label", teamButton, {0.0f, 0.0f}, 35), 32.0f);
+    W::Sized(W::Caption("Label", teamButton, {0.0f, 0.0f}, 35), 32.0f, 140.0f);
 
     GameObject* pvp = Hidden(W::Panel("PvpPlay_REWARD", root, {0.0f, 0.0f}));
     W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 660, 150);
-    W::Sized(W::Caption("Label_Title", pvp, {-150.0f, 30.0f}, 36), 30.0f);
+    W::Sized(W::Caption("Label_Title", pvp, {-150.0f, 30.0f}, 36), 30.0f, 330.0f);
     W::Picture("GaugeBack", pvp, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
     GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {kClaimX, 0.0f}, nullptr);
     W::Picture("Icon_Jewel", pvpButton, {-35.0f, 0.0f}, "icon_crystal", 36, 36);
@@ -146,19 +149,23 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
     event->_uiRewardManager = rewards;
     event->sprite_GamePlayRewardGauge_TEAM =
         W::Picture("Gauge", team, {kGaugeX, kGaugeY}, "gauge_reward", 360, 34);
-    event->lbl_GamePlayRewardGauge_TEAM = W::Sized(W::Text("Label_Gauge", team, {kGaugeX, kGaugeY}), 26.0f);
+    event->lbl_GamePlayRewardGauge_TEAM =
+        W::Sized(W::Text("Label_Gauge", team, {kGaugeX, kGaugeY}), 26.0f, 340.0f);
     // The cover sits over the claim button and takes its touches while the gauge is short; it
     // repeats the button's word greyed under a lock, so the player sees what is not yet claimable.
     GameObject* cover = W::Blocker("Disable", team, {kClaimX, 0.0f}, kClaimWidth, kClaimHeight, 3);
     event->g_PlayRewardBoxDisable_TEAM = cover;
     W::Picture("Cover", cover, {0.0f, 0.0f}, "btn_gray", kClaimWidth, kClaimHeight);
-    W::Sized(W::Caption("Label", cover, {14.0f, 0.0f}, 35), 32.0f)->color = {0.75f, 0.75f, 0.75f, 1.0f};
+    W::Sized(W::Caption("Label", cover, {14.0f, 0.0f}, 35), 32.0f, 110.0f)->color = {0.75f, 0.75f, 0.75f,
+                                                                                     1.0f};
     W::Picture("Icon_Lock", cover, {-45.0f, 0.0f}, "icon_lock", 28, 34);
     event->sprite_GamePlayRewardGauge_PVP =
         W::Picture("Gauge", pvp, {kGaugeX, kGaugeY}, "gauge_reward", 360, 34);
-    event->lbl_GamePlayRewardGauge_PVP = W::Sized(W::Text("Label_Gauge", pvp, {kGaugeX, kGaugeY}), 26.0f);
+    event->lbl_GamePlayRewardGauge_PVP =
+        W::Sized(W::Text("Label_Gauge", pvp, {kGaugeX, kGaugeY}), 26.0f, 340.0f);
     event->g_RewardButton_PVP = Hidden(pvpButton);
-    event->lbl_RewardButtonCount_PVP = W::Sized(W::Text("Label_Count", pvpButton, {20.0f, 0.0f}), 30.0f);
+    event->lbl_RewardButtonCount_PVP =
+        W::Sized(W::Text("Label_Count", pvpButton, {20.0f, 0.0f}), 30.0f, 90.0f);
     teamButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_TEAM(); }};
     pvpButton->GetComponent<Button>()->onClick = {[event] { event->GetReward_PVP(); }};
 }
@@ -175,7 +182,7 @@ void BuildLobbyRewards(GameObject* uiRoot) {
     auto* lobby = lobbyObject->AddComponent<LobbyManager>();
     // Beside the play button, which is where a key is spent.
     lobby->lbl_HaveGameKey_PVP =
-        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {272.0f, -150.0f}), 26.0f);
+        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {272.0f, -150.0f}), 26.0f, 170.0f);
 
     UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
     UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);

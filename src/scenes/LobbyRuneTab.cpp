@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Grid.h"
@@ -25,7 +26,7 @@ constexpr int kPopupDepth = 10;
 
 GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
     W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
-    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f);
+    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f, static_cast<float>(width) - 24.0f);
     return button;
 }
 
@@ -55,7 +56,7 @@ GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::st
                 W::Picture("Icon", object, {0.0f, 10.0f}, "rune_" + std::to_string(index), 80, 80);
             button->g_EnableGlow =
                 W::Picture("Glow", object, {0.0f, 10.0f}, "rune_glow", 110, 110)->gameObject;
-            button->lbl_RuneLevel = W::Sized(W::Text("Level", object, {0.0f, -52.0f}, "0/0"), 27.0f);
+            button->lbl_RuneLevel = W::Sized(W::Text("Level", object, {0.0f, -52.0f}, "0/0"), 27.0f, 104.0f);
             screen->_uiRuneInfo[static_cast<size_t>(index)] = button;
         }
     }
@@ -68,22 +69,22 @@ void BuildUpgradePopup(UIRuneManager* screen, GameObject* root) {
     popup->_uiRuneManager = screen;
     screen->_uiRunePopupInfo = popup;
 
-    W::Sized(W::Caption("Question", popupObject, {0.0f, 190.0f}, 62), 28.0f);
+    W::Sized(W::Caption("Question", popupObject, {0.0f, 190.0f}, 62), 28.0f, 560.0f);
     GameObject* marks = W::Panel("Marks", popupObject, {-60.0f, 115.0f});
     popup->_grid_type = marks->AddComponent<Grid>();
     popup->_grid_type->cellWidth = 60.0f;
     popup->sprite_Type01 = W::Picture("Element", marks, {0.0f, 0.0f}, "elements01", 48, 48);
     popup->sprite_Type02 = W::Picture("Archer", marks, {0.0f, 0.0f}, "icon_archer", 48, 48);
     popup->sprite_Type03 = W::Picture("Wizard", marks, {0.0f, 0.0f}, "icon_wizard", 48, 48);
-    popup->lbl_AbilityText = W::Sized(W::Text("Ability", popupObject, {0.0f, 35.0f}), 32.0f);
+    popup->lbl_AbilityText = W::Sized(W::Text("Ability", popupObject, {0.0f, 35.0f}), 32.0f, 560.0f);
 
     // The price rides on the upgrade button: the word, the rune stone, the amount.
     GameObject* upgrade = W::Button("SetUpgrade", popupObject, {0.0f, -75.0f}, 280, 90, kPopupDepth + 1,
                                     [screen] { screen->SetUpgrade(); });
     W::Picture("Face", upgrade, {0.0f, 0.0f}, "btn_yellow", 280, 90);
-    W::Sized(W::Caption("Caption", upgrade, {-55.0f, 0.0f}, 63), 30.0f);
+    W::Sized(W::Caption("Caption", upgrade, {-55.0f, 0.0f}, 63), 30.0f, 140.0f);
     W::Picture("RuneStoneIcon", upgrade, {38.0f, 0.0f}, "icon_runestone", 34, 34);
-    popup->lbl_RunePrice = W::Sized(W::Text("Price", upgrade, {85.0f, 0.0f}), 30.0f);
+    popup->lbl_RunePrice = W::Sized(W::Text("Price", upgrade, {85.0f, 0.0f}), 30.0f, 70.0f);
     // Lies over the upgrade button and takes its touches while the rune is locked.
     popup->g_UpgradeBlock = W::Blocker("UpgradeBlock", popupObject, {0.0f, -75.0f}, 280, 90, kPopupDepth + 2);
     W::Picture("Cover", popup->g_UpgradeBlock, {0.0f, 0.0f}, "btn_gray", 280, 90)->color.a = 0.85f;
@@ -96,14 +97,17 @@ void BuildUpgradePopup(UIRuneManager* screen, GameObject* root) {
 }
 
 GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
+    // The button first: what is made later is drawn over it, and the popup must be.
+    GameObject* open = Faced(W::Blocker("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth),
+                             "btn_gray", 220, 90, 66);
     GameObject* popup = Popup("RuneResetPopup", root, 600, 460);
-    W::Sized(W::Caption("Question", popup, {0.0f, 140.0f}, 64), 28.0f);
+    W::Sized(W::Caption("Question", popup, {0.0f, 140.0f}, 64), 28.0f, 560.0f);
     // What comes back, then what the reset costs.
-    W::Sized(W::Caption("ReturnTitle", popup, {-70.0f, 45.0f}, 65), 28.0f);
+    W::Sized(W::Caption("ReturnTitle", popup, {-70.0f, 45.0f}, 65), 28.0f, 230.0f);
     W::Picture("ReturnIcon", popup, {75.0f, 45.0f}, "icon_runestone", 34, 34);
-    Label* amount = W::Sized(W::Text("ReturnAmount", popup, {130.0f, 45.0f}), 30.0f);
+    Label* amount = W::Sized(W::Text("ReturnAmount", popup, {130.0f, 45.0f}), 30.0f, 90.0f);
     W::Picture("GemIcon", popup, {-30.0f, -30.0f}, "icon_crystal", 34, 34);
-    W::Sized(W::Text("Price", popup, {25.0f, -30.0f}, "50"), 30.0f);
+    W::Sized(W::Text("Price", popup, {25.0f, -30.0f}, "50"), 30.0f, 100.0f);
     Faced(W::Button("ResetRune", popup, {130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
                     [screen] { screen->ResetRune(); }),
           "btn_yellow", 220, 90, 66);
@@ -112,12 +116,10 @@ GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
           "btn_gray", 220, 90, 22);
     popup->SetActive(false);
 
-    Faced(W::Button("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth,
-                    [screen, popup, amount] {
-                        amount->SetText(std::to_string(screen->GetRuneRefund()));
-                        popup->SetActive(true);
-                    }),
-          "btn_gray", 220, 90, 66);
+    open->AddComponent<Button>()->onClick.push_back([screen, popup, amount] {
+        amount->SetText(std::to_string(screen->GetRuneRefund()));
+        popup->SetActive(true);
+    });
     return popup;
 }
 
@@ -127,7 +129,7 @@ void BuildLobbyRuneTab(GameObject* tabRoot) {
     auto* screen = tabRoot->AddComponent<UIRuneManager>();
 
     // The title under the player panel, the two lists' switches under it, then the runes.
-    W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 45), 36.0f);
+    W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 45), 36.0f, 600.0f);
     for (auto [name, icon, x] : {std::tuple{"InitList_ARCHER", "icon_archer", -120.0f},
                                  std::tuple{"InitList_WIZARD", "icon_wizard", 120.0f}}) {
         const bool archer = x < 0.0f;

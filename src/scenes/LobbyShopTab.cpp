@@ -50,7 +50,7 @@ GameObject* Notice(GameObject* parent) {
 
 void PriceTag(GameObject* parent, const std::string& price) {
     W::Picture("Icon_Jewel", parent, {-32.0f, -45.0f}, "icon_crystal", 34, 34);
-    W::Sized(W::Text("Label_Price", parent, {22.0f, -45.0f}, price), 30.0f);
+    W::Sized(W::Text("Label_Price", parent, {22.0f, -45.0f}, price), 30.0f, 110.0f);
 }
 
 // Who may come out of a box: the window behind the info button.
@@ -58,14 +58,14 @@ void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
     GameObject* popup = W::Panel("Popup_BoxInfo", tabRoot, {0.0f, 0.0f});
     W::Backdrop("Backdrop", popup, kBoxWindowDepth);
     W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 560, 420);
-    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 26), 32.0f);
-    W::Sized(W::Caption("Label_Free", popup, {-110.0f, 70.0f}, 27), 30.0f);
-    W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 70.0f}, "1 - 2"), 30.0f);
-    W::Sized(W::Caption("Label_Box", popup, {-110.0f, 0.0f}, 25), 30.0f);
-    W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 0.0f}, "2 - 4"), 30.0f);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 26), 32.0f, 520.0f);
+    W::Sized(W::Caption("Label_Free", popup, {-110.0f, 70.0f}, 27), 30.0f, 220.0f);
+    W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 70.0f}, "1 - 2"), 30.0f, 160.0f);
+    W::Sized(W::Caption("Label_Box", popup, {-110.0f, 0.0f}, 25), 30.0f, 220.0f);
+    W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 0.0f}, "2 - 4"), 30.0f, 160.0f);
     GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -140.0f}, 200, 80, kBoxWindowDepth + 1);
     W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
-    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f, 176.0f);
     close->AddComponent<ShopPopup>()->g_Window = popup;
     popup->SetActive(false);
 
@@ -83,14 +83,16 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* reward11 = W::Panel("BoxReward11", window, {0.0f, 60.0f});
     GameObject* openBox = W::Picture("OpenBox", window, {0.0f, 60.0f}, "box_open", 300, 300)->gameObject;
     GameObject* card = W::Panel("OpenCard", window, {0.0f, 80.0f});
-    Sprite* background = W::Picture("BG", card, {0.0f, 0.0f}, "bg_bronze", 220, 300);
-    Sprite* item = W::Picture("Item", card, {0.0f, 20.0f}, "", 160, 160);
-    Sprite* type = W::Picture("Type", card, {-80.0f, 120.0f}, "icon_archer", 36, 36);
-    Sprite* tier = W::Picture("Tier", card, {0.0f, -110.0f}, "tier_01", 12, 18);
+    // The glow first, so it shines from behind the card.
     GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
+    Sprite* background = W::Picture("BG", card, {0.0f, 0.0f}, "bg_bronze", 240, 320);
+    Sprite* item = W::Picture("Item", card, {0.0f, 20.0f}, "", 170, 170);
+    Sprite* type = W::Picture("Type", card, {-82.0f, 122.0f}, "icon_archer", 44, 44);
+    Sprite* tier = W::Picture("Tier", card, {0.0f, -110.0f}, "tier_01", 12, 18);
+    tier->transform().localScale = {1.8f, 1.8f, 1.0f};
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
-    W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f);
+    W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
 
     for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
         GameObject* closed = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
@@ -137,11 +139,12 @@ void BuildJewelPacks(GameObject* tabRoot) {
             FaceButton("SHOP_BUY_JEWEL0" + std::to_string(pack), row, {x, 0.0f}, "shop_jewel", 170, 230,
                        [pack] { UIShopManager::BuyJewelPack(pack); });
         W::Picture("Icon", button, {0.0f, 45.0f}, "icon_jewel0" + std::to_string(pack), 96, 96);
-        Label* amount = W::Sized(W::Caption("Label_Amount", button, {0.0f, -30.0f}, 32), 23.0f);
+        Label* amount = W::Sized(W::Caption("Label_Amount", button, {0.0f, -30.0f}, 32), 23.0f, 156.0f);
         amount->gameObject->GetComponent<UI_Localization_UITEXT>()->value01 = packs[i].amount;
         auto* price = button->AddComponent<PriceManager>();
         price->_PriceType = packs[i].type;
-        price->lb_Price = W::Sized(W::Text("Label_Price", button, {0.0f, -75.0f}, packs[i].korean), 28.0f);
+        price->lb_Price =
+            W::Sized(W::Text("Label_Price", button, {0.0f, -75.0f}, packs[i].korean), 28.0f, 156.0f);
         price->s_Price = {"$2.99", "$9.99", "$29.99", "$49.99"};
     }
 }
@@ -152,35 +155,36 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     UIManager* ui = SceneUIManager(tabRoot);
     auto* shop = tabRoot->AddComponent<UIShopManager>();
     if (ui != nullptr) ui->_uiShopManager = shop;
-    W::Sized(W::Caption("Label_Title", tabRoot, {0.0f, 465.0f}, 42), 40.0f);
+    W::Sized(W::Caption("Label_Title", tabRoot, {0.0f, 465.0f}, 42), 40.0f, 600.0f);
 
     // Two rows of offers, each a free one on the left and a bought one on the right, under its title.
     GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 255.0f});
-    W::Sized(W::Caption("Label_PentaBox", pentaRow, {0.0f, 140.0f}, 25), 30.0f);
+    W::Sized(W::Caption("Label_PentaBox", pentaRow, {0.0f, 140.0f}, 25), 30.0f, 480.0f);
     GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box_free",
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePentaBox);
-    W::Sized(W::Caption("Label_Free", freeBox, {0.0f, 30.0f}, 27), 32.0f);
-    shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f);
+    W::Sized(W::Caption("Label_Free", freeBox, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
+    shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f, 306.0f);
     shop->g_FreePentaNotice = Notice(freeBox);
     GameObject* boughtBox = FaceButton("SHOP_BUY_PENTA", pentaRow, {kOfferX, 0.0f}, "shop_box", kOfferWidth,
                                        kOfferHeight, UIShopManager::BuyPentaBox);
-    W::Sized(W::Caption("Label_Box", boughtBox, {0.0f, 30.0f}, 25), 32.0f);
+    W::Sized(W::Caption("Label_Box", boughtBox, {0.0f, 30.0f}, 25), 32.0f, 300.0f);
     PriceTag(boughtBox, std::to_string(UIShopManager::PENTA_BOX_PRICE));
-    BuildBoxInfo(tabRoot, pentaRow);
 
     GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -15.0f});
-    W::Sized(W::Caption("Label_Key", keyRow, {0.0f, 125.0f}, 30), 30.0f);
+    W::Sized(W::Caption("Label_Key", keyRow, {0.0f, 125.0f}, 30), 30.0f, 680.0f);
     GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key_free",
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePvpKey);
-    W::Sized(W::Caption("Label_Free", freeKey, {0.0f, 30.0f}, 27), 32.0f);
-    shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f);
+    W::Sized(W::Caption("Label_Free", freeKey, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
+    shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f, 306.0f);
     shop->g_FreeKeyNotice = Notice(freeKey);
     GameObject* boughtKey = FaceButton("SHOP_BUY_PVPKEY", keyRow, {kOfferX, 0.0f}, "shop_key", kOfferWidth,
                                        kOfferHeight, UIShopManager::BuyPvpKey);
-    W::Sized(W::Caption("Label_Key", boughtKey, {0.0f, 30.0f}, 29), 32.0f);
+    W::Sized(W::Caption("Label_Key", boughtKey, {0.0f, 30.0f}, 29), 32.0f, 300.0f);
     PriceTag(boughtKey, std::to_string(UIShopManager::PVP_KEY_PRICE));
 
     BuildJewelPacks(tabRoot);
+    // After every row: what is made later is drawn over what came before.
+    BuildBoxInfo(tabRoot, pentaRow);
     BuildBoxWindow(tabRoot->parent() != nullptr ? tabRoot->parent() : tabRoot, ui);
 }
 

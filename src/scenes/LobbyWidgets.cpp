@@ -31,9 +31,10 @@ Label* LobbyWidgets::Text(const std::string& name, GameObject* parent, Vector2 p
     return label;
 }
 
-Label* LobbyWidgets::Sized(Label* label, float height) {
+Label* LobbyWidgets::Sized(Label* label, float height, float room) {
     const float scale = height / 30.0f;
     label->transform().localScale = {scale, scale, 1.0f};
+    label->maxWidth = static_cast<int>(room / scale);
     return label;
 }
 

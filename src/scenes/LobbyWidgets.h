@@ -19,8 +19,9 @@ public:
                            const std::string& spriteName, int width, int height);
     static Label* Text(const std::string& name, GameObject* parent, Vector2 position,
                        const std::string& text = "");
-    // Sets a label's text height in units (30 at scale 1).
-    static Label* Sized(Label* label, float height);
+    // Sets a label's text height in units (30 at scale 1) and the room its text has, in units of
+    // its parent: a wider text is drawn smaller.
+    static Label* Sized(Label* label, float height, float room);
     // A label filled from the text table whenever it is shown.
     static Label* Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber);
     // A touch area of width x height at depth that runs onClick.

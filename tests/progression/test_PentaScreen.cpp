@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
+#include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Sprite.h"
@@ -196,7 +197,8 @@ TEST_F(PentaScreenTest, FilterShowsOnlyTheChosenSlotsItems) {
     }
     for (size_t k = 0; k < 7; ++k) EXPECT_EQ(screen->g_SortSelectImage[k]->activeSelf(), k == 3) << k;
     // The visible entries close up: the third of them takes the third cell.
-    EXPECT_EQ(screen->EntryAt(5)->gameObject->transform.localPosition.x, 270.0f);
+    EXPECT_EQ(screen->EntryAt(5)->gameObject->transform.localPosition.x,
+              2.0f * screen->_SlotParent->cellWidth);
 
     Tap("SortButton");
     Tap("Sort_ALL");
