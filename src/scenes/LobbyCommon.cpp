@@ -116,9 +116,9 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
     GameObject* root = Ui("PlayerInfo", uiRoot, {-250.0f, 580.0f, 0.0f});
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
-    panel->lbl_NickName = Sized(AddLabel("Label_NickName", root, {90.0f, 20.0f, 0.0f}), 28.0f, 230.0f);
-    panel->lbl_Level = Sized(AddLabel("Label_Level", root, {38.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f, 80.0f);
-    GameObject* gauge = Ui("Gauge_Exp", root, {160.0f, -24.0f, 0.0f});
+    panel->lbl_NickName = Sized(AddLabel("Label_NickName", root, {100.0f, 20.0f, 0.0f}), 28.0f, 230.0f);
+    panel->lbl_Level = Sized(AddLabel("Label_Level", root, {45.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f, 80.0f);
+    GameObject* gauge = Ui("Gauge_Exp", root, {170.0f, -24.0f, 0.0f});
     panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 150, 18);
     // The badge hangs below and right of its parent; the parent is placed so the badge's centre
     // lands left of the texts, and scaled so the badge matches their two lines.
@@ -256,7 +256,7 @@ void BuildTabBar(GameObject* uiRoot) {
 void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     // Right of the nickname; the touch area is larger than the pencil so a thumb finds it, and
     // stays below the screen's top edge.
-    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {240.0f, 18.0f, 0.0f});
+    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {252.0f, 18.0f, 0.0f});
     AddSprite(open, "btn_edit", 52, 52);
     AddTouchArea(open, 80.0f, 80.0f, 1);
 

@@ -112,8 +112,8 @@ TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
         ASSERT_TRUE(before.loaded() && shown.loaded());
         EXPECT_EQ(shown.width(), kWidth);
         EXPECT_EQ(shown.height(), kHeight);
-        // The start button sits below the title, at (0, -360) of the UI, and appears after loading.
-        SDL_Point button = PixelOfUi({0.0f, -360.0f});
+        // The start button sits below the title, at (0, -340) of the UI, and appears after loading.
+        SDL_Point button = PixelOfUi({0.0f, -340.0f});
         EXPECT_FALSE(shown.At(button.x, button.y) == before.At(button.x, button.y));
         EXPECT_FALSE(shown.At(button.x, button.y) == shown.At(button.x, kHeight / 2));
     }

@@ -134,7 +134,10 @@ TEST_F(LobbySceneTest, NicknameIsChosenInItsWindow) {
     GameObject* window = Named("Window_NickName");
     ASSERT_TRUE(window->activeSelf());
     EXPECT_EQ(window->FindChild("Label_Title")->GetComponent<Label>()->text, "Enter your nickname");
-    window->FindChild("Input_NickName")->GetComponent<TextInput>()->SetValue("Hana");
+    GameObject* field = window->FindChild("Input_NickName");
+    field->GetComponent<TextInput>()->SetValue("Hana");
+    // The field shows what the player typed.
+    EXPECT_EQ(field->FindChild("Label_Input")->GetComponent<Label>()->text, "Hana");
     EXPECT_TRUE(Input::ClickObject(window->FindChild("Button_Confirm")));
     Engine::Step();
     EXPECT_EQ(Global::PLAYER_NICKNAME(), "Hana");
