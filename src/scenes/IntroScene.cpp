@@ -71,7 +71,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     GameObject* popup = Ui("g_GameExitPopup", uiRoot);
     AddTouchArea(popup, UIRoot::kWidth, UIRoot::kHeight, kPopupDepth);
     // The title stays visible but dimmed behind the question.
-    AddSprite(popup, "popup_bg", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight))
+    AddSprite(popup, "fade_black", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight))
         ->color.a = 0.75f;
     AddSprite(Ui("BG", popup), "popup_bg", 600, 380);
     Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 60.0f, 0.0f}, 24), 30.0f, 560.0f);

@@ -92,7 +92,7 @@ GameObject* AddWindow(const std::string& name, GameObject* parent) {
     GameObject* window = Ui(name, parent);
     AddTouchArea(window, 720.0f, 1280.0f, kPopupDepth);
     // The screen behind stays visible but dimmed, so the window reads as the one thing to answer.
-    AddSprite(window, "popup_bg", 720, 1280)->color.a = 0.75f;
+    AddSprite(window, "fade_black", 720, 1280)->color.a = 0.75f;
     AddSprite(Ui("BG", window), "popup_bg", 600, 380);
     window->SetActive(false);
     return window;

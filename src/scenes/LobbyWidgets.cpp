@@ -65,7 +65,7 @@ GameObject* LobbyWidgets::Blocker(const std::string& name, GameObject* parent, V
 GameObject* LobbyWidgets::Backdrop(const std::string& name, GameObject* parent, int depth) {
     GameObject* object = Blocker(name, parent, {0.0f, 0.0f}, 720, 1280, depth);
     auto* dim = object->AddComponent<Sprite>();
-    dim->spriteName = "popup_bg";
+    dim->spriteName = "fade_black";
     dim->SetDimensions(720, 1280);
     dim->color.a = 0.75f;
     return object;
