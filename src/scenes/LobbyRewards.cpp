@@ -115,6 +115,11 @@ constexpr int kClaimHeight = 90;
 constexpr float kClaimX = 225.0f;  ///< the claim button's place on its panel
 constexpr float kGaugeX = -70.0f;
 constexpr float kGaugeY = -25.0f;
+// The duel panel's rank badge stands where the co-operative claim button does (its place is the
+// reward's own), so the duel's gauge and claim button sit further left.
+constexpr float kPvpGaugeX = -145.0f;
+constexpr int kPvpGaugeWidth = 300;
+constexpr float kPvpClaimX = 105.0f;
 
 GameObject* ClaimButton(const std::string& name, GameObject* parent, Vector2 position,
                         std::function<void()> onClick) {
@@ -129,16 +134,16 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
     // The title over the gauge on the left, the claim button on the right.
     GameObject* team = W::Panel("TeamPlay_REWARD", root, {0.0f, 0.0f});
     W::Picture("BG", team, {0.0f, 0.0f}, "panel_reward", 660, 150);
-    W::Sized(W::Caption("Label_Title", team, {-150.0f, 30.0f}, 34), 30.0f, 330.0f);
+    W::Sized(W::Caption("Label_Title", team, {kGaugeX, 30.0f}, 34), 30.0f, 330.0f);
     W::Picture("GaugeBack", team, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
     GameObject* teamButton = ClaimButton("GetReward_TEAM", team, {kClaimX, 0.0f}, nullptr);
     W::Sized(W::Caption("Label", teamButton, {0.0f, 0.0f}, 35), 32.0f, 140.0f);
 
     GameObject* pvp = Hidden(W::Panel("PvpPlay_REWARD", root, {0.0f, 0.0f}));
     W::Picture("BG", pvp, {0.0f, 0.0f}, "panel_reward", 660, 150);
-    W::Sized(W::Caption("Label_Title", pvp, {-150.0f, 30.0f}, 36), 30.0f, 330.0f);
-    W::Picture("GaugeBack", pvp, {kGaugeX, kGaugeY}, "gauge_back", 360, 34);
-    GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {kClaimX, 0.0f}, nullptr);
+    W::Sized(W::Caption("Label_Title", pvp, {kPvpGaugeX, 30.0f}, 36), 30.0f, 330.0f);
+    W::Picture("GaugeBack", pvp, {kPvpGaugeX, kGaugeY}, "gauge_back", kPvpGaugeWidth, 34);
+    GameObject* pvpButton = ClaimButton("g_RewardButton_PVP", pvp, {kPvpClaimX, 0.0f}, nullptr);
     W::Picture("Icon_Jewel", pvpButton, {-35.0f, 0.0f}, "icon_crystal", 36, 36);
 
     lobby->TeamPlay_REWARD = team;
@@ -160,9 +165,9 @@ void BuildPlayRewards(GameObject* battleTab, LobbyManager* lobby, UIRewardManage
                                                                                      1.0f};
     W::Picture("Icon_Lock", cover, {-45.0f, 0.0f}, "icon_lock", 28, 34);
     event->sprite_GamePlayRewardGauge_PVP =
-        W::Picture("Gauge", pvp, {kGaugeX, kGaugeY}, "gauge_reward", 360, 34);
+        W::Picture("Gauge", pvp, {kPvpGaugeX, kGaugeY}, "gauge_reward", kPvpGaugeWidth, 34);
     event->lbl_GamePlayRewardGauge_PVP =
-        W::Sized(W::Text("Label_Gauge", pvp, {kGaugeX, kGaugeY}), 26.0f, 340.0f);
+        W::Sized(W::Text("Label_Gauge", pvp, {kPvpGaugeX, kGaugeY}), 26.0f, kPvpGaugeWidth - 20.0f);
     event->g_RewardButton_PVP = Hidden(pvpButton);
     event->lbl_RewardButtonCount_PVP =
         W::Sized(W::Text("Label_Count", pvpButton, {20.0f, 0.0f}), 30.0f, 90.0f);
@@ -197,7 +202,7 @@ void BuildLobbyRewards(GameObject* uiRoot) {
         ui->g_LevelRewardNotice = Mark("Notice", open, {35.0f, 35.0f});
         // On the claim button's corner.
         ui->g_Lobby_RewardNotice_TEAM = Mark("Notice_Team", battleTab, {kClaimX + 75.0f, -370.0f + 42.0f});
-        ui->g_Lobby_RewardNotice_PVP = Mark("Notice_Pvp", battleTab, {kClaimX + 75.0f, -370.0f + 42.0f});
+        ui->g_Lobby_RewardNotice_PVP = Mark("Notice_Pvp", battleTab, {kPvpClaimX + 75.0f, -370.0f + 42.0f});
     }
 }
 
