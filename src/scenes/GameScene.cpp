@@ -225,7 +225,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
     common->_rankIcon = RankIconTemplates();
-    UISprite("GoldIcon", ui, {-42.0f, kSecondRowY}, "icon_gold", 40, 40);
+    UISprite("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40);
     common->lbl_myGold = UILabel("lbl_myGold", ui, {16.0f, kSecondRowY}, 30.0f);
 
     game->g_GameReadyImage =
