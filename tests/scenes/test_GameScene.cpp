@@ -299,6 +299,14 @@ const std::map<std::string, std::string> kLongestTexts = {{"lbl_StageText", "STA
                                                           {"lbl_GetRankPoint", "[FFDD00]+25p"},
                                                           {"lbl_RankGaugeValue", "4400/4400"}};
 
+void ShowLongestTexts() {
+    for (GameObject* object : Engine::Objects()) {
+        auto* label = object->GetComponent<Label>();
+        auto longest = kLongestTexts.find(object->name);
+        if (label != nullptr && longest != kLongestTexts.end()) label->SetText(longest->second);
+    }
+}
+
 // Each screen a player meets in a battle: the board, the quit question over it, the result.
 TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
     StepTo(4.0f);  // the opening's pictures have gone
@@ -306,11 +314,7 @@ TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
     ASSERT_NE(ui, nullptr);
     GameObject* popup = game->_uiManager->g_GameExitPopup;
     UIGameResult* result = game->_uiManager->_uiGameResult;
-    for (GameObject* object : Engine::Objects()) {
-        auto* label = object->GetComponent<Label>();
-        auto longest = kLongestTexts.find(object->name);
-        if (label != nullptr && longest != kLongestTexts.end()) label->SetText(longest->second);
-    }
+    ShowLongestTexts();
 
     struct Screen {
         const char* name;
@@ -365,11 +369,7 @@ TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
 // it covers anything else but a button's own face its contents.
 TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
     StepTo(4.0f);
-    for (GameObject* object : Engine::Objects()) {
-        auto* label = object->GetComponent<Label>();
-        auto longest = kLongestTexts.find(object->name);
-        if (label != nullptr && longest != kLongestTexts.end()) label->SetText(longest->second);
-    }
+    ShowLongestTexts();
     // The field: both lanes' spawn points (its far ends and sides in both modes) and every cell,
     // widened by an enemy's reach with the bar over its head.
     constexpr float kEnemyReach = 0.6f;
