@@ -435,19 +435,35 @@ void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
         const TextImage* image;
         Color color;
     };
-    std::vector<std::vector<Piece>> lines(1);
-    for (const LabelRun& run : label.Runs()) {
-        size_t start = 0;
-        while (start <= run.text.size()) {
-            size_t end = run.text.find('\n', start);
-            std::string part =
-                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (const TextImage* image = part.empty() ? nullptr : Text(part, size))
-                lines.back().push_back({image, run.color});
-            if (end == std::string::npos) break;
-            lines.emplace_back();
-            start = end + 1;
+    std::vector<std::vector<Piece>> lines;
+    auto cut = [&] {
+        lines.assign(1, {});
+        int widest = 0, width = 0;
+        for (const LabelRun& run : label.Runs()) {
+            size_t start = 0;
+            while (start <= run.text.size()) {
+                size_t end = run.text.find('\n', start);
+                std::string part =
+                    run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                if (const TextImage* image = part.empty() ? nullptr : Text(part, size)) {
+                    lines.back().push_back({image, run.color});
+                    width += image->width;
+                }
+                if (end == std::string::npos) break;
+                widest = std::max(widest, width);
+                width = 0;
+                lines.emplace_back();
+                start = end + 1;
+            }
         }
+        return std::max(widest, width);
+    };
+    int widest = cut();
+    // A text longer than its room (another language, a bigger number) is drawn smaller, not cut.
+    const float room = static_cast<float>(label.maxWidth) * scale;
+    if (label.maxWidth > 0 && static_cast<float>(widest) > room && size > 6) {
+        size = std::max(6, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(widest)));
+        cut();
     }
     int lineHeight = TTF_FontLineSkip(Font(size));
     float top = centre.y - static_cast<float>(lineHeight) * static_cast<float>(lines.size()) * 0.5f;

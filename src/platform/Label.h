@@ -25,6 +25,7 @@ public:
     std::string text;              ///< UTF-8, marks included
     Color color = Color::White();  ///< the tint of unmarked text; its alpha fades the whole label
     int depth = 0;                 ///< drawing order only, as Sprite::depth
+    int maxWidth = 0;              ///< room in its own units (0: no limit); a longer text is drawn smaller
     bool applyGradient = false;
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();

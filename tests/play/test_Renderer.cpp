@@ -107,7 +107,7 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
 }
 
 // Drawing follows the touch order, so whatever takes a touch is also what the player sees there.
-class DrawOrderTest : public test::EngineFixture {
+class UiDrawingTest : public test::EngineFixture {
 protected:
     struct Window {
         int areaDepth = -1;  ///< a touch area on the window itself; -1 for none
@@ -151,7 +151,7 @@ protected:
     GameObject* root_ = nullptr;
 };
 
-TEST_F(DrawOrderTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
+TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
     struct Case {
         const char* what;
         Window first;   ///< made first
@@ -181,6 +181,42 @@ TEST_F(DrawOrderTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
         MakeWindow("First", c.first, red);
         MakeWindow("Second", c.second, blue);
         EXPECT_TRUE(Centre("order") == (c.firstOnTop ? redPanel : bluePanel)) << c.what;
+    }
+}
+
+// A text given a room is drawn smaller rather than past its button's edges.
+TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
+    UseOffscreenVideo();
+    struct Case {
+        int maxWidth;
+        bool fitsInRoom;
+    };
+    constexpr int kRoom = 200;  // units, about 112 pixels at this size
+    for (Case c : {Case{0, false}, Case{kRoom, true}}) {
+        Engine::Reset();
+        GameObject* root = GameObject::Create("UI Root");
+        root->layer = Layer::UI;
+        GameObject* object = GameObject::Create("Label", root);
+        object->layer = Layer::UI;
+        auto* label = object->AddComponent<Label>();
+        label->SetText("4,290 Gem(s) and a great deal more");
+        label->maxWidth = c.maxWidth;
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        renderer.Draw();
+        const std::string path = RenderPath("label_room");
+        ASSERT_TRUE(renderer.SavePng(path)) << renderer.error();
+        Picture picture(path);
+        int left = kWidth, right = -1;
+        for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Renderer::Rgb p = picture.At(x, y);
+                if (p.r > 128 && p.g > 128 && p.b > 128) left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, left) << "the text is drawn";
+        const int roomPixels = kRoom * kWidth / static_cast<int>(UIRoot::kWidth);
+        EXPECT_EQ(right - left + 1 <= roomPixels, c.fitsInRoom) << c.maxWidth;
     }
 }
 
