@@ -32,6 +32,7 @@ constexpr float kPriceY = -26.0f;  ///< the price line, below a lower-row button
 constexpr float kUpperY = 20.0f;   ///< what the button buys, above it
 constexpr float kCoinX = -24.0f;   ///< the price's coin, left of the price
 constexpr float kPriceX = 22.0f;
+constexpr float kPriceRoom = 56.0f;  ///< from the coin to the button's edge
 
 constexpr const char* kAtlas = "Battle";
 constexpr const char* kElementNames[4] = {"Ice", "Poison", "Fire", "Light"};
@@ -56,12 +57,15 @@ GameObject* Pad(const std::string& name, GameObject* parent, Vector2 position, V
     return object;
 }
 
-// A label whose text stands `units` high.
-Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units) {
+// A label whose text stands `units` high, drawn smaller when wider than `room`: a bigger number
+// stays clear of the coin beside it and inside its button.
+Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units, float room) {
     GameObject* object = UIObject(name, parent, position);
     const float scale = units / 30.0f;
     object->transform.localScale = {scale, scale, 1.0f};
-    return object->AddComponent<Label>();
+    auto* label = object->AddComponent<Label>();
+    label->maxWidth = static_cast<int>(room / scale);
+    return label;
 }
 
 // A picture that only decorates: it takes no touches, so its button gets them.
@@ -102,7 +106,7 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
         Icon("SummonArcher", pad, {-28.0f, kUpperY}, "icon_archer", 44);
         Icon("SummonWizard", pad, {28.0f, kUpperY}, "icon_wizard", 44);
         Icon("PriceIcon", pad, {kCoinX, kPriceY}, "icon_gold", 30);
-        slot->lbl_DeckMakePrice = Text("lbl_DeckMakePrice", pad, {kPriceX, kPriceY}, 30.0f);
+        slot->lbl_DeckMakePrice = Text("lbl_DeckMakePrice", pad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
         board->_uiDeckInfo[i] = slot;
     }
 
@@ -111,10 +115,11 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     goldButton->_buttonType = ButtonManager::GOLD_UPGRADE;
     goldButton->_uiDeckManager = board;
     // What a kill pays, a coin "x 2", over what raising it costs.
-    Icon("IncomeIcon", goldPad, {kCoinX - 6.0f, kUpperY}, "icon_gold", 40);
-    board->lbl_GetGold = Text("lbl_GetGold", goldPad, {kPriceX + 4.0f, kUpperY}, 32.0f);
+    Icon("IncomeIcon", goldPad, {-36.0f, kUpperY}, "icon_gold", 40);
+    board->lbl_GetGold = Text("lbl_GetGold", goldPad, {24.0f, kUpperY}, 32.0f, 74.0f);
     Icon("PriceIcon", goldPad, {kCoinX, kPriceY}, "icon_gold", 30);
-    board->lbl_GetGoldUpgradePrice = Text("lbl_GetGoldUpgradePrice", goldPad, {kPriceX, kPriceY}, 30.0f);
+    board->lbl_GetGoldUpgradePrice =
+        Text("lbl_GetGoldUpgradePrice", goldPad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
 
     for (int element = 0; element < 4; ++element) {
         // Four buttons of one type: each under a parent named after its element ("FIRE/ELEMENTAL_UPGRADE").
@@ -127,9 +132,9 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
         button->index = element + 1;
         // The element's mark tells the buttons apart without their colours; level over price beside it.
         Icon("ElementIcon", pad, {-52.0f, 0.0f}, "elements0" + std::to_string(element + 1), 56);
-        board->lbl_Elemental_Lv[element] = Text("lbl_Elemental_Lv", pad, {28.0f, 20.0f}, 28.0f);
+        board->lbl_Elemental_Lv[element] = Text("lbl_Elemental_Lv", pad, {28.0f, 20.0f}, 28.0f, 96.0f);
         Icon("PriceIcon", pad, {6.0f, -22.0f}, "icon_gold", 26);
-        board->lbl_Elemental_Price[element] = Text("lbl_Elemental_Price", pad, {46.0f, -22.0f}, 26.0f);
+        board->lbl_Elemental_Price[element] = Text("lbl_Elemental_Price", pad, {46.0f, -22.0f}, 26.0f, 48.0f);
     }
     return board;
 }

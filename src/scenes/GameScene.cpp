@@ -58,12 +58,16 @@ GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     return object;
 }
 
-// A label whose text stands `units` high.
-Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units = 30.0f) {
-    GameObject* object = UIObject(name, parent, at);
+// Sizes a label: its text stands `units` high and is drawn smaller when wider than `room`.
+Label* Fit(Label* label, float units, float room) {
     const float scale = units / 30.0f;
-    object->transform.localScale = {scale, scale, 1.0f};
-    return object->AddComponent<Label>();
+    label->gameObject->transform.localScale = {scale, scale, 1.0f};
+    label->maxWidth = static_cast<int>(room / scale);
+    return label;
+}
+
+Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units, float room) {
+    return Fit(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
 }
 
 Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
@@ -151,7 +155,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
     GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
     UISprite("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280)->SetAlpha(0.5f);
     UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400);
-    LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24);
+    Fit(LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
 
     auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
         Sprite* face = UISprite(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
@@ -159,8 +163,8 @@ GameObject* BuildExitPopup(GameObject* ui) {
         auto* area = face->gameObject->AddComponent<BoxCollider>();
         area->size = {kButtonSize.x, kButtonSize.y, 1.0f};
         area->depth = kExitPopupDepth + 1;
-        LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text)
-            ->gameObject->transform.localScale = {1.1f, 1.1f, 1.0f};
+        Fit(LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
+            kButtonSize.x - 20.0f);
         return face->gameObject;
     };
     GameObject* confirm = button("btn_GameExit", 130.0f, "btn_ok", 23);
@@ -194,8 +198,10 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::P
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = type;
     const float textX = -side * 52.0f;
-    panel->lbl_NickName = UILabel("lbl_NickName", root, {textX, kTopRowY - middleY}, 24.0f);
-    panel->lbl_Level = UILabel("lbl_Level", root, {textX, kSecondRowY - middleY}, 24.0f);
+    // Between the icon and the stage: a longer name is drawn smaller.
+    constexpr float kTextRoom = 190.0f;
+    panel->lbl_NickName = UILabel("lbl_NickName", root, {textX, kTopRowY - middleY}, 24.0f, kTextRoom);
+    panel->lbl_Level = UILabel("lbl_Level", root, {textX, kSecondRowY - middleY}, 24.0f, kTextRoom);
     // The icon is made at a fixed offset from this parent, and shrunk a little here so that a long
     // name keeps clear of the stage; the parent stands so that the icon's centre comes 83 out from
     // the panel's centre, towards the screen's edge.
@@ -221,12 +227,12 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
 
     GameObject* ui = GameObject::Create("UI Root");
     ui->layer = Layer::UI;
-    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, kTopRowY}, 28.0f);
+    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, kTopRowY}, 28.0f, 150.0f);
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
     common->_rankIcon = RankIconTemplates();
     UISprite("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40);
-    common->lbl_myGold = UILabel("lbl_myGold", ui, {16.0f, kSecondRowY}, 30.0f);
+    common->lbl_myGold = UILabel("lbl_myGold", ui, {16.0f, kSecondRowY}, 30.0f, 84.0f);
 
     game->g_GameReadyImage =
         BriefPicture("g_GameReadyImage", ui, kFieldMiddle, "game_ready", {480.0f, 200.0f}, 1.3f);

@@ -80,11 +80,9 @@ Box TouchBox(const BoxCollider& area) {
                   area.size.y * scale.y);
 }
 
-// How much room a label's text takes: its height is 30 units times its scale; its width is reckoned
-// generously from its characters (about half the height for a Latin letter or digit, the whole
-// height for any other), since the game has no font to measure with.
-Box TextBox(const Label& label) {
-    const float height = 30.0f * label.transform().lossyScale().y;
+// How wide a label's text is reckoned, generously, since the game has no font to measure with:
+// about half its height for a Latin letter or digit, its whole height for any other character.
+float TextWidth(const Label& label) {
     float ems = 0.0f;
     for (unsigned char c : label.PlainText()) {
         if (c < 0x80)
@@ -92,7 +90,23 @@ Box TextBox(const Label& label) {
         else if ((c & 0xC0) != 0x80)
             ems += 1.0f;  // the first byte of a wider character
     }
-    return Around(UiPoint(label.gameObject), ems * height, height);
+    return ems * 30.0f * label.transform().lossyScale().y;
+}
+
+// The room a label's text may take: its text is 30 units high times its scale; a label with a
+// width limit may fill all of it (a longer text is drawn smaller), any other as wide as its text.
+Box TextBox(const Label& label) {
+    const float scale = label.transform().lossyScale().y;
+    const float width = label.maxWidth > 0 ? static_cast<float>(label.maxWidth) * scale : TextWidth(label);
+    return Around(UiPoint(label.gameObject), width, 30.0f * scale);
+}
+
+// How high its text is drawn once shrunk into its room.
+float TextHeight(const Label& label) {
+    const float scale = label.transform().lossyScale().y;
+    const float room = static_cast<float>(label.maxWidth) * scale;
+    const float width = TextWidth(label);
+    return 30.0f * scale * (label.maxWidth > 0 && width > room ? room / width : 1.0f);
 }
 
 // What a shown object draws, if anything: a sprite, a label's text, or a whole rank icon (which
@@ -337,6 +351,14 @@ TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
             buttons.push_back(area);
         }
         ASSERT_FALSE(buttons.empty());
+        // Even the longest texts stay readable.
+        for (GameObject* object : shown) {
+            const auto* label = object->GetComponent<Label>();
+            if (label == nullptr || label->PlainText().empty()) continue;
+            if (screen.shown == nullptr && (IsUnder(object, popup) || IsUnder(object, result->gameObject)))
+                continue;
+            EXPECT_GE(TextHeight(*label), 22.0f) << object->name << " \"" << label->PlainText() << "\"";
+        }
         const Box wholeScreen = Around({0.0f, 0.0f}, UIRoot::kWidth, UIRoot::kHeight);
         for (size_t i = 0; i < buttons.size(); ++i) {
             const GameObject* button = buttons[i]->gameObject;
