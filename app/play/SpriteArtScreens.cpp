@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,10 @@ SDL_FPoint Centre(SpriteArt::Box b) {
 // The square of side 2s in the box's middle, for pictures that keep their shape in any box.
 float Half(SpriteArt::Box b) {
     return std::min(b.w, b.h) * 0.5f;
+}
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 Color Lerp(Color a, Color b, float t) {
@@ -114,8 +119,10 @@ void SpriteArt::Plate(Box box, Color base, bool raised) {
         RoundRectShaded(inner, radius - rim, Shade(base, 0.95f), Shade(base, 0.8f));
         return;
     }
+    // The lip shows only along the bottom, so only that strip is drawn under the face.
     const float lip = std::max(1.5f, side * 0.07f);
-    RoundRect(inner, radius - rim, Shade(base, 0.68f));
+    const float under = std::min(inner.h, lip + radius * 2.0f);
+    RoundRect({inner.x, inner.y + inner.h - under, inner.w, under}, radius - rim, Shade(base, 0.68f));
     Box face = Inset(inner, 0.0f, 0.0f, 0.0f, lip);
     RoundRectShaded(face, radius - rim, Shade(base, 1.28f), base);
     Box shine = Inset(face, radius * 0.6f, face.h * 0.07f, radius * 0.6f, face.h * 0.8f);
@@ -1022,31 +1029,51 @@ void SpriteArt::RoundRect(Box box, float radius, Color color) {
     RoundRectShaded(box, radius, color, color);
 }
 
-// A rounded rectangle shaded from top to bottom; its corners have few steps, as they stay small.
+// A rounded rectangle shaded from top to bottom, cut into bands and corner fans: the software
+// renderer tests every pixel of each triangle's bounding box, so long thin slivers from one middle
+// point would cost several times the rectangle's area.
 void SpriteArt::RoundRectShaded(Box box, float radius, Color top, Color bottom) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
+    Color a = Tinted(top), b = Tinted(bottom);
+    if (a.a <= 0.0f && b.a <= 0.0f) return;
     radius = std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f);
+    auto vertex = [&](float x, float y) {
+        Color c = Lerp(a, b, std::clamp((y - box.y) / box.h, 0.0f, 1.0f));
+        return SDL_Vertex{{x, y}, SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {0.0f, 0.0f}};
+    };
+    vertices_.clear();
+    auto quad = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Vertex p[4] = {vertex(x0, y0), vertex(x1, y0), vertex(x1, y1), vertex(x0, y1)};
+        for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(p[i]);
+    };
+    const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
     if (radius < 1.0f) {
-        FillShaded(
-            {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}},
-            top, bottom, box.y, box.y + box.h);
-        return;
-    }
-    const int steps = std::clamp(static_cast<int>(radius / 4.0f), 2, 6);
-    const SDL_FPoint corners[4] = {{box.x + box.w - radius, box.y + radius},
-                                   {box.x + radius, box.y + radius},
-                                   {box.x + radius, box.y + box.h - radius},
-                                   {box.x + box.w - radius, box.y + box.h - radius}};
-    std::vector<SDL_FPoint> points;
-    points.reserve(static_cast<size_t>(4 * (steps + 1)));
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i <= steps; ++i) {
-            float a =
-                kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(steps));
-            points.push_back(
-                {corners[corner].x + radius * std::cos(a), corners[corner].y - radius * std::sin(a)});
+        quad(x0, y0, x1, y1);
+    } else {
+        quad(x0, y0 + radius, x1, y1 - radius);
+        quad(x0 + radius, y0, x1 - radius, y0 + radius);
+        quad(x0 + radius, y1 - radius, x1 - radius, y1);
+        const int steps = std::clamp(static_cast<int>(radius / 4.0f), 2, 6);
+        const SDL_FPoint corners[4] = {{x1 - radius, y0 + radius},
+                                       {x0 + radius, y0 + radius},
+                                       {x0 + radius, y1 - radius},
+                                       {x1 - radius, y1 - radius}};
+        for (int corner = 0; corner < 4; ++corner) {
+            SDL_FPoint m = corners[corner];
+            for (int i = 0; i < steps; ++i) {
+                float t0 = kPi * 0.5f *
+                           (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(steps));
+                float t1 =
+                    kPi * 0.5f *
+                    (static_cast<float>(corner) + static_cast<float>(i + 1) / static_cast<float>(steps));
+                vertices_.push_back(vertex(m.x, m.y));
+                vertices_.push_back(vertex(m.x + radius * std::cos(t0), m.y - radius * std::sin(t0)));
+                vertices_.push_back(vertex(m.x + radius * std::cos(t1), m.y - radius * std::sin(t1)));
+            }
         }
-    FillShaded(points, top, bottom, box.y, box.y + box.h);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 // A convex polygon whose colour runs from top at y0 to bottom at y1, fanned from its middle.
