@@ -686,8 +686,9 @@ void SpriteArt::Mode(bool duel, Box box) {
             ThickLine(hilt, tip, side * 0.05f, kInk);
             ThickLine(hilt, tip, side * 0.03f, kSteel);
             SDL_FPoint guard{hilt.x + dir * k * 0.3f, hilt.y - k * 0.3f};
-            ThickLine({guard.x - k * 0.22f, guard.y - dir * k * 0.22f * -1.0f},
-                      {guard.x + k * 0.22f, guard.y + dir * k * 0.22f * -1.0f}, side * 0.035f, kGold);
+            // The cross guard lies square to the blade.
+            ThickLine({guard.x - k * 0.22f, guard.y - dir * k * 0.22f},
+                      {guard.x + k * 0.22f, guard.y + dir * k * 0.22f}, side * 0.035f, kGold);
             FillCircle(hilt, side * 0.025f, kGold);
         }
         return;
