@@ -413,9 +413,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) 
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
-    if (sprite.fillAmount() >= 1.0f &&
-        SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color))
-        return;
+    if (SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
