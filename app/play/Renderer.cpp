@@ -402,8 +402,8 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
     }
 }
 
-// A sprite with a picture drawn in code when whole; otherwise a rounded panel in its name's colour,
-// filled from the left as far as its fill amount.
+// A sprite with a picture drawn in code (gauges at any fill); a name without one gets a rounded panel
+// in its name's colour, filled from the left as far as its fill amount.
 void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) {
     // A sprite with no picture named yet shows nothing, as in the toolkit.
     if (sprite.spriteName.empty()) return;
