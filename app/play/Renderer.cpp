@@ -402,8 +402,8 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
     }
 }
 
-// A sprite with a picture drawn in code when whole; otherwise a rounded panel in its name's colour,
-// filled from the left as far as its fill amount.
+// A sprite with a picture drawn in code (gauges at any fill); a name without one gets a rounded panel
+// in its name's colour, filled from the left as far as its fill amount.
 void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) {
     // A sprite with no picture named yet shows nothing, as in the toolkit.
     if (sprite.spriteName.empty()) return;
@@ -413,9 +413,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) 
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
-    if (sprite.fillAmount() >= 1.0f &&
-        SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color))
-        return;
+    if (SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});

@@ -1,5 +1,6 @@
 #include "play/SpriteArt.h"
 
+#include "play/ArtPalette.h"
 #include "play/Renderer.h"
 #include "play/Shapes.h"
 
@@ -14,24 +15,7 @@ namespace qm::play {
 
 namespace {
 
-constexpr Color kInk{0.08f, 0.08f, 0.1f, 1.0f};
-constexpr Color kWhite{0.97f, 0.97f, 0.97f, 1.0f};
-constexpr Color kGold{0.95f, 0.78f, 0.2f, 1.0f};
-constexpr Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
-constexpr Color kSteel{0.72f, 0.74f, 0.8f, 1.0f};
-constexpr Color kRed{0.86f, 0.24f, 0.2f, 1.0f};
-constexpr Color kBlue{0.3f, 0.55f, 1.0f, 1.0f};
-constexpr Color kNeutral{0.62f, 0.6f, 0.7f, 1.0f};
-
-// The battle's element colours, so items and units look alike: ice, poison, fire, light.
-Color ElementColour(int element) {
-    Renderer::Rgb rgb = Renderer::ElementColor(element);
-    return {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
-}
-
-Color Shade(Color c, float factor) {
-    return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
-}
+using namespace art;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -60,7 +44,24 @@ int NumberAfter(const std::string& name, std::string_view prefix) {
     return n;
 }
 
-enum class Family { kNone, kIcon, kElement, kTier, kFrame, kOption, kPenta, kRank };
+enum class Family {
+    kNone,
+    kEmpty,
+    kIcon,
+    kElement,
+    kTier,
+    kFrame,
+    kOption,
+    kPenta,
+    kRank,
+    kButton,
+    kPanel,
+    kGauge,
+    kShop,
+    kMode,
+    kRune,
+    kBanner
+};
 
 struct Parsed {
     Family family = Family::kNone;
@@ -74,8 +75,44 @@ constexpr std::string_view kIcons[] = {
 
 constexpr std::string_view kFrames[] = {"bg_bronze", "bg_silver", "bg_gold", "bg_red", "bg_black"};
 
+constexpr std::string_view kButtons[] = {
+    "btn_start",       "btn_play",           "btn_ok",           "btn_cancel",        "btn_yellow",
+    "btn_gray",        "btn_edit",           "btn_option",       "btn_summon",        "btn_gold_upgrade",
+    "btn_upgrade_ice", "btn_upgrade_poison", "btn_upgrade_fire", "btn_upgrade_light", "tab_on",
+    "tab_off",         "switch_on",          "switch_off"};
+
+constexpr std::string_view kPanels[] = {
+    "title_bg", "popup_bg",   "popup_exit", "panel_reward", "rune_bg",       "notice_bg", "toast_bg",
+    "input_bg", "slot_frame", "cover_lock", "select_mark",  "mark_complete", "rune_glow", "fade_black"};
+
+constexpr std::string_view kGauges[] = {"gauge_back",  "gauge_exp",     "gauge_rank",   "gauge_reward",
+                                        "loading_bar", "loading_frame", "enemy_hp_bar", "unit_mp_bar"};
+
+constexpr std::string_view kShops[] = {"shop_box",      "shop_box_free", "shop_jewel", "shop_key",
+                                       "shop_key_free", "box_free",      "box_penta",  "box_open"};
+
+constexpr std::string_view kBanners[] = {"game_ready", "game_go", "result_win", "result_lose",
+                                         "levelup",    "fx_best", "fx_gold_up", "fx_rankup"};
+
+template <size_t N>
+bool OneOf(const std::string_view (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 Parsed Parse(const std::string& name) {
+    if (name.empty()) return {Family::kEmpty};
     std::string lower = Lower(name);
+    if (OneOf(kButtons, lower)) return {Family::kButton};
+    if (OneOf(kPanels, lower)) return {Family::kPanel};
+    if (OneOf(kGauges, lower)) return {Family::kGauge};
+    if (OneOf(kShops, lower)) return {Family::kShop};
+    if (OneOf(kBanners, lower)) return {Family::kBanner};
+    if (lower == "mode_team" || lower == "mode_pvp") return {Family::kMode, lower == "mode_pvp" ? 1 : 0};
+    // Runes: the tens digit the unit kind (1-4 archers, 6-9 wizards), the units digit the bonus 1-6.
+    if (lower.size() == 7) {
+        if (int n = NumberAfter(lower, "rune_"); n >= 11 && n % 10 >= 1 && n % 10 <= 6 && n / 10 != 5)
+            return {Family::kRune, n / 10, n % 10};
+    }
     if (std::find(std::begin(kIcons), std::end(kIcons), lower) != std::end(kIcons) ||
         lower.starts_with("icon_jewel"))
         return {Family::kIcon};
@@ -103,9 +140,11 @@ bool SpriteArt::Knows(const std::string& name) {
     return Parse(name).family != Family::kNone;
 }
 
-bool SpriteArt::Draw(const std::string& name, Box box, Color tint) {
+bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
     Parsed parsed = Parse(name);
+    if (parsed.family == Family::kEmpty) return true;
     if (parsed.family == Family::kNone || box.w <= 0.0f || box.h <= 0.0f) return false;
+    if (parsed.family != Family::kGauge && fill < 1.0f) return false;
     tint_ = tint;
     SDL_FPoint c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
     float s = std::min(box.w, box.h) * 0.5f;  // half the side of the square the picture fits in
@@ -132,7 +171,29 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint) {
         case Family::kRank:
             RankBadge(parsed.a, c, s);
             break;
+        case Family::kButton:
+            Button(Lower(name), box);
+            break;
+        case Family::kPanel:
+            Panel(Lower(name), box);
+            break;
+        case Family::kGauge:
+            Gauge(Lower(name), box, std::clamp(fill, 0.0f, 1.0f));
+            break;
+        case Family::kShop:
+            Shop(Lower(name), box);
+            break;
+        case Family::kMode:
+            Mode(parsed.a == 1, box);
+            break;
+        case Family::kRune:
+            Rune(parsed.a, parsed.b, box);
+            break;
+        case Family::kBanner:
+            Banner(Lower(name), box);
+            break;
         case Family::kNone:
+        case Family::kEmpty:
             break;
     }
     tint_ = Color::White();

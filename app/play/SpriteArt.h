@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -12,8 +13,10 @@ struct SDL_Vertex;
 namespace qm::play {
 
 // Pictures for the game's sprite names, drawn from simple shapes: currencies, items, element marks,
-// tiers, frames, option symbols, penta items and rank badges. Every family differs by shape and mark,
-// not by colour alone. Names it does not know are left to the caller's plain panel.
+// tiers, frames, option symbols, penta items, rank badges, and the screens' buttons, panels, gauges,
+// shop cards, mode cards, runes and battle banners. Every family differs by shape and mark, not by
+// colour alone. Names it does not know are left to the caller's plain panel; the empty name is known
+// and draws nothing, as objects wait for their picture until their data arrives.
 class SpriteArt {
 public:
     struct Box {
@@ -24,7 +27,9 @@ public:
 
     static bool Knows(const std::string& name);
     // Draws the name's picture into the box, every colour times the tint; false when it has none.
-    bool Draw(const std::string& name, Box box, Color tint);
+    // Gauges show the fill amount (0 to 1, filled from the left); any other picture is drawn only
+    // whole, so a partly filled sprite of another name keeps the caller's plain bar.
+    bool Draw(const std::string& name, Box box, Color tint, float fill = 1.0f);
 
     // The battle's unit look, shared with the board so that an item looks like its unit.
     void UnitBody(bool archer, SDL_FPoint at, float r, Color body, Color edge);
@@ -45,6 +50,28 @@ private:
     void Option(int option, SDL_FPoint c, float s, Color ink);
     void Penta(bool archer, int element, int tier, int option, SDL_FPoint c, float s);
     void RankBadge(int rank, SDL_FPoint c, float s);
+
+    // The screens' pictures (SpriteArtScreens.cpp); names arrive in lower case.
+    void Button(const std::string& name, Box box);
+    void Panel(const std::string& name, Box box);
+    void Gauge(const std::string& name, Box box, float fill);
+    void Shop(const std::string& name, Box box);
+    void Mode(bool duel, Box box);
+    void Rune(int kind, int option, Box box);
+    void Banner(const std::string& name, Box box);
+
+    void Plate(Box box, Color base, bool raised);
+    void Card(Box box, Color base);
+    void Chest(SDL_FPoint c, float s, Color wood, bool penta, bool open);
+    void Figure(bool archer, SDL_FPoint at, float r, Color body, float facing);
+    void ElementBadge(int element, SDL_FPoint c, float r);
+    void PlayBadge(SDL_FPoint c, float r);
+    void Ribbon(Box box, Color color, bool drooping);
+    void Letters(std::string_view text, Box box, Color fill, Color outline);
+    void RoundRect(Box box, float radius, Color color);
+    void RoundRectShaded(Box box, float radius, Color top, Color bottom);
+    void FillShaded(const std::vector<SDL_FPoint>& points, Color top, Color bottom, float y0, float y1);
+    void FillEllipse(SDL_FPoint centre, float rx, float ry, Color color);
 
     Color Tinted(Color c) const { return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a}; }
 

@@ -15,22 +15,24 @@ namespace qm {
 
 namespace {
 
-// UI coordinates: origin at the screen's centre, the board's controls along the bottom.
-constexpr float kSlotY = -560.0f;
-constexpr float kSlotX[3] = {-120.0f, 0.0f, 120.0f};
-constexpr Vector2 kSlotSize{110.0f, 110.0f};
-constexpr float kSlotPriceY = -45.0f;  ///< below the slot's centre
+// UI coordinates: origin at the screen's centre. The board's controls fill the strip below the
+// lowest lane (whose enemies reach down to about y -410) in two rows of four equal columns: the
+// element upgrades, then the gold income and the three summon slots. Every button shows its price
+// on its bottom line, beside a gold coin.
+constexpr float kColumnX[4] = {-270.0f, -90.0f, 90.0f, 270.0f};
+constexpr float kElementY = -474.0f;
+constexpr Vector2 kElementSize{170.0f, 92.0f};
+constexpr float kLowerRowY = -577.0f;
+constexpr Vector2 kLowerSize{170.0f, 100.0f};
 
-constexpr Vector2 kGoldButtonPosition{-290.0f, -560.0f};
-constexpr Vector2 kGoldButtonSize{120.0f, 110.0f};
-constexpr float kGoldPayY = 25.0f;
-constexpr float kGoldPriceY = -35.0f;
+constexpr float kSummonX[3] = {kColumnX[1], kColumnX[2], kColumnX[3]};
+constexpr Vector2 kGoldButtonPosition{kColumnX[0], kLowerRowY};
 
-constexpr float kElementY = -430.0f;
-constexpr float kElementX[4] = {-270.0f, -90.0f, 90.0f, 270.0f};
-constexpr Vector2 kElementSize{160.0f, 90.0f};
-constexpr float kElementLevelY = 20.0f;
-constexpr float kElementPriceY = -25.0f;
+constexpr float kPriceY = -26.0f;  ///< the price line, below a lower-row button's centre
+constexpr float kUpperY = 20.0f;   ///< what the button buys, above it
+constexpr float kCoinX = -24.0f;   ///< the price's coin, left of the price
+constexpr float kPriceX = 22.0f;
+constexpr float kPriceRoom = 56.0f;  ///< from the coin to the button's edge
 
 constexpr const char* kAtlas = "Battle";
 constexpr const char* kElementNames[4] = {"Ice", "Poison", "Fire", "Light"};
@@ -55,11 +57,35 @@ GameObject* Pad(const std::string& name, GameObject* parent, Vector2 position, V
     return object;
 }
 
-Label* Text(const std::string& name, GameObject* parent, Vector2 position) {
-    return UIObject(name, parent, position)->AddComponent<Label>();
+// A label whose text stands `units` high, drawn smaller when wider than `room`: a bigger number
+// stays clear of the coin beside it and inside its button.
+Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units, float room) {
+    GameObject* object = UIObject(name, parent, position);
+    const float scale = units / 30.0f;
+    object->transform.localScale = {scale, scale, 1.0f};
+    auto* label = object->AddComponent<Label>();
+    label->maxWidth = static_cast<int>(room / scale);
+    return label;
+}
+
+// A picture that only decorates: it takes no touches, so its button gets them.
+void Icon(const std::string& name, GameObject* parent, Vector2 position, const std::string& spriteName,
+          int side) {
+    auto* picture = UIObject(name, parent, position)->AddComponent<Sprite>();
+    picture->atlas = kAtlas;
+    picture->spriteName = spriteName;
+    picture->SetDimensions(side, side);
 }
 
 }  // namespace
+
+Vector2 BattleBoardGoldButtonPosition() {
+    return kGoldButtonPosition;
+}
+
+Vector2 BattleBoardGoldButtonSize() {
+    return kLowerSize;
+}
 
 UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     GameObject* root = UIObject("UIDeckManager", uiRoot, {0.0f, 0.0f});
@@ -72,32 +98,43 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     // Named after the array that holds them, so a script presses "_uiDeckInfo/0".
     GameObject* slots = UIObject("_uiDeckInfo", root, {0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
-        GameObject* pad = Pad(std::to_string(i), slots, {kSlotX[i], kSlotY}, kSlotSize, "btn_summon");
+        GameObject* pad = Pad(std::to_string(i), slots, {kSummonX[i], kLowerRowY}, kLowerSize, "btn_summon");
         auto* slot = pad->AddComponent<UIDeckInfo>();
         slot->_uiDeckManager = board;
         slot->DeckSlot = i + 1;
-        slot->lbl_DeckMakePrice = Text("lbl_DeckMakePrice", pad, {0.0f, kSlotPriceY});
+        // The slot keeps its unit a secret: it sells an archer or a wizard.
+        Icon("SummonArcher", pad, {-28.0f, kUpperY}, "icon_archer", 44);
+        Icon("SummonWizard", pad, {28.0f, kUpperY}, "icon_wizard", 44);
+        Icon("PriceIcon", pad, {kCoinX, kPriceY}, "icon_gold", 30);
+        slot->lbl_DeckMakePrice = Text("lbl_DeckMakePrice", pad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
         board->_uiDeckInfo[i] = slot;
     }
 
-    GameObject* goldPad = Pad("GOLD_UPGRADE", root, kGoldButtonPosition, kGoldButtonSize, "btn_gold_upgrade");
+    GameObject* goldPad = Pad("GOLD_UPGRADE", root, kGoldButtonPosition, kLowerSize, "btn_gold_upgrade");
     auto* goldButton = goldPad->AddComponent<ButtonManager>();
     goldButton->_buttonType = ButtonManager::GOLD_UPGRADE;
     goldButton->_uiDeckManager = board;
-    board->lbl_GetGold = Text("lbl_GetGold", goldPad, {0.0f, kGoldPayY});
-    board->lbl_GetGoldUpgradePrice = Text("lbl_GetGoldUpgradePrice", goldPad, {0.0f, kGoldPriceY});
+    // What a kill pays, a coin "x 2", over what raising it costs.
+    Icon("IncomeIcon", goldPad, {-36.0f, kUpperY}, "icon_gold", 40);
+    board->lbl_GetGold = Text("lbl_GetGold", goldPad, {24.0f, kUpperY}, 32.0f, 74.0f);
+    Icon("PriceIcon", goldPad, {kCoinX, kPriceY}, "icon_gold", 30);
+    board->lbl_GetGoldUpgradePrice =
+        Text("lbl_GetGoldUpgradePrice", goldPad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
 
     for (int element = 0; element < 4; ++element) {
         // Four buttons of one type: each under a parent named after its element ("FIRE/ELEMENTAL_UPGRADE").
-        GameObject* place = UIObject(kElementKeys[element], root, {kElementX[element], kElementY});
+        GameObject* place = UIObject(kElementKeys[element], root, {kColumnX[element], kElementY});
         GameObject* pad = Pad("ELEMENTAL_UPGRADE", place, {0.0f, 0.0f}, kElementSize,
                               std::string("btn_upgrade_") + kElementNames[element]);
         auto* button = pad->AddComponent<ButtonManager>();
         button->_buttonType = ButtonManager::ELEMENTAL_UPGRADE;
         button->_uiDeckManager = board;
         button->index = element + 1;
-        board->lbl_Elemental_Lv[element] = Text("lbl_Elemental_Lv", pad, {0.0f, kElementLevelY});
-        board->lbl_Elemental_Price[element] = Text("lbl_Elemental_Price", pad, {0.0f, kElementPriceY});
+        // The element's mark tells the buttons apart without their colours; level over price beside it.
+        Icon("ElementIcon", pad, {-52.0f, 0.0f}, "elements0" + std::to_string(element + 1), 56);
+        board->lbl_Elemental_Lv[element] = Text("lbl_Elemental_Lv", pad, {28.0f, 20.0f}, 28.0f, 96.0f);
+        Icon("PriceIcon", pad, {6.0f, -22.0f}, "icon_gold", 26);
+        board->lbl_Elemental_Price[element] = Text("lbl_Elemental_Price", pad, {46.0f, -22.0f}, 26.0f, 48.0f);
     }
     return board;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MathTypes.h"
+
 namespace qm {
 
 class GameObject;
@@ -9,5 +11,9 @@ class UIDeckManager;
 // with every unit template, the three summon slots, the gold income and element upgrade buttons
 // and their labels. The battle's managers are looked up when the board starts, not here.
 UIDeckManager* BuildBattleBoard(GameObject* uiRoot);
+
+// Where the gold income button stands and how big it is, for the effect replayed over it.
+Vector2 BattleBoardGoldButtonPosition();
+Vector2 BattleBoardGoldButtonSize();
 
 }  // namespace qm

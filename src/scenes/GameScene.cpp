@@ -28,6 +28,7 @@
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/FadeScreen.h"
+#include "scenes/LobbyWidgets.h"
 #include "scenes/RankIconTemplates.h"
 #include "scenes/ResultScreen.h"
 #include "shell/CommonInfo_AI.h"
@@ -39,6 +40,17 @@ namespace {
 
 constexpr float kCellSize = 1.8f;  ///< the touch area of one board cell: cells stand 1.8 apart
 
+// The top bar lies above the highest lane (its enemies' bars reach about y 520), the player's panel
+// on the left, the opponent's mirrored on the right, stage and gold between them.
+constexpr float kTopRowY = 604.0f;
+constexpr float kSecondRowY = 556.0f;
+constexpr float kPanelX = 250.0f;  ///< either panel's centre, left or right of the screen's middle
+// The field's middle, where the lanes cross: the opening's pictures are shown over it.
+constexpr Vector2 kFieldMiddle{0.0f, 66.0f};
+
+// Touch order, which is also drawing order: the quit question over the board, under the result.
+constexpr int kExitPopupDepth = kResultScreenDepth - 10;
+
 GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     GameObject* object = GameObject::Create(name, parent);
     object->layer = Layer::UI;
@@ -46,8 +58,16 @@ GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     return object;
 }
 
-Label* UILabel(const std::string& name, GameObject* parent, Vector2 at) {
-    return UIObject(name, parent, at)->AddComponent<Label>();
+// Sizes a label: its text stands `units` high and is drawn smaller when wider than `room`.
+Label* Fit(Label* label, float units, float room) {
+    const float scale = units / 30.0f;
+    label->gameObject->transform.localScale = {scale, scale, 1.0f};
+    label->maxWidth = static_cast<int>(room / scale);
+    return label;
+}
+
+Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units, float room) {
+    return Fit(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
 }
 
 Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
@@ -61,8 +81,10 @@ Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const 
 
 // A picture that is hidden until the battle shows it and then hides itself again.
 GameObject* BriefPicture(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
-                         float shownSeconds) {
-    GameObject* object = UISprite(name, parent, at, sprite, 480, 200)->gameObject;
+                         Vector2 size, float shownSeconds) {
+    Sprite* picture = UISprite(name, parent, at, sprite, static_cast<int>(size.x), static_cast<int>(size.y));
+    picture->depth = 1;  // over the board's buttons it may be shown on
+    GameObject* object = picture->gameObject;
     object->AddComponent<AutoHide>()->fDelay = shownSeconds;
     object->SetActive(false);
     return object;
@@ -126,24 +148,31 @@ EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game)
 }
 
 // The quit question: its confirm button quits the game, its cancel button (or the back key) closes it.
+// It covers the lobby's quit popup, which the same key opens beneath it, and its buttons stand as
+// that popup's do: cancel on the left, confirm on the right.
 GameObject* BuildExitPopup(GameObject* ui) {
-    constexpr int kDepth = 900;
-    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kDepth);
-    UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 560, 360);
+    static constexpr Vector2 kButtonSize{220.0f, 96.0f};
+    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
+    UISprite("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280)->SetAlpha(0.5f);
+    UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400);
+    Fit(LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
 
-    Sprite* confirm = UISprite("btn_GameExit", popup, {-120.0f, -100.0f}, "btn_ok", 200, 90);
-    auto* confirmArea = confirm->gameObject->AddComponent<BoxCollider>();
-    confirmArea->size = {200.0f, 90.0f, 1.0f};
-    confirmArea->depth = kDepth + 1;
-    auto* exit = confirm->gameObject->AddComponent<ButtonManager>();
+    auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
+        Sprite* face = UISprite(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
+                                static_cast<int>(kButtonSize.y));
+        auto* area = face->gameObject->AddComponent<BoxCollider>();
+        area->size = {kButtonSize.x, kButtonSize.y, 1.0f};
+        area->depth = kExitPopupDepth + 1;
+        Fit(LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
+            kButtonSize.x - 20.0f);
+        return face->gameObject;
+    };
+    GameObject* confirm = button("btn_GameExit", 130.0f, "btn_ok", 23);
+    auto* exit = confirm->AddComponent<ButtonManager>();
     exit->_buttonType = ButtonManager::GAME_EXIT;
     exit->g_Window = popup;
-
-    Sprite* cancel = UISprite("btn_Cancel", popup, {120.0f, -100.0f}, "btn_cancel", 200, 90);
-    auto* cancelArea = cancel->gameObject->AddComponent<BoxCollider>();
-    cancelArea->size = {200.0f, 90.0f, 1.0f};
-    cancelArea->depth = kDepth + 1;
-    cancel->gameObject->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
+    GameObject* cancel = button("btn_Cancel", -130.0f, "btn_cancel", 22);
+    cancel->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
     return popup;
 }
 
@@ -151,19 +180,35 @@ UIGameResult* BuildResult(GameObject* ui, GameManager* game, UIPlayerInfo* me) {
     auto* result = UIObject("UIGameResult", ui, {0.0f, 0.0f})->AddComponent<UIGameResult>();
     result->_gameManager = game;
     result->_uiPlayerInfo = me;
-    BuildResultScreen(ui, result);
-    if (me != nullptr) me->_uiGameResult = result;
+    Sprite* expGauge = BuildResultScreen(ui, result);
+    // The player's experience gauge belongs to the result, where the battle's gain shows on it.
+    if (me != nullptr) {
+        me->_uiGameResult = result;
+        me->sprite_ExpGuage = expGauge;
+    }
     return result;
 }
 
-// A player panel at the top of the screen: the player's, or the duel opponent's.
-UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::PLAYER_TYPE type, Vector2 at) {
-    GameObject* root = UIObject(name, ui, at);
+// A player panel in the top bar: the player's on the left, the duel opponent's mirrored on the right.
+// Its rank icon sits at the screen's edge with the name over the level beside it.
+UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::PLAYER_TYPE type) {
+    const float side = type == UIPlayerInfo::PLAYER_TYPE::ME ? -1.0f : 1.0f;
+    const float middleY = (kTopRowY + kSecondRowY) * 0.5f;
+    GameObject* root = UIObject(name, ui, {side * kPanelX, middleY});
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = type;
-    panel->lbl_NickName = UILabel("lbl_NickName", root, {20.0f, 20.0f});
-    panel->lbl_Level = UILabel("lbl_Level", root, {20.0f, -15.0f});
-    panel->t_RankIconParent = UIObject("t_RankIconParent", root, {-90.0f, 0.0f});
+    const float textX = -side * 52.0f;
+    // Between the icon and the stage: a longer name is drawn smaller.
+    constexpr float kTextRoom = 190.0f;
+    panel->lbl_NickName = UILabel("lbl_NickName", root, {textX, kTopRowY - middleY}, 24.0f, kTextRoom);
+    panel->lbl_Level = UILabel("lbl_Level", root, {textX, kSecondRowY - middleY}, 24.0f, kTextRoom);
+    // The icon is made at a fixed offset from this parent, and shrunk a little here so that a long
+    // name keeps clear of the stage; the parent stands so that the icon's centre comes 83 out from
+    // the panel's centre, towards the screen's edge.
+    constexpr float kIconShrink = 0.8f;
+    const Vector3 icon = CommonInfo::kRankIconPosition * kIconShrink;
+    panel->t_RankIconParent = UIObject("t_RankIconParent", root, {side * 83.0f - icon.x, -icon.y});
+    panel->t_RankIconParent->transform.localScale = {kIconShrink, kIconShrink, 1.0f};
     return panel;
 }
 
@@ -182,24 +227,25 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
 
     GameObject* ui = GameObject::Create("UI Root");
     ui->layer = Layer::UI;
-    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, 580.0f});
+    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, kTopRowY}, 28.0f, 150.0f);
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
     common->_rankIcon = RankIconTemplates();
-    UISprite("GoldIcon", ui, {-320.0f, 500.0f}, "icon_gold", 48, 48);
-    common->lbl_myGold = UILabel("lbl_myGold", ui, {-250.0f, 500.0f});
+    UISprite("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40);
+    common->lbl_myGold = UILabel("lbl_myGold", ui, {16.0f, kSecondRowY}, 30.0f, 84.0f);
 
-    game->g_GameReadyImage = BriefPicture("g_GameReadyImage", ui, {0.0f, 100.0f}, "game_ready", 1.3f);
-    game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, {0.0f, 100.0f}, "game_go", 0.8f);
-    game->g_GoldUpgradeEffect =
-        BriefPicture("g_GoldUpgradeEffect", ui, {-290.0f, -560.0f}, "fx_gold_up", 1.0f);
+    game->g_GameReadyImage =
+        BriefPicture("g_GameReadyImage", ui, kFieldMiddle, "game_ready", {480.0f, 200.0f}, 1.3f);
+    game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, kFieldMiddle, "game_go", {480.0f, 200.0f}, 0.8f);
+    game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, BattleBoardGoldButtonPosition(),
+                                             "fx_gold_up", BattleBoardGoldButtonSize(), 1.0f);
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
-    UIPlayerInfo* me = BuildPlayerPanel(ui, "PlayerInfo", UIPlayerInfo::PLAYER_TYPE::ME, {-200.0f, 440.0f});
+    UIPlayerInfo* me = BuildPlayerPanel(ui, "PlayerInfo", UIPlayerInfo::PLAYER_TYPE::ME);
     if (mode == EnemyManager::PVP) {
         // The opponent is drawn before the panels start, so its panel shows the new draw.
         GameObject::Create("CommonInfo_AI")->AddComponent<CommonInfo_AI>();
-        BuildPlayerPanel(ui, "PlayerInfo_AI", UIPlayerInfo::PLAYER_TYPE::AI, {200.0f, 440.0f});
+        BuildPlayerPanel(ui, "PlayerInfo_AI", UIPlayerInfo::PLAYER_TYPE::AI);
     }
     screens->_uiGameResult = BuildResult(ui, game, me);
     screens->g_GameExitPopup = BuildExitPopup(ui);

@@ -1,63 +1,108 @@
 #include "scenes/ResultScreen.h"
 
+#include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "platform/UIRoot.h"
 #include "progression/UIGameResult.h"
 #include "scenes/LobbyWidgets.h"
 
 namespace qm {
 
 namespace {
-constexpr int kScreenDepth = 50;  ///< over the board and every battle control
+
+using W = LobbyWidgets;
+
+// One column of rows in a window over the dimmed battle. The co-operative result names the stage
+// where the duel shows its win or loss picture: a battle has only one of the two.
+constexpr float kTitleY = 320.0f;
+constexpr float kExpY = 210.0f;
+constexpr float kExpGaugeY = 155.0f;
+constexpr float kLevelUpY = 90.0f;
+constexpr float kRankY = -10.0f;  ///< the rank panel's caption row; its gauge below
+constexpr float kRankGaugeDrop = 62.0f;
+constexpr float kLobbyButtonY = -250.0f;
+constexpr float kCaptionX = -150.0f;  ///< captions on the left, their figures on the right
+constexpr float kFigureX = 150.0f;
+constexpr int kGaugeWidth = 440;
+constexpr int kRankGaugeWidth = 380;  ///< leaves room for the next rank's icon at its end
+constexpr int kGaugeHeight = 34;
+constexpr float kWindowRoom = 580.0f;  ///< the window's width less its margins
+constexpr float kHalfRoom = 260.0f;    ///< a caption's or a figure's half of a row
+
+// The rank icon is made at this point of its parent (and the rank-up sign shown there).
+constexpr Vector2 kRankIconAt{159.0f, -132.7f};
+
+// The text stands `units` high and is drawn smaller when wider than `room`.
+void Size(Label* label, float units, float room) {
+    const float scale = units / 30.0f;
+    label->gameObject->transform.localScale = {scale, scale, 1.0f};
+    label->maxWidth = static_cast<int>(room / scale);
+}
+
 }  // namespace
 
-void BuildResultScreen(GameObject* uiRoot, UIGameResult* result) {
-    using W = LobbyWidgets;
+Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     GameObject* screen = result->gameObject;
     if (screen->parent() == nullptr && uiRoot != nullptr) screen->SetParent(uiRoot, false);
     screen->layer = Layer::UI;
 
     // A dimmed backdrop that takes every touch meant for the battle below.
-    GameObject* dim = W::Blocker("Dim", screen, {0.0f, 0.0f}, 720, 1280, kScreenDepth);
+    GameObject* dim = W::Blocker("Dim", screen, {0.0f, 0.0f}, 720, 1280, depth);
     Sprite* shade = dim->AddComponent<Sprite>();
     shade->spriteName = "fade_black";
     shade->SetDimensions(720, 1280);
     shade->SetAlpha(0.75f);
+    W::Picture("ResultWindow", screen, {0.0f, 40.0f}, "popup_bg", 640, 760);
 
-    result->g_WinImage = W::Picture("g_WinImage", screen, {0.0f, 400.0f}, "result_win", 420, 160)->gameObject;
+    result->g_WinImage =
+        W::Picture("g_WinImage", screen, {0.0f, kTitleY}, "result_win", 400, 150)->gameObject;
     result->g_LoseImage =
-        W::Picture("g_LoseImage", screen, {0.0f, 400.0f}, "result_lose", 420, 160)->gameObject;
+        W::Picture("g_LoseImage", screen, {0.0f, kTitleY}, "result_lose", 400, 150)->gameObject;
     result->g_WinImage->SetActive(false);
     result->g_LoseImage->SetActive(false);
-    result->lbl_StageCount = W::Text("lbl_StageCount", screen, {0.0f, 270.0f});
+    result->lbl_StageCount = W::Text("lbl_StageCount", screen, {0.0f, kTitleY});
+    Size(result->lbl_StageCount, 52.0f, kWindowRoom);
 
-    W::Caption("Label_ExpCaption", screen, {-130.0f, 160.0f}, 69);
-    result->lbl_GetExp = W::Text("lbl_GetExp", screen, {130.0f, 160.0f});
-    result->g_LevelUP = W::Picture("g_LevelUP", screen, {0.0f, 90.0f}, "levelup", 200, 60)->gameObject;
-    result->lbl_myLevel = W::Text("lbl_myLevel", result->g_LevelUP, {110.0f, 0.0f});
+    Size(W::Caption("Label_ExpCaption", screen, {kCaptionX, kExpY}, 69), 32.0f, kHalfRoom);
+    result->lbl_GetExp = W::Text("lbl_GetExp", screen, {kFigureX, kExpY});
+    Size(result->lbl_GetExp, 34.0f, kHalfRoom);
+    W::Picture("ExpGaugeBack", screen, {0.0f, kExpGaugeY}, "gauge_back", kGaugeWidth, kGaugeHeight);
+    Sprite* expGauge =
+        W::Picture("Gauge_Exp", screen, {0.0f, kExpGaugeY}, "gauge_exp", kGaugeWidth, kGaugeHeight);
+    result->g_LevelUP = W::Picture("g_LevelUP", screen, {-60.0f, kLevelUpY}, "levelup", 220, 66)->gameObject;
+    result->lbl_myLevel = W::Text("lbl_myLevel", result->g_LevelUP, {180.0f, 0.0f});
+    Size(result->lbl_myLevel, 32.0f, 120.0f);
     result->g_LevelUP->SetActive(false);
 
-    GameObject* rank = W::Panel("Rank", screen, {0.0f, 0.0f});
-    W::Caption("Label_RankCaption", rank, {-130.0f, 0.0f}, 70);
-    result->lbl_GetRankPoint = W::Text("lbl_GetRankPoint", rank, {130.0f, 0.0f});
-    W::Picture("RankGaugeBack", rank, {0.0f, -132.7f}, "gauge_back", 260, 26);
-    result->sprite_RankGauge = W::Picture("sprite_RankGauge", rank, {0.0f, -132.7f}, "gauge_rank", 260, 26);
+    GameObject* rank = W::Panel("Rank", screen, {0.0f, kRankY});
+    Size(W::Caption("Label_RankCaption", rank, {kCaptionX, 0.0f}, 70), 32.0f, kHalfRoom);
+    result->lbl_GetRankPoint = W::Text("lbl_GetRankPoint", rank, {kFigureX, 0.0f});
+    Size(result->lbl_GetRankPoint, 34.0f, kHalfRoom);
+    const Vector2 gauge{-40.0f, -kRankGaugeDrop};
+    W::Picture("RankGaugeBack", rank, gauge, "gauge_back", kRankGaugeWidth, kGaugeHeight);
+    result->sprite_RankGauge =
+        W::Picture("sprite_RankGauge", rank, gauge, "gauge_rank", kRankGaugeWidth, kGaugeHeight);
     result->sprite_RankGauge->SetFillAmount(0.0f);
-    result->lbl_RankGaugeValue = W::Text("lbl_RankGaugeValue", rank, {0.0f, -132.7f});
-    result->t_NextRankParent = W::Panel("t_NextRankParent", rank, {0.0f, 0.0f});
-    result->g_RankUpEffect =
-        W::Picture("g_RankUpEffect", rank, {159.0f, -132.7f}, "fx_rankup", 90, 90)->gameObject;
+    result->lbl_RankGaugeValue = W::Text("lbl_RankGaugeValue", rank, gauge);
+    Size(result->lbl_RankGaugeValue, 24.0f, kRankGaugeWidth - 20.0f);
+    // The next rank's icon stands just past the gauge's right end, level with it.
+    const Vector2 icon{gauge.x + kRankGaugeWidth * 0.5f + 45.0f, gauge.y};
+    result->t_NextRankParent =
+        W::Panel("t_NextRankParent", rank, {icon.x - kRankIconAt.x, icon.y - kRankIconAt.y});
+    result->g_RankUpEffect = W::Picture("g_RankUpEffect", rank, icon, "fx_rankup", 90, 90)->gameObject;
     result->g_RankUpEffect->SetActive(false);
 
-    GameObject* lobby = W::Button("GotoLobby", screen, {0.0f, -420.0f}, 260, 90, kScreenDepth + 1,
+    GameObject* lobby = W::Button("GotoLobby", screen, {0.0f, kLobbyButtonY}, 300, 100, depth + 1,
                                   [result] { result->GotoLobby(); });
     Sprite* face = lobby->AddComponent<Sprite>();
     face->spriteName = "btn_yellow";
-    face->SetDimensions(260, 90);
-    W::Caption("Label", lobby, {0.0f, 0.0f}, 23);
+    face->SetDimensions(300, 100);
+    Size(W::Caption("Label", lobby, {0.0f, 0.0f}, 23), 34.0f, 280.0f);
 
     screen->SetActive(false);
+    return expGauge;
 }
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,8 +38,17 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 
+    struct Look {
+        int width = kSide, height = kSide;
+        Color tint = Color::White();
+    };
+
     // Draws one UI sprite (or, as rank icons are, a particle effect) alone and saves what was drawn.
     static std::string Render(const std::string& name, float fill = 1.0f, bool particle = false) {
+        return Render(name, fill, particle, Look{});
+    }
+
+    static std::string Render(const std::string& name, float fill, bool particle, Look look) {
         Engine::Reset();
         GameObject* object = GameObject::Create("Probe");
         object->layer = Layer::UI;
@@ -47,8 +58,9 @@ protected:
         } else {
             auto* sprite = object->AddComponent<Sprite>();
             sprite->spriteName = name;
-            sprite->SetDimensions(kSide, kSide);
+            sprite->SetDimensions(look.width, look.height);
             sprite->SetFillAmount(fill);
+            sprite->color = look.tint;
         }
         Renderer renderer(kWidth, kHeight);
         EXPECT_TRUE(renderer.ok()) << renderer.error();
@@ -57,7 +69,8 @@ protected:
         std::string folder =
             std::string("renders/sprites/") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(folder);
-        std::string path = folder + "/" + name + (fill < 1.0f ? "_panel" : "") + ".png";
+        std::string path = folder + "/" + (name.empty() ? "empty" : name) +
+                           (fill < 1.0f ? "_" + std::to_string(std::lround(fill * 1000.0f)) : "") + ".png";
         EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
         return path;
     }
@@ -84,12 +97,16 @@ int ShapeDifferences(const Picture& a, const Picture& b) {
 TEST_F(SpriteArtTest, EveryKnownFamilyDrawsAPictureInsteadOfThePanel) {
     // A panel filled all but a sliver is today's plain panel for that name.
     for (const char* name :
-         {"icon_gold",  "icon_crystal",   "icon_jewel03",     "icon_key",         "icon_runestone",
-          "icon_lock",  "icon_new",       "icon_notice",      "icon_trash",       "icon_equip",
-          "icon_info",  "icon_all",       "icon_levelreward", "icon_achievement", "icon_bgm",
-          "icon_sfx",   "icon_vibration", "icon_archer",      "icon_wizard",      "elements01",
-          "elements04", "tier_01",        "tier_04",          "bg_bronze",        "bg_black",
-          "icon_pc01",  "icon_pc06",      "archer_12_03",     "wizard_94_06"}) {
+         {"icon_gold",  "icon_crystal",     "icon_jewel03",     "icon_key",         "icon_runestone",
+          "icon_lock",  "icon_new",         "icon_notice",      "icon_trash",       "icon_equip",
+          "icon_info",  "icon_all",         "icon_levelreward", "icon_achievement", "icon_bgm",
+          "icon_sfx",   "icon_vibration",   "icon_archer",      "icon_wizard",      "elements01",
+          "elements04", "tier_01",          "tier_04",          "bg_bronze",        "bg_black",
+          "icon_pc01",  "icon_pc06",        "archer_12_03",     "wizard_94_06",     "btn_start",
+          "btn_summon", "btn_upgrade_Fire", "tab_off",          "switch_on",        "popup_bg",
+          "title_bg",   "select_mark",      "cover_lock",       "rune_glow",        "shop_box_free",
+          "shop_jewel", "box_open",         "mode_team",        "mode_pvp",         "rune_11",
+          "rune_96",    "game_ready",       "result_lose",      "levelup",          "fx_best"}) {
         EXPECT_TRUE(SpriteArt::Knows(name)) << name;
         Picture art(Render(name));
         Picture panel(Render(name, 0.999f));
@@ -125,6 +142,18 @@ TEST_F(SpriteArtTest, MembersOfAFamilyDifferByShape) {
         {"penta units", {"archer_11_01", "wizard_61_01", "icon_archer", "icon_wizard"}},
         {"currencies", {"icon_gold", "icon_crystal", "icon_key", "icon_runestone"}},
         {"settings", {"icon_bgm", "icon_sfx", "icon_vibration"}},
+        {"element upgrades",
+         {"btn_upgrade_Ice", "btn_upgrade_Poison", "btn_upgrade_Fire", "btn_upgrade_Light"}},
+        {"answers", {"btn_ok", "btn_cancel"}},
+        {"switches", {"switch_on", "switch_off"}},
+        {"rune bonuses", {"rune_11", "rune_12", "rune_13", "rune_14", "rune_15", "rune_16"}},
+        {"wizard rune bonuses", {"rune_61", "rune_62", "rune_63", "rune_64", "rune_65", "rune_66"}},
+        {"each kind's own rune", {"rune_15", "rune_25", "rune_35", "rune_45"}},
+        {"rune kinds",
+         {"rune_13", "rune_23", "rune_33", "rune_43", "rune_63", "rune_73", "rune_83", "rune_93"}},
+        {"boxes", {"box_free", "box_penta", "box_open"}},
+        {"modes", {"mode_team", "mode_pvp"}},
+        {"banners", {"game_ready", "game_go", "result_win", "result_lose", "levelup"}},
         {"ranks", {}, true},
     };
     for (int rank = 1; rank <= 18; ++rank)
@@ -165,6 +194,71 @@ TEST_F(SpriteArtTest, FramesHaveBordersOfTheirOwn) {
             Picture a(paths[i]), b(paths[j]);
             EXPECT_GT(steps(a, b), 10) << frames[i] << " and " << frames[j];
         }
+}
+
+// A gauge fills from its left end as far as its fill amount, over a track that shows when it is empty;
+// its back never fills.
+TEST_F(SpriteArtTest, GaugesShowTheirFillFromTheLeft) {
+    const Look bar{400, 40};
+    // The bar covers 400 of the window's 720 units, centred; probes a quarter in from either end.
+    const int left = kWidth / 2 - kWidth * 400 / 720 / 4, right = kWidth / 2 + kWidth * 400 / 720 / 4;
+    const int row = kHeight / 2;
+    auto near = [](Renderer::Rgb a, Renderer::Rgb b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+    };
+    for (const char* name : {"gauge_exp", "gauge_rank", "gauge_reward", "loading_bar", "Enemy_HP_Bar",
+                             "unit_mp_bar", "gauge_back"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(SpriteArt::Knows(name));
+        Picture empty(Render(name, 0.0f, false, bar));
+        Picture half(Render(name, 0.5f, false, bar));
+        Picture full(Render(name, 1.0f, false, bar));
+        ASSERT_TRUE(empty.loaded() && half.loaded() && full.loaded());
+        EXPECT_FALSE(empty.At(right, row) == Renderer::kScreenColor) << "an empty gauge shows its track";
+        EXPECT_TRUE(near(half.At(right, row), empty.At(right, row))) << "the right half is track";
+        if (std::string(name) == "gauge_back") {
+            EXPECT_EQ(full.Differences(empty, 0, kHeight), 0) << "the back never fills";
+            continue;
+        }
+        EXPECT_TRUE(near(half.At(left, row), full.At(left, row))) << "the left half is filled";
+        EXPECT_FALSE(near(half.At(left, row), empty.At(left, row))) << "the fill differs from the track";
+    }
+}
+
+// Objects wait for their picture with an empty name: it draws nothing at all, not a panel.
+TEST_F(SpriteArtTest, TheEmptyNameDrawsNothing) {
+    EXPECT_TRUE(SpriteArt::Knows(""));
+    for (float fill : {1.0f, 0.5f}) {
+        Picture picture(Render("", fill));
+        ASSERT_TRUE(picture.loaded());
+        EXPECT_EQ(picture.Count(Renderer::kScreenColor), kWidth * kHeight) << fill;
+    }
+}
+
+// The game greys and fades sprites through their colour, so every colour of a picture is times the
+// tint: under a dark grey tint nothing is brighter than the tint allows. The fade is a flat fill.
+TEST_F(SpriteArtTest, PicturesTakeTheirSpritesTint) {
+    const Look grey{kSide, kSide, {0.4f, 0.4f, 0.4f, 1.0f}};
+    const uint8_t brightest = static_cast<uint8_t>(0.4f * 255.0f + 1.5f);
+    for (const char* name :
+         {"icon_gold", "btn_start", "btn_upgrade_Light", "switch_on", "popup_bg", "title_bg", "rune_glow",
+          "shop_key_free", "box_open", "mode_pvp", "rune_45", "game_go", "fx_best"}) {
+        Picture tinted(Render(name, 1.0f, false, grey));
+        ASSERT_TRUE(tinted.loaded()) << name;
+        int brighter = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Renderer::Rgb c = tinted.At(x, y);
+                brighter += c.r > brightest || c.g > brightest || c.b > brightest ? 1 : 0;
+            }
+        EXPECT_EQ(brighter, 0) << name;
+        EXPECT_LT(tinted.Count(Renderer::kScreenColor), kWidth * kHeight) << name << " still draws";
+    }
+    Picture fade(Render("fade_black", 1.0f, false, {kSide, kSide, {1.0f, 1.0f, 1.0f, 0.5f}}));
+    ASSERT_TRUE(fade.loaded());
+    Renderer::Rgb middle = fade.At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(middle.r, Renderer::kScreenColor.r / 2, 1);
+    EXPECT_EQ(fade.Count(middle) + fade.Count(Renderer::kScreenColor), kWidth * kHeight) << "a flat fill";
 }
 
 // Fades reach the pictures: a sprite at no alpha draws nothing.

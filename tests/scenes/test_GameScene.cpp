@@ -1,7 +1,9 @@
 #include <cmath>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +17,20 @@
 #include "effects/ObjectPool.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/ParticleRenderer.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
+#include "progression/RankIcon.h"
 #include "progression/UIGameResult.h"
+#include "scenes/BattleLayout.h"
 #include "shell/BGM_Sound.h"
 #include "shell/UIManager.h"
 #include "support/BattleSceneFixture.h"
@@ -35,6 +43,102 @@ struct SceneCase {
     EnemyManager::GAME_MODE mode;
     size_t enemiesAt5s;  ///< co-operative waves send one down each lane 1.5 s after the go; the duel waits
 };
+
+// A rectangle of the UI (origin at the screen's centre, y up).
+struct Box {
+    float left, bottom, right, top;
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    bool Inside(const Box& o) const {
+        constexpr float kSlack = 0.5f;
+        return left >= o.left - kSlack && right <= o.right + kSlack && bottom >= o.bottom - kSlack &&
+               top <= o.top + kSlack;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+Box Around(Vector2 centre, float width, float height) {
+    return {centre.x - width * 0.5f, centre.y - height * 0.5f, centre.x + width * 0.5f,
+            centre.y + height * 0.5f};
+}
+
+Vector2 UiPoint(const GameObject* object) {
+    Vector3 at = object->transform.position();
+    return {at.x, at.y};
+}
+
+Box TouchBox(const BoxCollider& area) {
+    Vector3 scale = glm::abs(area.transform().lossyScale());
+    Vector2 at = UiPoint(area.gameObject);
+    return Around({at.x + area.center.x * scale.x, at.y + area.center.y * scale.y}, area.size.x * scale.x,
+                  area.size.y * scale.y);
+}
+
+// How wide a label's text is reckoned, generously, since the game has no font to measure with:
+// about half its height for a Latin letter or digit, its whole height for any other character.
+float TextWidth(const Label& label) {
+    float ems = 0.0f;
+    for (unsigned char c : label.PlainText()) {
+        if (c < 0x80)
+            ems += 0.55f;
+        else if ((c & 0xC0) != 0x80)
+            ems += 1.0f;  // the first byte of a wider character
+    }
+    return ems * 30.0f * label.transform().lossyScale().y;
+}
+
+// The room a label's text may take: its text is 30 units high times its scale; a label with a
+// width limit may fill all of it (a longer text is drawn smaller), any other as wide as its text.
+Box TextBox(const Label& label) {
+    const float scale = label.transform().lossyScale().y;
+    const float width = label.maxWidth > 0 ? static_cast<float>(label.maxWidth) * scale : TextWidth(label);
+    return Around(UiPoint(label.gameObject), width, 30.0f * scale);
+}
+
+// How high its text is drawn once shrunk into its room.
+float TextHeight(const Label& label) {
+    const float scale = label.transform().lossyScale().y;
+    const float room = static_cast<float>(label.maxWidth) * scale;
+    const float width = TextWidth(label);
+    return 30.0f * scale * (label.maxWidth > 0 && width > room ? room / width : 1.0f);
+}
+
+// What a shown object draws, if anything: a sprite, a label's text, or a whole rank icon (which
+// the front-end draws 2.2 units on a side times its scale).
+std::optional<Box> DrawnBox(const GameObject* object) {
+    if (const auto* label = object->GetComponent<Label>())
+        return label->PlainText().empty() ? std::nullopt : std::optional<Box>(TextBox(*label));
+    float scale = object->transform.lossyScale().y;
+    if (const auto* sprite = object->GetComponent<Sprite>())
+        return Around(UiPoint(object), static_cast<float>(sprite->width) * scale,
+                      static_cast<float>(sprite->height) * scale);
+    if (object->GetComponent<RankIcon>() != nullptr)
+        return Around(UiPoint(object), 2.2f * scale, 2.2f * scale);
+    return std::nullopt;
+}
+
+bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* p = object; p != nullptr; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+// The shown UI objects under root, without those of a rank icon's inner parts.
+std::vector<GameObject*> ShownUnder(const GameObject* root) {
+    std::vector<GameObject*> out;
+    for (GameObject* object : Engine::Objects()) {
+        if (object->layer != Layer::UI || !object->activeInHierarchy() || !IsUnder(object, root)) continue;
+        if (object->GetComponent<ParticleRenderer>() != nullptr) continue;
+        out.push_back(object);
+    }
+    return out;
+}
 
 void PrintTo(const SceneCase& c, std::ostream* os) {
     *os << c.name;
@@ -191,6 +295,160 @@ TEST_P(GameSceneTest, QuitPopupConfirmsOrCancels) {
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_TRUE(Application::quitRequested);
     Application::quitRequested = false;
+}
+
+// The longest texts a battle can put on its labels, so that the rules below hold for all of them.
+const std::map<std::string, std::string> kLongestTexts = {{"lbl_StageText", "STAGE 100"},
+                                                          {"lbl_myGold", "9,999"},
+                                                          {"lbl_NickName", "Player#2402667"},
+                                                          {"lbl_Level", "Lv. 99"},
+                                                          {"lbl_Elemental_Lv", "Lv. 20"},
+                                                          {"lbl_Elemental_Price", "136"},
+                                                          {"lbl_DeckMakePrice", "190"},
+                                                          {"lbl_GetGold", "x 42"},
+                                                          {"lbl_GetGoldUpgradePrice", "202"},
+                                                          {"lbl_StageCount", "STAGE 100"},
+                                                          {"lbl_GetExp", "+1001"},
+                                                          {"lbl_myLevel", "Lv.60"},
+                                                          {"lbl_GetRankPoint", "[FFDD00]+25p"},
+                                                          {"lbl_RankGaugeValue", "4400/4400"}};
+
+void ShowLongestTexts() {
+    for (GameObject* object : Engine::Objects()) {
+        auto* label = object->GetComponent<Label>();
+        auto longest = kLongestTexts.find(object->name);
+        if (label != nullptr && longest != kLongestTexts.end()) label->SetText(longest->second);
+    }
+}
+
+// Each screen a player meets in a battle: the board, the quit question over it, the result.
+TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
+    StepTo(4.0f);  // the opening's pictures have gone
+    GameObject* ui = GameObject::Find("UI Root");
+    ASSERT_NE(ui, nullptr);
+    GameObject* popup = game->_uiManager->g_GameExitPopup;
+    UIGameResult* result = game->_uiManager->_uiGameResult;
+    ShowLongestTexts();
+
+    struct Screen {
+        const char* name;
+        GameObject* root;
+        GameObject* shown;  ///< a window shown over the board, or none
+    };
+    for (const Screen& screen : {Screen{"board", ui, nullptr}, Screen{"quit question", popup, popup},
+                                 Screen{"result", result->gameObject, result->gameObject}}) {
+        SCOPED_TRACE(screen.name);
+        if (screen.shown != nullptr) screen.shown->SetActive(true);
+        std::vector<GameObject*> shown = ShownUnder(screen.root);
+        std::vector<const BoxCollider*> buttons;
+        for (GameObject* object : shown) {
+            const auto* area = object->GetComponent<BoxCollider>();
+            if (area == nullptr || !area->enabled) continue;
+            Box box = TouchBox(*area);
+            if (box.width() >= UIRoot::kWidth && box.height() >= UIRoot::kHeight) continue;  // a backdrop
+            if (screen.shown == nullptr && (IsUnder(object, popup) || IsUnder(object, result->gameObject)))
+                continue;
+            buttons.push_back(area);
+        }
+        ASSERT_FALSE(buttons.empty());
+        // Even the longest texts stay readable.
+        for (GameObject* object : shown) {
+            const auto* label = object->GetComponent<Label>();
+            if (label == nullptr || label->PlainText().empty()) continue;
+            if (screen.shown == nullptr && (IsUnder(object, popup) || IsUnder(object, result->gameObject)))
+                continue;
+            EXPECT_GE(TextHeight(*label), 22.0f) << object->name << " \"" << label->PlainText() << "\"";
+        }
+        const Box wholeScreen = Around({0.0f, 0.0f}, UIRoot::kWidth, UIRoot::kHeight);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const GameObject* button = buttons[i]->gameObject;
+            Box box = TouchBox(*buttons[i]);
+            EXPECT_GE(box.width(), 80.0f) << button->name;
+            EXPECT_GE(box.height(), 80.0f) << button->name;
+            EXPECT_TRUE(box.Inside(wholeScreen)) << button->name << " " << box;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(box.Overlaps(TouchBox(*buttons[j])))
+                    << button->name << " and " << buttons[j]->gameObject->name;
+            // What a button shows lies inside it, each part clear of the others.
+            std::vector<std::pair<const GameObject*, Box>> parts;
+            for (GameObject* object : shown) {
+                if (object == button || !IsUnder(object, button)) continue;
+                if (auto drawn = DrawnBox(object)) parts.emplace_back(object, *drawn);
+            }
+            for (size_t a = 0; a < parts.size(); ++a) {
+                EXPECT_TRUE(parts[a].second.Inside(box))
+                    << parts[a].first->name << " " << parts[a].second << " in " << button->name << " " << box;
+                for (size_t b = 0; b < a; ++b)
+                    EXPECT_FALSE(parts[a].second.Overlaps(parts[b].second))
+                        << parts[a].first->name << " and " << parts[b].first->name << " in " << button->name;
+            }
+        }
+        if (screen.shown != nullptr) screen.shown->SetActive(false);
+    }
+}
+
+// The board screen draws nothing over the field where units stand and enemies walk, and nothing on
+// it covers anything else but a button's own face its contents.
+TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
+    StepTo(4.0f);
+    ShowLongestTexts();
+    // The field: both lanes' spawn points (its far ends and sides in both modes) and every cell,
+    // widened by an enemy's reach with the bar over its head.
+    constexpr float kEnemyReach = 0.6f;
+    const EnemyManager::GAME_MODE mode = GetParam().mode;
+    std::vector<Vector3> places = BattleLayout::DeckCells(mode, MyDeckAI::ME);
+    for (Vector3 cell : BattleLayout::DeckCells(mode, MyDeckAI::AI)) places.push_back(cell);
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI})
+        places.push_back(BattleLayout::EnemyContainerPosition() + BattleLayout::SpawnPoint(mode, lane));
+    Box field{1e9f, 1e9f, -1e9f, -1e9f};
+    for (Vector3 place : places) {
+        for (float dx : {-kEnemyReach, kEnemyReach}) {
+            for (float dz : {-kEnemyReach, kEnemyReach}) {
+                Vector3 at = Camera::main->WorldToScreenPoint(place + Vector3{dx, 0.0f, dz});
+                Vector2 ui = UIRoot::ScreenToUI({at.x, at.y});
+                field = {std::min(field.left, ui.x), std::min(field.bottom, ui.y),
+                         std::max(field.right, ui.x), std::max(field.top, ui.y)};
+            }
+        }
+    }
+
+    std::vector<std::pair<const GameObject*, Box>> drawn;
+    for (GameObject* object : ShownUnder(GameObject::Find("UI Root")))
+        if (auto box = DrawnBox(object)) drawn.emplace_back(object, *box);
+    ASSERT_GT(drawn.size(), 20u);
+    auto faceOf = [](const GameObject* face, const GameObject* part) {
+        return face->GetComponent<BoxCollider>() != nullptr && part != face && IsUnder(part, face);
+    };
+    for (size_t a = 0; a < drawn.size(); ++a) {
+        const auto& [object, box] = drawn[a];
+        EXPECT_FALSE(box.Overlaps(field)) << object->name << " " << box << " over the field " << field;
+        for (size_t b = 0; b < a; ++b) {
+            const auto& [other, otherBox] = drawn[b];
+            if (faceOf(object, other) || faceOf(other, object)) continue;
+            EXPECT_FALSE(box.Overlaps(otherBox))
+                << object->name << " " << box << " and " << other->name << " " << otherBox;
+        }
+    }
+}
+
+// Drawing follows touch order, so the result must take the touches over the quit question and the
+// board for the player to see it on top of them.
+TEST_P(GameSceneTest, TheResultIsOverTheQuitQuestionAndTheBoard) {
+    StepTo(4.0f);
+    GameObject* popup = game->_uiManager->g_GameExitPopup;
+    UIGameResult* result = game->_uiManager->_uiGameResult;
+    popup->SetActive(true);
+    result->gameObject->SetActive(true);
+    for (const char* name : {"btn_GameExit", "btn_Cancel"}) {
+        Collider* reached = Input::HitTest(*Input::ScreenPointOf(popup->FindChild(name)));
+        ASSERT_NE(reached, nullptr);
+        EXPECT_TRUE(IsUnder(reached->gameObject, result->gameObject))
+            << name << " reached " << reached->gameObject->name;
+    }
+    Collider* reached =
+        Input::HitTest(*Input::ScreenPointOf(UIDeckManager::_incetance->_uiDeckInfo[0]->gameObject));
+    ASSERT_NE(reached, nullptr);
+    EXPECT_TRUE(IsUnder(reached->gameObject, result->gameObject)) << reached->gameObject->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, GameSceneTest,
