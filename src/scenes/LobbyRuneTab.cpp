@@ -23,6 +23,8 @@ using W = LobbyWidgets;
 
 constexpr int kButtonDepth = 1;
 constexpr int kPopupDepth = 10;
+constexpr float kSwitchY = 408.0f;  ///< the archer and wizard list switches
+constexpr float kSwitchX = 120.0f;
 
 GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
     W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
@@ -38,7 +40,8 @@ GameObject* Popup(const std::string& name, GameObject* root, int width, int heig
 }
 
 // One panel of four kinds (rows) by six runes (columns).
-GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::string& name, int firstKind) {
+GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::string& name, int firstKind,
+                          float markX) {
     GameObject* list = W::Panel(name, root, {0.0f, 0.0f});
     for (int row = 0; row < 4; ++row) {
         int kind = firstKind + row;
@@ -60,6 +63,8 @@ GameObject* BuildRuneList(UIRuneManager* screen, GameObject* root, const std::st
             screen->_uiRuneInfo[static_cast<size_t>(index)] = button;
         }
     }
+    // Each list underlines its own switch, so the shown one marks which list is open.
+    W::Picture("ListMark", list, {markX, kSwitchY - 44.0f}, "select_mark", 120, 8);
     return list;
 }
 
@@ -130,17 +135,17 @@ void BuildLobbyRuneTab(GameObject* tabRoot) {
 
     // The title under the player panel, the two lists' switches under it, then the runes.
     W::Sized(W::Caption("Title", tabRoot, {0.0f, 485.0f}, 45), 36.0f, 600.0f);
-    for (auto [name, icon, x] : {std::tuple{"InitList_ARCHER", "icon_archer", -120.0f},
-                                 std::tuple{"InitList_WIZARD", "icon_wizard", 120.0f}}) {
+    for (auto [name, icon, x] : {std::tuple{"InitList_ARCHER", "icon_archer", -kSwitchX},
+                                 std::tuple{"InitList_WIZARD", "icon_wizard", kSwitchX}}) {
         const bool archer = x < 0.0f;
-        auto* face = W::Button(name, tabRoot, {x, 408.0f}, 200, 80, kButtonDepth, [screen, archer] {
+        auto* face = W::Button(name, tabRoot, {x, kSwitchY}, 200, 80, kButtonDepth, [screen, archer] {
                          archer ? screen->InitList_ARCHER() : screen->InitList_WIZARD();
                      })->AddComponent<Sprite>();
         face->spriteName = icon;
         face->SetDimensions(76, 76);
     }
-    screen->RuneList_ARCHER = BuildRuneList(screen, tabRoot, "RuneList_ARCHER", 1);
-    screen->RuneList_WIZARD = BuildRuneList(screen, tabRoot, "RuneList_WIZARD", 6);
+    screen->RuneList_ARCHER = BuildRuneList(screen, tabRoot, "RuneList_ARCHER", 1, -kSwitchX);
+    screen->RuneList_WIZARD = BuildRuneList(screen, tabRoot, "RuneList_WIZARD", 6, kSwitchX);
     screen->RuneList_WIZARD->SetActive(false);
 
     BuildUpgradePopup(screen, tabRoot);
