@@ -103,7 +103,7 @@ void BuildIntro() {
     AddSprite(Ui("BG", uiRoot), "title_bg", static_cast<int>(UIRoot::kWidth),
               static_cast<int>(UIRoot::kHeight));
     // The game's two kinds of hero under the title, its four elements between them.
-    GameObject* heroes = Ui("TitleHeroes", uiRoot, {0.0f, 90.0f, 0.0f});
+    GameObject* heroes = Ui("TitleHeroes", uiRoot, {0.0f, 170.0f, 0.0f});
     AddSprite(Ui("Hero_Archer", heroes, {-150.0f, 0.0f, 0.0f}), "icon_archer", 200, 200);
     AddSprite(Ui("Hero_Wizard", heroes, {150.0f, 0.0f, 0.0f}), "icon_wizard", 200, 200);
     for (int element = 1; element <= 4; ++element) {
@@ -112,7 +112,7 @@ void BuildIntro() {
                   "elements0" + std::to_string(element), 44, 44);
     }
 
-    GameObject* title = Ui("Title", uiRoot, {0.0f, 330.0f, 0.0f});
+    GameObject* title = Ui("Title", uiRoot, {0.0f, 380.0f, 0.0f});
     Label* titleText = Sized(AddLocalizedLabel("Label_Title", title, {0.0f, 0.0f, 0.0f}, 71), 46.0f, 680.0f);
     titleText->applyGradient = true;
     titleText->gradientTop = {1.0f, 0.92f, 0.55f, 1.0f};

@@ -261,7 +261,7 @@ void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     AddTouchArea(open, 80.0f, 80.0f, 1);
 
     GameObject* window = AddWindow("Window_NickName", uiRoot);
-    Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 110.0f, 0.0f}, 57), 30.0f, 560.0f);
+    Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 144.0f, 0.0f}, 57), 30.0f, 560.0f);
     GameObject* field = Ui("Input_NickName", window, {0.0f, 20.0f, 0.0f});
     AddSprite(field, "input_bg", 440, 90);
     AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);

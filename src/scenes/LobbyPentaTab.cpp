@@ -187,24 +187,25 @@ void BuildPopup(UIPentagonManager* screen, GameObject* root) {
 
     // The item with its type and tier on top, its name, then its three option lines, each under
     // the heading it belongs to, and the actions along the bottom.
-    W::Sized(W::Caption("Title", popupObject, {0.0f, 340.0f}, 47), 34.0f, 560.0f);
-    popup->sprite_PentaImage = W::Picture("Image", popupObject, {0.0f, 210.0f}, "", 170, 170);
-    popup->sprite_PentaWarriorType = W::Picture("Type", popupObject, {-120.0f, 270.0f}, "", 44, 44);
-    popup->sprite_PentaGrade = W::Picture("Tier", popupObject, {0.0f, 105.0f}, "", 12, 18);
+    W::Sized(W::Caption("Title", popupObject, {0.0f, 320.0f}, 47), 34.0f, 560.0f);
+    popup->sprite_PentaImage = W::Picture("Image", popupObject, {0.0f, 146.0f}, "", 150, 150);
+    popup->sprite_PentaWarriorType = W::Picture("Type", popupObject, {-110.0f, 192.0f}, "", 44, 44);
+    popup->sprite_PentaGrade = W::Picture("Tier", popupObject, {0.0f, 56.0f}, "", 12, 18);
     Scale(popup->sprite_PentaGrade->gameObject, 1.6f);
-    popup->lbl_PentalName = W::Sized(W::Text("Name", popupObject, {0.0f, 60.0f}), 32.0f, 560.0f);
-    popup->sprite_OptionWarriorType01 = W::Picture("OptionType01", popupObject, {-240.0f, 5.0f}, "", 32, 32);
-    popup->lbl_Option01 = W::Sized(W::Text("Option01", popupObject, {0.0f, 5.0f}), 28.0f, 420.0f);
-    W::Sized(W::Caption("SetTitle01", popupObject, {0.0f, -50.0f}, 49), 24.0f, 560.0f)->color = {0.7f, 0.8f,
+    popup->lbl_PentalName = W::Sized(W::Text("Name", popupObject, {0.0f, 22.0f}), 32.0f, 560.0f);
+    popup->sprite_OptionWarriorType01 =
+        W::Picture("OptionType01", popupObject, {-240.0f, -28.0f}, "", 32, 32);
+    popup->lbl_Option01 = W::Sized(W::Text("Option01", popupObject, {0.0f, -28.0f}), 28.0f, 420.0f);
+    W::Sized(W::Caption("SetTitle01", popupObject, {0.0f, -72.0f}, 49), 24.0f, 560.0f)->color = {0.7f, 0.8f,
                                                                                                  1.0f, 1.0f};
     popup->sprite_OptionWarriorType02 =
-        W::Picture("OptionType02", popupObject, {-240.0f, -90.0f}, "", 32, 32);
-    popup->lbl_Option02 = W::Sized(W::Text("Option02", popupObject, {0.0f, -90.0f}), 28.0f, 420.0f);
-    W::Sized(W::Caption("SetTitle02", popupObject, {0.0f, -145.0f}, 50), 24.0f, 560.0f)->color = {0.7f, 0.8f,
+        W::Picture("OptionType02", popupObject, {-240.0f, -106.0f}, "", 32, 32);
+    popup->lbl_Option02 = W::Sized(W::Text("Option02", popupObject, {0.0f, -106.0f}), 28.0f, 420.0f);
+    W::Sized(W::Caption("SetTitle02", popupObject, {0.0f, -150.0f}, 50), 24.0f, 560.0f)->color = {0.7f, 0.8f,
                                                                                                   1.0f, 1.0f};
     popup->sprite_OptionElementalType03 =
-        W::Picture("OptionElement03", popupObject, {-240.0f, -185.0f}, "", 32, 32);
-    popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -185.0f}), 28.0f, 420.0f);
+        W::Picture("OptionElement03", popupObject, {-240.0f, -184.0f}, "", 32, 32);
+    popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -184.0f}), 28.0f, 420.0f);
 
     constexpr float kActionsY = -300.0f;
     popup->g_EquipButton = Faced(W::Button("SetEquip", popupObject, {-180.0f, kActionsY}, 200, 90,

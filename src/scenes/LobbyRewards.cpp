@@ -22,6 +22,7 @@ using W = LobbyWidgets;
 
 constexpr int kWindowDepth = 10;  ///< the windows take touches over the tabs
 constexpr int kPopupDepth = 30;   ///< the reward popup over everything, the box window included
+constexpr int kRowHeight = 50;    ///< a level reward row's controls; the rows are 56 apart
 
 GameObject* Hidden(GameObject* object) {
     object->SetActive(false);
@@ -44,7 +45,7 @@ UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
     GameObject* popup = W::Panel("Popup_Reward", uiRoot, {0.0f, 0.0f});
     W::Backdrop("Backdrop", popup, kPopupDepth);
     W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 480, 420);
-    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 37), 36.0f, 440.0f);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 160.0f}, 37), 36.0f, 440.0f);
     auto* rewards = popup->AddComponent<UIRewardManager>();
     rewards->_lobbyManager = lobby;
     const std::pair<int, const char*> icons[] = {{UIRewardManager::ICON_JEWEL, "icon_crystal"},
@@ -64,24 +65,25 @@ UIRewardManager* BuildRewardPopup(GameObject* uiRoot, LobbyManager* lobby) {
 // while the level is not reached (and stays over a claimed reward), and the claimed mark.
 void BuildRowReward(UILevelReward* track, GameObject* rowObject, float x, int index, Label*& amount,
                     GameObject*& lock, GameObject*& complete) {
-    GameObject* claim =
-        W::Blocker("Button_Claim_" + std::to_string(index), rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 1);
-    W::Picture("Face", claim, {0.0f, 0.0f}, "btn_yellow", 200, 54);
-    W::Picture("Icon", claim, {-40.0f, 0.0f}, "icon_runestone", 34, 34);
-    amount = W::Sized(W::Text("Label_Value", claim, {20.0f, 0.0f}), 28.0f, 110.0f);
+    GameObject* claim = W::Blocker("Button_Claim_" + std::to_string(index), rowObject, {x, 0.0f}, 200,
+                                   kRowHeight, kWindowDepth + 1);
+    // The stone and the amount stand either side of the middle, where a lock cover shows its padlock.
+    W::Picture("Face", claim, {0.0f, 0.0f}, "btn_yellow", 200, kRowHeight);
+    W::Picture("Icon", claim, {-55.0f, 0.0f}, "icon_runestone", 34, 34);
+    amount = W::Sized(W::Text("Label_Value", claim, {45.0f, 0.0f}), 28.0f, 110.0f);
     auto* button = claim->AddComponent<UILevelRewardBTN>();
     button->_uiLevelReward = track;
     button->Index = index;
-    lock = W::Blocker("Lock", rowObject, {x, 0.0f}, 200, 54, kWindowDepth + 2);
-    // See-through, so the player can read what the level will bring.
-    W::Picture("Cover", lock, {0.0f, 0.0f}, "cover_lock", 200, 54)->color.a = 0.6f;
-    W::Picture("Icon_Lock", lock, {75.0f, 0.0f}, "icon_lock", 26, 32);
-    complete = Hidden(W::Picture("Complete", rowObject, {x, 0.0f}, "mark_complete", 60, 54)->gameObject);
+    lock = W::Blocker("Lock", rowObject, {x, 0.0f}, 200, kRowHeight, kWindowDepth + 2);
+    W::Picture("Cover", lock, {0.0f, 0.0f}, "cover_lock", 200, kRowHeight);
+    complete =
+        Hidden(W::Picture("Complete", rowObject, {x, 0.0f}, "mark_complete", 60, kRowHeight)->gameObject);
 }
 
 UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewards) {
     GameObject* window = W::Panel("Window_LevelReward", uiRoot, {0.0f, 0.0f});
-    // Below the player panel, so the level that unlocks the rewards stays in sight.
+    // Below the player panel, so the level that unlocks the rewards stays in sight; the title and
+    // the column heads share the panel's header band.
     W::Backdrop("Backdrop", window, kWindowDepth);
     W::Picture("BG", window, {0.0f, 0.0f}, "popup_bg", 660, 1010);
     W::Sized(W::Caption("Label_Title", window, {0.0f, 462.0f}, 53), 36.0f, 600.0f);
@@ -95,7 +97,7 @@ UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewar
     for (int row = 0; row < UILevelReward::STEP_COUNT; ++row) {
         const int step = row + 1;
         GameObject* rowObject =
-            W::Panel("Row_" + std::to_string(step), window, {0.0f, 345.0f - 58.0f * static_cast<float>(row)});
+            W::Panel("Row_" + std::to_string(step), window, {0.0f, 330.0f - 56.0f * static_cast<float>(row)});
         auto* list = rowObject->AddComponent<UILevelRewardList>();
         list->lbl_LevelText = W::Sized(W::Text("Label_LevelText", rowObject, {-240.0f, 0.0f}), 28.0f, 100.0f);
         BuildRowReward(track, rowObject, -40.0f, step, list->lbl_RewardValue_Basic, list->g_RewardLock_Basic,

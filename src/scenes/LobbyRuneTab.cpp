@@ -106,7 +106,7 @@ GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
     GameObject* open = Faced(W::Blocker("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth),
                              "btn_gray", 220, 90, 66);
     GameObject* popup = Popup("RuneResetPopup", root, 600, 460);
-    W::Sized(W::Caption("Question", popup, {0.0f, 140.0f}, 64), 28.0f, 560.0f);
+    W::Sized(W::Caption("Question", popup, {0.0f, 176.0f}, 64), 28.0f, 560.0f);
     // What comes back, then what the reset costs.
     W::Sized(W::Caption("ReturnTitle", popup, {-70.0f, 45.0f}, 65), 28.0f, 230.0f);
     W::Picture("ReturnIcon", popup, {75.0f, 45.0f}, "icon_runestone", 34, 34);

@@ -58,7 +58,7 @@ void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
     GameObject* popup = W::Panel("Popup_BoxInfo", tabRoot, {0.0f, 0.0f});
     W::Backdrop("Backdrop", popup, kBoxWindowDepth);
     W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 560, 420);
-    W::Sized(W::Caption("Label_Title", popup, {0.0f, 150.0f}, 26), 32.0f, 520.0f);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 160.0f}, 26), 32.0f, 520.0f);
     W::Sized(W::Caption("Label_Free", popup, {-110.0f, 70.0f}, 27), 30.0f, 220.0f);
     W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 70.0f}, "1 - 2"), 30.0f, 160.0f);
     W::Sized(W::Caption("Label_Box", popup, {-110.0f, 0.0f}, 25), 30.0f, 220.0f);
@@ -83,13 +83,13 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* reward11 = W::Panel("BoxReward11", window, {0.0f, 60.0f});
     GameObject* openBox = W::Picture("OpenBox", window, {0.0f, 60.0f}, "box_open", 300, 300)->gameObject;
     GameObject* card = W::Panel("OpenCard", window, {0.0f, 80.0f});
-    // The glow first, so it shines from behind the card.
-    GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
     Sprite* background = W::Picture("BG", card, {0.0f, 0.0f}, "bg_bronze", 240, 320);
     Sprite* item = W::Picture("Item", card, {0.0f, 20.0f}, "", 170, 170);
-    Sprite* type = W::Picture("Type", card, {-82.0f, 122.0f}, "icon_archer", 44, 44);
+    Sprite* type = W::Picture("Type", card, {-80.0f, 105.0f}, "icon_archer", 44, 44);
     Sprite* tier = W::Picture("Tier", card, {0.0f, -110.0f}, "tier_01", 12, 18);
     tier->transform().localScale = {1.8f, 1.8f, 1.0f};
+    // The best item's frame and banner go round the card, over its edge.
+    GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
     W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
