@@ -74,7 +74,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     AddSprite(popup, "fade_black", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight))
         ->color.a = 0.75f;
     AddSprite(Ui("BG", popup), "popup_bg", 600, 380);
-    Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 60.0f, 0.0f}, 24), 30.0f, 560.0f);
+    Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 25.0f, 0.0f}, 24), 30.0f, 560.0f);
 
     GameObject* quit = Ui("GAME_EXIT", popup, {110.0f, -120.0f, 0.0f});
     AddSprite(quit, "btn_yellow", 200, 80);

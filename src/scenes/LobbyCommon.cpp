@@ -181,13 +181,14 @@ void BuildShopPopups(GameObject* uiRoot) {
     for (size_t slot = 0; slot < names.size(); ++slot) {
         GameObject* window = AddWindow(names[slot], root);
         popup->g_SystemPopup[slot] = window;
-        popup->lbl_Text[slot] = Sized(AddLabel("Label_Text", window, {0.0f, 80.0f, 0.0f}), 28.0f, 560.0f);
+        // The message between the header band and the buttons, a price under it.
+        popup->lbl_Text[slot] = Sized(AddLabel("Label_Text", window, {0.0f, 45.0f, 0.0f}), 28.0f, 560.0f);
         if (slot == static_cast<size_t>(SystempPopup::PopupType::TypeB)) {
             popup->sprite_CurrencyIcon[slot] =
-                AddSprite(Ui("Icon_Currency", window, {-50.0f, 0.0f, 0.0f}), "icon_crystal", 27, 27);
+                AddSprite(Ui("Icon_Currency", window, {-50.0f, -20.0f, 0.0f}), "icon_crystal", 27, 27);
             popup->sprite_CurrencyIcon[slot]->transform().localScale = {1.4f, 1.4f, 1.0f};
             popup->lbl_CurrencyValue[slot] =
-                Sized(AddLabel("Label_CurrencyValue", window, {30.0f, 0.0f, 0.0f}), 30.0f, 200.0f);
+                Sized(AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f}), 30.0f, 200.0f);
         }
         GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
         AddSprite(confirm, "btn_yellow", 200, 80);
@@ -207,7 +208,7 @@ void BuildQuitPopup() {
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root);
     manager->g_UiPopup = window;
-    manager->lbl_Text = Sized(AddLabel("Label_Text", window, {0.0f, 60.0f, 0.0f}), 30.0f, 560.0f);
+    manager->lbl_Text = Sized(AddLabel("Label_Text", window, {0.0f, 25.0f, 0.0f}), 30.0f, 560.0f);
     GameObject* ok = Ui("Button_OK", window, {110.0f, -120.0f, 0.0f});
     AddSprite(ok, "btn_yellow", 200, 80);
     AddTouchArea(ok, 200.0f, 80.0f, kPopupDepth + 1);
