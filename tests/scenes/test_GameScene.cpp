@@ -255,6 +255,12 @@ TEST_P(GameSceneTest, EachElementUpgradeCarriesItsElementsMark) {
     }
 }
 
+TEST_P(GameSceneTest, OnlyTheDuelsResultShowsTheRankGauge) {
+    GameObject* rank = game->_uiManager->_uiGameResult->gameObject->FindChild("Rank");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->activeSelf(), GetParam().mode == EnemyManager::PVP);
+}
+
 TEST_P(GameSceneTest, BackKeyShowsThenHidesTheQuitPopup) {
     GameObject* popup = game->_uiManager->g_GameExitPopup;
     Engine::Step();
