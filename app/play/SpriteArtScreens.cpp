@@ -167,18 +167,12 @@ void SpriteArt::Button(const std::string& name, Box box) {
         return;
     }
     if (name.starts_with("btn_upgrade_")) {
+        // The battle puts the element's mark, level and price on the plate as children of its own.
         static constexpr std::string_view kElements[] = {"ice", "poison", "fire", "light"};
         int element = 0;
         for (int i = 0; i < 4; ++i)
             if (name.substr(12) == kElements[i]) element = i;
         Plate(box, Shade(ElementColour(element), 0.82f), true);
-        // The element's own mark in the top left corner and an arrow up in the bottom right, clear of
-        // the level label above and the price below.
-        float r = side * 0.17f;
-        ElementBadge(element, {box.x + r * 1.2f, box.y + r * 1.2f}, r);
-        SDL_FPoint a{box.x + box.w - r * 1.2f, box.y + box.h - r * 1.9f};
-        FillPolygon({{a.x, a.y - r * 0.8f}, {a.x + r * 0.7f, a.y}, {a.x - r * 0.7f, a.y}}, kWhite);
-        FillRect(a.x - r * 0.28f, a.y, r * 0.56f, r * 0.7f, kWhite);
         return;
     }
     Color base = kButtonLooks[0].base;
@@ -229,31 +223,8 @@ void SpriteArt::Button(const std::string& name, Box box) {
                     kInk);
         ThickLine({c.x + k * 0.55f, c.y - k * 1.05f}, {c.x + k * 0.95f, c.y - k * 0.65f}, k * 0.5f,
                   Shade(kRed, 1.1f));
-    } else if (name == "btn_summon") {
-        // A summoning circle in the upper half: a ring with a six-pointed star.
-        SDL_FPoint m{c.x, box.y + box.h * 0.36f};
-        float r = side * 0.24f;
-        FillCircle(m, r, Shade(base, 0.7f));
-        Ring(m, r, std::max(1.2f, r * 0.12f), {0.85f, 0.8f, 1.0f, 1.0f});
-        FillPolygon(RegularPolygon(m, r * 0.8f, 3, kPi * 0.5f), {0.85f, 0.8f, 1.0f, 0.9f});
-        FillPolygon(RegularPolygon(m, r * 0.8f, 3, -kPi * 0.5f), {0.85f, 0.8f, 1.0f, 0.9f});
-        FillCircle(m, r * 0.25f, Shade(base, 0.7f));
-    } else if (name == "btn_gold_upgrade") {
-        // A stack of coins in the top left corner and an arrow up in the top right, either side of the
-        // rate label.
-        float r = side * 0.1f;
-        SDL_FPoint base0{box.x + side * 0.2f, box.y + side * 0.36f};
-        for (int i = 0; i < 3; ++i) {
-            SDL_FPoint p{base0.x, base0.y - r * 0.55f * static_cast<float>(i)};
-            FillEllipse({p.x, p.y + r * 0.22f}, r, r * 0.45f, Shade(kGold, 0.55f));
-            FillEllipse(p, r, r * 0.45f, Shade(kGold, 1.1f));
-        }
-        SDL_FPoint a{box.x + box.w - side * 0.2f, base0.y - r * 0.4f};
-        FillPolygon(
-            {{a.x, a.y - r * 1.1f}, {a.x + r * 0.75f, a.y - r * 0.2f}, {a.x - r * 0.75f, a.y - r * 0.2f}},
-            kWhite);
-        FillRect(a.x - r * 0.3f, a.y - r * 0.25f, r * 0.6f, r * 1.1f, kWhite);
     }
+    // The summon slots and the gold upgrade are plain plates: the battle sets their icons and prices on them.
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -248,6 +248,8 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
         BuildPlayerPanel(ui, "PlayerInfo_AI", UIPlayerInfo::PLAYER_TYPE::AI);
     }
     screens->_uiGameResult = BuildResult(ui, game, me);
+    // Only a duel pays rank points; the co-operative result would show an empty rank gauge.
+    if (mode != EnemyManager::PVP) screens->_uiGameResult->gameObject->FindChild("Rank")->SetActive(false);
     screens->g_GameExitPopup = BuildExitPopup(ui);
     screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
     game->_uiManager = screens;

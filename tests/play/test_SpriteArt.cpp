@@ -142,8 +142,6 @@ TEST_F(SpriteArtTest, MembersOfAFamilyDifferByShape) {
         {"penta units", {"archer_11_01", "wizard_61_01", "icon_archer", "icon_wizard"}},
         {"currencies", {"icon_gold", "icon_crystal", "icon_key", "icon_runestone"}},
         {"settings", {"icon_bgm", "icon_sfx", "icon_vibration"}},
-        {"element upgrades",
-         {"btn_upgrade_Ice", "btn_upgrade_Poison", "btn_upgrade_Fire", "btn_upgrade_Light"}},
         {"answers", {"btn_ok", "btn_cancel"}},
         {"switches", {"switch_on", "switch_off"}},
         {"rune bonuses", {"rune_11", "rune_12", "rune_13", "rune_14", "rune_15", "rune_16"}},

@@ -241,6 +241,26 @@ TEST_P(GameSceneTest, OpeningBlocksTouchesFor2_8sThenStartsTheComputerSide) {
     EXPECT_EQ(game->_enemyManager->lst_EnemyAI.size(), GetParam().enemiesAt5s);
 }
 
+// Colour alone must not tell the element upgrades apart: each carries its element's own mark.
+TEST_P(GameSceneTest, EachElementUpgradeCarriesItsElementsMark) {
+    UIDeckManager* board = UIDeckManager::_incetance;
+    ASSERT_NE(board, nullptr);
+    for (int element = 0; element < 4; ++element) {
+        GameObject* button = board->lbl_Elemental_Lv[static_cast<size_t>(element)]->gameObject->parent();
+        GameObject* icon = button->FindChild("ElementIcon");
+        ASSERT_NE(icon, nullptr) << element;
+        ASSERT_NE(icon->GetComponent<Sprite>(), nullptr) << element;
+        EXPECT_EQ(icon->GetComponent<Sprite>()->spriteName, "elements0" + std::to_string(element + 1));
+        EXPECT_TRUE(icon->activeInHierarchy()) << element;
+    }
+}
+
+TEST_P(GameSceneTest, OnlyTheDuelsResultShowsTheRankGauge) {
+    GameObject* rank = game->_uiManager->_uiGameResult->gameObject->FindChild("Rank");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->activeSelf(), GetParam().mode == EnemyManager::PVP);
+}
+
 TEST_P(GameSceneTest, BackKeyShowsThenHidesTheQuitPopup) {
     GameObject* popup = game->_uiManager->g_GameExitPopup;
     Engine::Step();
