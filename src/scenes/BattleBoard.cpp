@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "scenes/LobbyWidgets.h"
 #include "scenes/UnitTemplates.h"
 
 namespace qm {
@@ -61,11 +62,7 @@ GameObject* Pad(const std::string& name, GameObject* parent, Vector2 position, V
 // stays clear of the coin beside it and inside its button.
 Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units, float room) {
     GameObject* object = UIObject(name, parent, position);
-    const float scale = units / 30.0f;
-    object->transform.localScale = {scale, scale, 1.0f};
-    auto* label = object->AddComponent<Label>();
-    label->maxWidth = static_cast<int>(room / scale);
-    return label;
+    return LobbyWidgets::Sized(object->AddComponent<Label>(), units, room);
 }
 
 // A picture that only decorates: it takes no touches, so its button gets them.

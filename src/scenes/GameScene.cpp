@@ -58,16 +58,8 @@ GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
     return object;
 }
 
-// Sizes a label: its text stands `units` high and is drawn smaller when wider than `room`.
-Label* Fit(Label* label, float units, float room) {
-    const float scale = units / 30.0f;
-    label->gameObject->transform.localScale = {scale, scale, 1.0f};
-    label->maxWidth = static_cast<int>(room / scale);
-    return label;
-}
-
 Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units, float room) {
-    return Fit(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
+    return LobbyWidgets::Sized(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
 }
 
 Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
@@ -155,7 +147,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
     GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
     UISprite("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280)->SetAlpha(0.5f);
     UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400);
-    Fit(LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
+    LobbyWidgets::Sized(LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
 
     auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
         Sprite* face = UISprite(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
@@ -163,8 +155,8 @@ GameObject* BuildExitPopup(GameObject* ui) {
         auto* area = face->gameObject->AddComponent<BoxCollider>();
         area->size = {kButtonSize.x, kButtonSize.y, 1.0f};
         area->depth = kExitPopupDepth + 1;
-        Fit(LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
-            kButtonSize.x - 20.0f);
+        LobbyWidgets::Sized(LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
+                            kButtonSize.x - 20.0f);
         return face->gameObject;
     };
     GameObject* confirm = button("btn_GameExit", 130.0f, "btn_ok", 23);

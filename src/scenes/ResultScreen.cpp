@@ -34,13 +34,6 @@ constexpr float kHalfRoom = 260.0f;    ///< a caption's or a figure's half of a 
 // The rank icon is made at this point of its parent (and the rank-up sign shown there).
 constexpr Vector2 kRankIconAt{159.0f, -132.7f};
 
-// The text stands `units` high and is drawn smaller when wider than `room`.
-void Size(Label* label, float units, float room) {
-    const float scale = units / 30.0f;
-    label->gameObject->transform.localScale = {scale, scale, 1.0f};
-    label->maxWidth = static_cast<int>(room / scale);
-}
-
 }  // namespace
 
 Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
@@ -63,30 +56,30 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     result->g_WinImage->SetActive(false);
     result->g_LoseImage->SetActive(false);
     result->lbl_StageCount = W::Text("lbl_StageCount", screen, {0.0f, kTitleY});
-    Size(result->lbl_StageCount, 52.0f, kWindowRoom);
+    W::Sized(result->lbl_StageCount, 52.0f, kWindowRoom);
 
-    Size(W::Caption("Label_ExpCaption", screen, {kCaptionX, kExpY}, 69), 32.0f, kHalfRoom);
+    W::Sized(W::Caption("Label_ExpCaption", screen, {kCaptionX, kExpY}, 69), 32.0f, kHalfRoom);
     result->lbl_GetExp = W::Text("lbl_GetExp", screen, {kFigureX, kExpY});
-    Size(result->lbl_GetExp, 34.0f, kHalfRoom);
+    W::Sized(result->lbl_GetExp, 34.0f, kHalfRoom);
     W::Picture("ExpGaugeBack", screen, {0.0f, kExpGaugeY}, "gauge_back", kGaugeWidth, kGaugeHeight);
     Sprite* expGauge =
         W::Picture("Gauge_Exp", screen, {0.0f, kExpGaugeY}, "gauge_exp", kGaugeWidth, kGaugeHeight);
     result->g_LevelUP = W::Picture("g_LevelUP", screen, {-60.0f, kLevelUpY}, "levelup", 220, 66)->gameObject;
     result->lbl_myLevel = W::Text("lbl_myLevel", result->g_LevelUP, {180.0f, 0.0f});
-    Size(result->lbl_myLevel, 32.0f, 120.0f);
+    W::Sized(result->lbl_myLevel, 32.0f, 120.0f);
     result->g_LevelUP->SetActive(false);
 
     GameObject* rank = W::Panel("Rank", screen, {0.0f, kRankY});
-    Size(W::Caption("Label_RankCaption", rank, {kCaptionX, 0.0f}, 70), 32.0f, kHalfRoom);
+    W::Sized(W::Caption("Label_RankCaption", rank, {kCaptionX, 0.0f}, 70), 32.0f, kHalfRoom);
     result->lbl_GetRankPoint = W::Text("lbl_GetRankPoint", rank, {kFigureX, 0.0f});
-    Size(result->lbl_GetRankPoint, 34.0f, kHalfRoom);
+    W::Sized(result->lbl_GetRankPoint, 34.0f, kHalfRoom);
     const Vector2 gauge{-40.0f, -kRankGaugeDrop};
     W::Picture("RankGaugeBack", rank, gauge, "gauge_back", kRankGaugeWidth, kGaugeHeight);
     result->sprite_RankGauge =
         W::Picture("sprite_RankGauge", rank, gauge, "gauge_rank", kRankGaugeWidth, kGaugeHeight);
     result->sprite_RankGauge->SetFillAmount(0.0f);
     result->lbl_RankGaugeValue = W::Text("lbl_RankGaugeValue", rank, gauge);
-    Size(result->lbl_RankGaugeValue, 24.0f, kRankGaugeWidth - 20.0f);
+    W::Sized(result->lbl_RankGaugeValue, 24.0f, kRankGaugeWidth - 20.0f);
     // The next rank's icon stands just past the gauge's right end, level with it.
     const Vector2 icon{gauge.x + kRankGaugeWidth * 0.5f + 45.0f, gauge.y};
     result->t_NextRankParent =
@@ -99,7 +92,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     Sprite* face = lobby->AddComponent<Sprite>();
     face->spriteName = "btn_yellow";
     face->SetDimensions(300, 100);
-    Size(W::Caption("Label", lobby, {0.0f, 0.0f}, 23), 34.0f, 280.0f);
+    W::Sized(W::Caption("Label", lobby, {0.0f, 0.0f}, 23), 34.0f, 280.0f);
 
     screen->SetActive(false);
     return expGauge;
