@@ -145,6 +145,7 @@ void Renderer::Init() {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    art_ = std::make_unique<SpriteArt>(renderer_);
     if (TTF_Init() != 0) {
         error_ = std::string("no text: ") + TTF_GetError();
         return;
@@ -211,9 +212,8 @@ void Renderer::Draw() {
         if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
         if (auto* particle = object->GetComponent<ParticleRenderer>()) {
             float side = kParticleUnits * scale;
-            SpriteArt(renderer_).Draw(particle->effectName,
-                                      {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side},
-                                      Color::White());
+            art_->Draw(particle->effectName, {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side},
+                       Color::White());
         }
     }
     ForgetUnusedText();
@@ -314,10 +314,10 @@ void Renderer::DrawUnit(const std::string& model, SDL_FPoint at, float unit, con
     Color edge{0.97f, 0.97f, 0.97f, body.a};
     Color ink{0.08f, 0.08f, 0.1f, body.a};
 
-    SpriteArt(renderer_).UnitBody(archer, at, r, body, edge);
+    art_->UnitBody(archer, at, r, body, edge);
     float m = r * (archer ? 0.32f : 0.42f);
     SDL_FPoint c{at.x, at.y + (archer ? r * 0.12f : 0.0f)};
-    SpriteArt(renderer_).ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
+    art_->ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
     // Grade pips in a row under the unit.
     float pip = std::max(3.0f, r * 0.3f);
     float gap = pip * 1.4f;
@@ -335,15 +335,15 @@ void Renderer::DrawEnemy(const std::string& model, SDL_FPoint at, float unit, co
     Color rim{0.1f, 0.05f, 0.1f, body.a};
     float r = unit * 0.5f;
     if (Has(model, "boss")) {
-        FillPolygon(Star(at, r * 1.25f, r * 0.85f, 8), rim);
-        FillPolygon(Star(at, r * 1.08f, r * 0.72f, 8), body);
+        art_->FillPolygon(Star(at, r * 1.25f, r * 0.85f, 8), rim);
+        art_->FillPolygon(Star(at, r * 1.08f, r * 0.72f, 8), body);
     } else {
-        FillCircle(at, r * 1.05f, rim);
-        FillCircle(at, r * 0.9f, body);
+        art_->FillCircle(at, r * 1.05f, rim);
+        art_->FillCircle(at, r * 0.9f, body);
     }
     // Eyes, so that an enemy never reads as a unit's mark.
-    FillCircle({at.x - r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
-    FillCircle({at.x + r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
+    art_->FillCircle({at.x - r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
+    art_->FillCircle({at.x + r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
 }
 
 void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
@@ -359,46 +359,46 @@ void Renderer::DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit) {
 
     if (name == "arrow01" || (name.starts_with("fx_archer") && !Has(name, "hit") && !Has(name, "chain"))) {
         float l = unit * 0.45f;
-        ThickLine({at.x - dir.x * l, at.y - dir.y * l}, {at.x + dir.x * l, at.y + dir.y * l},
-                  std::max(2.0f, unit * 0.08f), color);
-        FillPolygon(
+        art_->ThickLine({at.x - dir.x * l, at.y - dir.y * l}, {at.x + dir.x * l, at.y + dir.y * l},
+                        std::max(2.0f, unit * 0.08f), color);
+        art_->FillPolygon(
             {{at.x + dir.x * l * 1.4f, at.y + dir.y * l * 1.4f},
              {at.x + dir.x * l * 0.8f - dir.y * l * 0.35f, at.y + dir.y * l * 0.8f + dir.x * l * 0.35f},
              {at.x + dir.x * l * 0.8f + dir.y * l * 0.35f, at.y + dir.y * l * 0.8f - dir.x * l * 0.35f}},
             color);
     } else if (name.starts_with("fx_magicball") ||
                (name.starts_with("fx_wizard") && !Has(name, "hit") && !name.starts_with("fx_wizardice"))) {
-        FillCircle(at, unit * 0.3f, color);
-        FillCircle(at, unit * 0.14f, Color{1.0f, 1.0f, 1.0f, color.a});
+        art_->FillCircle(at, unit * 0.3f, color);
+        art_->FillCircle(at, unit * 0.14f, Color{1.0f, 1.0f, 1.0f, color.a});
     } else if (Has(name, "chain")) {
-        FillPolygon(Star(at, unit * 0.45f, unit * 0.15f, 4), color);
+        art_->FillPolygon(Star(at, unit * 0.45f, unit * 0.15f, 4), color);
     } else if (Has(name, "hit") || name.starts_with("fx_wizardice")) {
         // Skill areas and hits: the ground they strike.
-        FillCircle(at, unit * 1.3f, translucent);
-        Ring(at, unit * 1.3f, std::max(2.0f, unit * 0.08f), color);
+        art_->FillCircle(at, unit * 1.3f, translucent);
+        art_->Ring(at, unit * 1.3f, std::max(2.0f, unit * 0.08f), color);
     } else if (Has(name, "dead")) {
         for (int i = 0; i < 8; ++i) {
             float a = kPi * static_cast<float>(i) / 4.0f;
-            ThickLine({at.x + unit * 0.3f * std::cos(a), at.y + unit * 0.3f * std::sin(a)},
-                      {at.x + unit * 0.8f * std::cos(a), at.y + unit * 0.8f * std::sin(a)},
-                      std::max(2.0f, unit * 0.08f), color);
+            art_->ThickLine({at.x + unit * 0.3f * std::cos(a), at.y + unit * 0.3f * std::sin(a)},
+                            {at.x + unit * 0.8f * std::cos(a), at.y + unit * 0.8f * std::sin(a)},
+                            std::max(2.0f, unit * 0.08f), color);
         }
     } else if (Has(name, "merge")) {
-        Ring(at, unit * 1.0f, std::max(2.0f, unit * 0.1f), Color{1.0f, 0.9f, 0.5f, color.a});
-        FillPolygon(Star(at, unit * 0.6f, unit * 0.25f, 5), Color{1.0f, 0.95f, 0.7f, color.a * 0.8f});
+        art_->Ring(at, unit * 1.0f, std::max(2.0f, unit * 0.1f), Color{1.0f, 0.9f, 0.5f, color.a});
+        art_->FillPolygon(Star(at, unit * 0.6f, unit * 0.25f, 5), Color{1.0f, 0.95f, 0.7f, color.a * 0.8f});
     } else if (Has(name, "frozen")) {
-        Ring(at, unit * 0.7f, std::max(2.0f, unit * 0.12f), Color{0.75f, 0.92f, 1.0f, 0.9f});
+        art_->Ring(at, unit * 0.7f, std::max(2.0f, unit * 0.12f), Color{0.75f, 0.92f, 1.0f, 0.9f});
     } else if (Has(name, "stun")) {
         for (int i = 0; i < 3; ++i) {
             float a = 2.0f * kPi * static_cast<float>(i) / 3.0f;
-            FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)},
-                             unit * 0.18f, unit * 0.07f, 5),
-                        Color{1.0f, 0.95f, 0.3f, 1.0f});
+            art_->FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)},
+                                   unit * 0.18f, unit * 0.07f, 5),
+                              Color{1.0f, 0.95f, 0.3f, 1.0f});
         }
     } else if (Has(name, "upgrade")) {
-        Ring(at, unit * 0.95f, std::max(2.0f, unit * 0.1f), color);
+        art_->Ring(at, unit * 0.95f, std::max(2.0f, unit * 0.1f), color);
     } else {
-        FillCircle(at, unit * 0.2f, color);
+        art_->FillCircle(at, unit * 0.2f, color);
     }
 }
 
@@ -413,7 +413,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) 
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
-    if (SpriteArt(renderer_).Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
+    if (art_->Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
@@ -535,70 +535,8 @@ void Renderer::ForgetUnusedText() {
     }
 }
 
-void Renderer::FillPolygon(const std::vector<SDL_FPoint>& points, Color color) {
-    if (points.size() < 3) return;
-    SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
-    vertices_.clear();
-    SDL_FPoint first = points[0];
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        vertices_.push_back({first, c, {0.0f, 0.0f}});
-        vertices_.push_back({points[i], c, {0.0f, 0.0f}});
-        vertices_.push_back({points[i + 1], c, {0.0f, 0.0f}});
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-}
-
-void Renderer::FillCircle(SDL_FPoint centre, float radius, Color color) {
-    int sides = std::clamp(static_cast<int>(radius * 0.8f), 10, 40);
-    FillPolygon(RegularPolygon(centre, radius, sides, 0.0f), color);
-}
-
-void Renderer::Ring(SDL_FPoint centre, float radius, float thickness, Color color) {
-    SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
-    int sides = std::clamp(static_cast<int>(radius * 0.8f), 12, 48);
-    auto outer = RegularPolygon(centre, radius, sides, 0.0f);
-    auto inner = RegularPolygon(centre, std::max(0.0f, radius - thickness), sides, 0.0f);
-    vertices_.clear();
-    for (int i = 0; i < sides; ++i) {
-        size_t a = static_cast<size_t>(i), b = static_cast<size_t>((i + 1) % sides);
-        for (SDL_FPoint p : {outer[a], outer[b], inner[a], inner[a], outer[b], inner[b]})
-            vertices_.push_back({p, c, {0.0f, 0.0f}});
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-}
-
-void Renderer::ThickLine(SDL_FPoint a, SDL_FPoint b, float thickness, Color color) {
-    float dx = b.x - a.x, dy = b.y - a.y;
-    float len = std::hypot(dx, dy);
-    if (len < 1e-3f) return;
-    float nx = -dy / len * thickness * 0.5f, ny = dx / len * thickness * 0.5f;
-    FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-                color);
-}
-
 void Renderer::FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
-    if (w <= 0.0f || h <= 0.0f) return;
-    radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
-    if (radius < 1.0f) {
-        FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, color);
-        return;
-    }
-    std::vector<SDL_FPoint> points;
-    const SDL_FPoint corners[4] = {{x + w - radius, y + radius},
-                                   {x + radius, y + radius},
-                                   {x + radius, y + h - radius},
-                                   {x + w - radius, y + h - radius}};
-    constexpr int kSteps = 4;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= kSteps; ++i) {
-            float a = kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(i) / kSteps);
-            points.push_back(
-                {corners[corner].x + radius * std::cos(a), corners[corner].y - radius * std::sin(a)});
-        }
-    }
-    FillPolygon(points, color);
+    art_->RoundRect({x, y, w, h}, radius, color);
 }
 
 void Renderer::Present() {

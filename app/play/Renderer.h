@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +14,6 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_FPoint;
-struct SDL_Vertex;
 struct _TTF_Font;
 
 namespace qm {
@@ -24,6 +24,8 @@ class Sprite;
 }  // namespace qm
 
 namespace qm::play {
+
+class SpriteArt;
 
 // Draws the current scene from its components alone: the battle's world seen from above through the
 // main camera, then every active Layer::UI sprite and label in the order touches see them (the
@@ -95,10 +97,6 @@ private:
     void DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale);
     void DrawLabel(const Label& label, SDL_FPoint centre, float scale);
 
-    void FillPolygon(const std::vector<SDL_FPoint>& points, Color color);
-    void FillCircle(SDL_FPoint centre, float radius, Color color);
-    void Ring(SDL_FPoint centre, float radius, float thickness, Color color);
-    void ThickLine(SDL_FPoint a, SDL_FPoint b, float thickness, Color color);
     void FillRoundRect(float x, float y, float w, float h, float radius, Color color);
 
     _TTF_Font* Font(int size);
@@ -114,7 +112,7 @@ private:
     std::map<int, _TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
     uint64_t frame_ = 0;
-    std::vector<SDL_Vertex> vertices_;              ///< reused for every shape
+    std::unique_ptr<SpriteArt> art_;  ///< pictures, and the shapes everything else is drawn with
     std::unordered_map<GameObject*, int> depthOf_;  ///< this frame's window depths
 
     // Where the virtual screen lies in the target.

@@ -41,6 +41,7 @@ public:
     void Ring(SDL_FPoint centre, float radius, float thickness, Color color);
     void ThickLine(SDL_FPoint a, SDL_FPoint b, float thickness, Color color);
     void FillRect(float x, float y, float w, float h, Color color);
+    void RoundRect(Box box, float radius, Color color);
 
 private:
     void Icon(const std::string& name, SDL_FPoint c, float s);
@@ -68,7 +69,6 @@ private:
     void PlayBadge(SDL_FPoint c, float r);
     void Ribbon(Box box, Color color, bool drooping);
     void Letters(std::string_view text, Box box, Color fill, Color outline);
-    void RoundRect(Box box, float radius, Color color);
     void RoundRectShaded(Box box, float radius, Color top, Color bottom);
     void FillShaded(const std::vector<SDL_FPoint>& points, Color top, Color bottom, float y0, float y1);
     void FillEllipse(SDL_FPoint centre, float rx, float ry, Color color);
