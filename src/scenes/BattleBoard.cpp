@@ -9,8 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
-#include "scenes/LobbyWidgets.h"
 #include "scenes/UnitTemplates.h"
+#include "scenes/Widgets.h"
 
 namespace qm {
 
@@ -62,7 +62,7 @@ GameObject* Pad(const std::string& name, GameObject* parent, Vector2 position, V
 // stays clear of the coin beside it and inside its button.
 Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units, float room) {
     GameObject* object = UIObject(name, parent, position);
-    return LobbyWidgets::Sized(object->AddComponent<Label>(), units, room);
+    return Widgets::Sized(object->AddComponent<Label>(), units, room);
 }
 
 // A picture that only decorates: it takes no touches, so its button gets them.

@@ -28,9 +28,9 @@
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/FadeScreen.h"
-#include "scenes/LobbyWidgets.h"
 #include "scenes/RankIconTemplates.h"
 #include "scenes/ResultScreen.h"
+#include "scenes/Widgets.h"
 #include "shell/CommonInfo_AI.h"
 #include "shell/UIManager.h"
 
@@ -59,7 +59,7 @@ GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
 }
 
 Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units, float room) {
-    return LobbyWidgets::Sized(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
+    return Widgets::Sized(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
 }
 
 Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
@@ -147,7 +147,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
     GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
     UISprite("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280)->SetAlpha(0.5f);
     UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400);
-    LobbyWidgets::Sized(LobbyWidgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
+    Widgets::Sized(Widgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
 
     auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
         Sprite* face = UISprite(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
@@ -155,8 +155,8 @@ GameObject* BuildExitPopup(GameObject* ui) {
         auto* area = face->gameObject->AddComponent<BoxCollider>();
         area->size = {kButtonSize.x, kButtonSize.y, 1.0f};
         area->depth = kExitPopupDepth + 1;
-        LobbyWidgets::Sized(LobbyWidgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
-                            kButtonSize.x - 20.0f);
+        Widgets::Sized(Widgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
+                       kButtonSize.x - 20.0f);
         return face->gameObject;
     };
     GameObject* confirm = button("btn_GameExit", 130.0f, "btn_ok", 23);

@@ -17,7 +17,7 @@
 #include "progression/Global.h"
 #include "scenes/FadeScreen.h"
 #include "scenes/GameWideObjects.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/GameStart.h"
 #include "shell/IntroManager.h"
@@ -66,12 +66,12 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     AddSprite(popup, "fade_black", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight))
         ->color.a = 0.75f;
     AddSprite(Ui("BG", popup), "popup_bg", 600, 380);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 25.0f, 0.0f}, 24), 30.0f, 560.0f);
+    Widgets::Sized(AddLocalizedLabel("Label_Text", popup, {0.0f, 25.0f, 0.0f}, 24), 30.0f, 560.0f);
 
     GameObject* quit = Ui("GAME_EXIT", popup, {110.0f, -120.0f, 0.0f});
     AddSprite(quit, "btn_yellow", 200, 80);
     AddTouchArea(quit, 200.0f, 80.0f, kPopupDepth + 1);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", quit, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", quit, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
     auto* exit = quit->AddComponent<ButtonManager>();
     exit->_buttonType = ButtonManager::GAME_EXIT;
     exit->g_Window = popup;
@@ -79,7 +79,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     GameObject* cancel = Ui("Button_Cancel", popup, {-110.0f, -120.0f, 0.0f});
     AddSprite(cancel, "btn_gray", 200, 80);
     AddTouchArea(cancel, 200.0f, 80.0f, kPopupDepth + 1);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", cancel, {0.0f, 0.0f, 0.0f}, 22), 30.0f, 176.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", cancel, {0.0f, 0.0f, 0.0f}, 22), 30.0f, 176.0f);
     cancel->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
 
     popup->SetActive(false);
@@ -106,7 +106,7 @@ void BuildIntro() {
 
     GameObject* title = Ui("Title", uiRoot, {0.0f, 380.0f, 0.0f});
     Label* titleText =
-        LobbyWidgets::Sized(AddLocalizedLabel("Label_Title", title, {0.0f, 0.0f, 0.0f}, 71), 46.0f, 680.0f);
+        Widgets::Sized(AddLocalizedLabel("Label_Title", title, {0.0f, 0.0f, 0.0f}, 71), 46.0f, 680.0f);
     titleText->applyGradient = true;
     titleText->gradientTop = {1.0f, 0.92f, 0.55f, 1.0f};
     titleText->gradientBottom = {0.95f, 0.55f, 0.15f, 1.0f};
@@ -123,13 +123,13 @@ void BuildIntro() {
     start->_introManager = intro;
     start->_startCollider = AddTouchArea(startButton, 420.0f, 130.0f);
     start->_fadeManager = fade;
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", startButton, {0.0f, 0.0f, 0.0f}, 33), 48.0f, 390.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", startButton, {0.0f, 0.0f, 0.0f}, 33), 48.0f, 390.0f);
     startButton->SetActive(false);
     titleTween->onFinished.push_back([start] { start->TweenComplete(); });
 
     // Under the start button.
-    auto* loadData = LobbyWidgets::Sized(
-        Ui("lbl_LoadData", uiRoot, {0.0f, -470.0f, 0.0f})->AddComponent<Label>(), 30.0f, 500.0f);
+    auto* loadData = Widgets::Sized(Ui("lbl_LoadData", uiRoot, {0.0f, -470.0f, 0.0f})->AddComponent<Label>(),
+                                    30.0f, 500.0f);
     loadData->SetText("Loading");
     loadData->gameObject->SetActive(false);
 

@@ -14,8 +14,8 @@
 #include "platform/TweenScale.h"
 #include "progression/CommonInfo.h"
 #include "progression/UIPlayerInfo.h"
-#include "scenes/LobbyWidgets.h"
 #include "scenes/RankIconTemplates.h"
+#include "scenes/Widgets.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/EventNotice.h"
 #include "shell/GlobalToast.h"
@@ -74,7 +74,7 @@ GameObject* AddCloseButton(GameObject* window, Vector3 position) {
     GameObject* close = Ui("Button_Cancel", window, position);
     AddSprite(close, "btn_gray", 200, 80);
     AddTouchArea(close, 200.0f, 80.0f, kPopupDepth + 1);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22), 30.0f, 176.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22), 30.0f, 176.0f);
     close->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(false); });
     return close;
 }
@@ -95,10 +95,10 @@ CommonInfo* BuildCurrencies(GameObject* uiRoot) {
     auto* info = root->AddComponent<CommonInfo>();
     AddSprite(Ui("Icon_Jewel", root, {85.0f, 0.0f, 0.0f}), "icon_crystal", 42, 42);
     info->lbl_myPearl =
-        LobbyWidgets::Sized(AddLabel("lbl_myPearl", root, {155.0f, 0.0f, 0.0f}, "0"), 28.0f, 100.0f);
+        Widgets::Sized(AddLabel("lbl_myPearl", root, {155.0f, 0.0f, 0.0f}, "0"), 28.0f, 100.0f);
     AddSprite(Ui("Icon_RuneStone", root, {230.0f, 0.0f, 0.0f}), "icon_runestone", 42, 42);
     info->lbl_myRuneStone =
-        LobbyWidgets::Sized(AddLabel("lbl_myRuneStone", root, {300.0f, 0.0f, 0.0f}, "0"), 28.0f, 110.0f);
+        Widgets::Sized(AddLabel("lbl_myRuneStone", root, {300.0f, 0.0f, 0.0f}, "0"), 28.0f, 110.0f);
     // The player panel shows the rank here, so the lobby has no icon of its own.
     info->_rankIcon = RankIconTemplates();
     return info;
@@ -110,9 +110,9 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
     panel->lbl_NickName =
-        LobbyWidgets::Sized(AddLabel("Label_NickName", root, {100.0f, 20.0f, 0.0f}), 28.0f, 230.0f);
+        Widgets::Sized(AddLabel("Label_NickName", root, {100.0f, 20.0f, 0.0f}), 28.0f, 230.0f);
     panel->lbl_Level =
-        LobbyWidgets::Sized(AddLabel("Label_Level", root, {45.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f, 80.0f);
+        Widgets::Sized(AddLabel("Label_Level", root, {45.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f, 80.0f);
     GameObject* gauge = Ui("Gauge_Exp", root, {170.0f, -24.0f, 0.0f});
     panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 150, 18);
     // The badge hangs below and right of its parent; the parent is placed so the badge's centre
@@ -131,7 +131,7 @@ void BuildToast() {
     toast->oGlobalToast = shown;
     toast->sprite_BG = AddSprite(shown, "toast_bg", 600, 90);
     toast->sprite_BG->depth = kToastDepth;
-    toast->lbl_Msg = LobbyWidgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 28.0f, 570.0f);
+    toast->lbl_Msg = Widgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 28.0f, 570.0f);
     toast->_tweenScale = shown->AddComponent<TweenScale>();
     toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
     toast->_tweenScale->duration = 0.15f;
@@ -156,7 +156,7 @@ void BuildEventNotice() {
     notice->oGlobalToast = shown;
     notice->sprite_BG = AddSprite(shown, "notice_bg", 680, 70);
     notice->sprite_BG->depth = kToastDepth;
-    notice->lbl_Msg = LobbyWidgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 26.0f, 650.0f);
+    notice->lbl_Msg = Widgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 26.0f, 650.0f);
     notice->_tweenScale = shown->AddComponent<TweenScale>();
     notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};
     notice->_tweenScale->duration = 0.2f;
@@ -178,18 +178,18 @@ void BuildShopPopups(GameObject* uiRoot) {
         popup->g_SystemPopup[slot] = window;
         // The message between the header band and the buttons, a price under it.
         popup->lbl_Text[slot] =
-            LobbyWidgets::Sized(AddLabel("Label_Text", window, {0.0f, 45.0f, 0.0f}), 28.0f, 560.0f);
+            Widgets::Sized(AddLabel("Label_Text", window, {0.0f, 45.0f, 0.0f}), 28.0f, 560.0f);
         if (slot == static_cast<size_t>(SystempPopup::PopupType::TypeB)) {
             popup->sprite_CurrencyIcon[slot] =
                 AddSprite(Ui("Icon_Currency", window, {-50.0f, -20.0f, 0.0f}), "icon_crystal", 27, 27);
             popup->sprite_CurrencyIcon[slot]->transform().localScale = {1.4f, 1.4f, 1.0f};
-            popup->lbl_CurrencyValue[slot] = LobbyWidgets::Sized(
-                AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f}), 30.0f, 200.0f);
+            popup->lbl_CurrencyValue[slot] =
+                Widgets::Sized(AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f}), 30.0f, 200.0f);
         }
         GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
         AddSprite(confirm, "btn_yellow", 200, 80);
         AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-        LobbyWidgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+        Widgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
         auto* confirmButton = confirm->AddComponent<SystemPopupConfirm>();
         confirmButton->g_SystemPopup = window;
         popup->_systemPopupConfirm[slot] = confirmButton;
@@ -204,12 +204,11 @@ void BuildQuitPopup() {
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root);
     manager->g_UiPopup = window;
-    manager->lbl_Text =
-        LobbyWidgets::Sized(AddLabel("Label_Text", window, {0.0f, 25.0f, 0.0f}), 30.0f, 560.0f);
+    manager->lbl_Text = Widgets::Sized(AddLabel("Label_Text", window, {0.0f, 25.0f, 0.0f}), 30.0f, 560.0f);
     GameObject* ok = Ui("Button_OK", window, {110.0f, -120.0f, 0.0f});
     AddSprite(ok, "btn_yellow", 200, 80);
     AddTouchArea(ok, 200.0f, 80.0f, kPopupDepth + 1);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
     ok->AddComponent<Popup_OK>()->g_Window = window;
     AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
 }
@@ -244,8 +243,8 @@ void BuildTabBar(GameObject* uiRoot) {
         GameObject* off = Ui("Disable", object);
         AddSprite(off, "tab_off", 144, 100);
         off->SetActive(index != kOpenTab);
-        LobbyWidgets::Sized(AddLocalizedLabel("Label", object, {0.0f, 0.0f, 0.0f}, kTabs[slot].text), 28.0f,
-                            130.0f);
+        Widgets::Sized(AddLocalizedLabel("Label", object, {0.0f, 0.0f, 0.0f}, kTabs[slot].text), 28.0f,
+                       130.0f);
         owner->g_TabButton_Enable.push_back(on);
         owner->g_TabButton_Disable.push_back(off);
         owner->g_TabUI.push_back(screen);
@@ -260,19 +259,19 @@ void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     AddTouchArea(open, 80.0f, 80.0f, 1);
 
     GameObject* window = AddWindow("Window_NickName", uiRoot);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 144.0f, 0.0f}, 57), 30.0f, 560.0f);
+    Widgets::Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 144.0f, 0.0f}, 57), 30.0f, 560.0f);
     GameObject* field = Ui("Input_NickName", window, {0.0f, 20.0f, 0.0f});
     AddSprite(field, "input_bg", 440, 90);
     AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
     auto* input = field->AddComponent<TextInput>();
     input->characterLimit = 12;
     // The field shows what has been typed so far.
-    Label* typed = LobbyWidgets::Sized(AddLabel("Label_Input", field, {0.0f, 0.0f, 0.0f}), 30.0f, 410.0f);
+    Label* typed = Widgets::Sized(AddLabel("Label_Input", field, {0.0f, 0.0f, 0.0f}), 30.0f, 410.0f);
     input->onChange.push_back([input, typed] { typed->SetText(input->value()); });
     GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
     AddSprite(confirm, "btn_yellow", 200, 80);
     AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-    LobbyWidgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+    Widgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
     auto* setNickName = confirm->AddComponent<UISetNickName>();
     setNickName->_inputText = input;
     setNickName->_uiPlayerInfo = panel;

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/OptionBtn.h"
 #include "shell/OptionManager.h"
 
@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 constexpr int kButtonDepth = 1;
 constexpr int kButtonWidth = 320;

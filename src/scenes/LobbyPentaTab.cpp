@@ -13,14 +13,14 @@
 #include "progression/UIPentagonInfoPopup.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIPentagonPieceInfo.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/UIManager.h"
 
 namespace qm {
 
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 constexpr int kEntryDepth = 1;
 constexpr int kMenuDepth = 5;

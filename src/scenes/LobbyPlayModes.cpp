@@ -4,7 +4,7 @@
 #include "platform/Label.h"
 #include "platform/SnapScrollList.h"
 #include "platform/Sprite.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/FadeManager.h"
 #include "shell/LobbyManager.h"
 #include "shell/TabButton.h"
@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 // Narrower than the screen, so the neighbouring mode's card peeks in at the edge and shows that the
 // carousel swipes.

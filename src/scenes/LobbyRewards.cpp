@@ -11,14 +11,14 @@
 #include "progression/UILevelRewardBTN.h"
 #include "progression/UILevelRewardList.h"
 #include "progression/UIRewardManager.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/LobbyManager.h"
 #include "shell/UIManager.h"
 
 namespace qm {
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 constexpr int kWindowDepth = 10;  ///< the windows take touches over the tabs
 constexpr int kPopupDepth = 30;   ///< the reward popup over everything, the box window included

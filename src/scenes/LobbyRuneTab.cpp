@@ -12,14 +12,14 @@
 #include "progression/UIRuneInfo.h"
 #include "progression/UIRuneManager.h"
 #include "progression/UIRunePopupInfo.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/UIManager.h"
 
 namespace qm {
 
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 constexpr int kButtonDepth = 1;
 constexpr int kPopupDepth = 10;

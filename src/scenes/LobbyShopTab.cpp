@@ -11,14 +11,14 @@
 #include "progression/ShopPopup.h"
 #include "progression/UIShopBoxOpen.h"
 #include "progression/UIShopManager.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 #include "shell/UIManager.h"
 #include "shell/UI_Localization_UITEXT.h"
 
 namespace qm {
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 constexpr int kBoxWindowDepth = 20;  ///< the box window takes touches over every tab and popup
 

@@ -6,13 +6,13 @@
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
 #include "progression/UIGameResult.h"
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 
 namespace qm {
 
 namespace {
 
-using W = LobbyWidgets;
+using W = Widgets;
 
 // One column of rows in a window over the dimmed battle. The co-operative result names the stage
 // where the duel shows its win or loss picture: a battle has only one of the two.

@@ -1,4 +1,4 @@
-#include "scenes/LobbyWidgets.h"
+#include "scenes/Widgets.h"
 
 #include "platform/Button.h"
 #include "platform/Collider.h"
@@ -9,36 +9,35 @@
 
 namespace qm {
 
-GameObject* LobbyWidgets::Panel(const std::string& name, GameObject* parent, Vector2 position) {
+GameObject* Widgets::Panel(const std::string& name, GameObject* parent, Vector2 position) {
     GameObject* object = GameObject::Create(name, parent);
     object->layer = Layer::UI;
     object->transform.localPosition = {position.x, position.y, 0.0f};
     return object;
 }
 
-Sprite* LobbyWidgets::Picture(const std::string& name, GameObject* parent, Vector2 position,
-                              const std::string& spriteName, int width, int height) {
+Sprite* Widgets::Picture(const std::string& name, GameObject* parent, Vector2 position,
+                         const std::string& spriteName, int width, int height) {
     auto* sprite = Panel(name, parent, position)->AddComponent<Sprite>();
     sprite->spriteName = spriteName;
     sprite->SetDimensions(width, height);
     return sprite;
 }
 
-Label* LobbyWidgets::Text(const std::string& name, GameObject* parent, Vector2 position,
-                          const std::string& text) {
+Label* Widgets::Text(const std::string& name, GameObject* parent, Vector2 position, const std::string& text) {
     auto* label = Panel(name, parent, position)->AddComponent<Label>();
     label->SetText(text);
     return label;
 }
 
-Label* LobbyWidgets::Sized(Label* label, float height, float room) {
+Label* Widgets::Sized(Label* label, float height, float room) {
     const float scale = height / 30.0f;
     label->transform().localScale = {scale, scale, 1.0f};
     label->maxWidth = static_cast<int>(room / scale);
     return label;
 }
 
-Label* LobbyWidgets::Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber) {
+Label* Widgets::Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber) {
     Label* label = Text(name, parent, position);
     auto* localised = label->gameObject->AddComponent<UI_Localization_UITEXT>();
     localised->lbl_Text = label;
@@ -46,15 +45,15 @@ Label* LobbyWidgets::Caption(const std::string& name, GameObject* parent, Vector
     return label;
 }
 
-GameObject* LobbyWidgets::Button(const std::string& name, GameObject* parent, Vector2 position, int width,
-                                 int height, int depth, std::function<void()> onClick) {
+GameObject* Widgets::Button(const std::string& name, GameObject* parent, Vector2 position, int width,
+                            int height, int depth, std::function<void()> onClick) {
     GameObject* object = Blocker(name, parent, position, width, height, depth);
     object->AddComponent<qm::Button>()->onClick.push_back(std::move(onClick));
     return object;
 }
 
-GameObject* LobbyWidgets::Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
-                                  int height, int depth) {
+GameObject* Widgets::Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
+                             int height, int depth) {
     GameObject* object = Panel(name, parent, position);
     auto* area = object->AddComponent<BoxCollider>();
     area->size = {static_cast<float>(width), static_cast<float>(height), 1.0f};
@@ -62,7 +61,7 @@ GameObject* LobbyWidgets::Blocker(const std::string& name, GameObject* parent, V
     return object;
 }
 
-GameObject* LobbyWidgets::Backdrop(const std::string& name, GameObject* parent, int depth) {
+GameObject* Widgets::Backdrop(const std::string& name, GameObject* parent, int depth) {
     GameObject* object = Blocker(name, parent, {0.0f, 0.0f}, 720, 1280, depth);
     auto* dim = object->AddComponent<Sprite>();
     dim->spriteName = "fade_black";

@@ -11,8 +11,8 @@ class GameObject;
 class Label;
 class Sprite;
 
-// Small builders shared by the lobby's tab layouts.
-class LobbyWidgets {
+// Small builders shared by every scene's layout.
+class Widgets {
 public:
     static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position);
     static Sprite* Picture(const std::string& name, GameObject* parent, Vector2 position,
