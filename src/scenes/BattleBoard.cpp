@@ -5,7 +5,6 @@
 #include "battle/ButtonManager.h"
 #include "battle/UIDeckInfo.h"
 #include "battle/UIDeckManager.h"
-#include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -15,6 +14,8 @@
 namespace qm {
 
 namespace {
+
+using W = Widgets;
 
 // UI coordinates: origin at the screen's centre. The board's controls fill the strip below the
 // lowest lane (whose enemies reach down to about y -410) in two rows of four equal columns: the
@@ -39,39 +40,20 @@ constexpr const char* kAtlas = "Battle";
 constexpr const char* kElementNames[4] = {"Ice", "Poison", "Fire", "Light"};
 constexpr const char* kElementKeys[4] = {"ICE", "POISON", "FIRE", "LIGHT"};
 
-GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 position) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->layer = Layer::UI;
-    object->transform.localPosition = {position.x, position.y, 0.0f};
-    return object;
-}
-
 // A pressable picture: its touch rectangle is the picture's size.
 GameObject* Pad(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                 const std::string& spriteName) {
-    GameObject* object = UIObject(name, parent, position);
-    auto* picture = object->AddComponent<Sprite>();
-    picture->atlas = kAtlas;
-    picture->spriteName = spriteName;
-    picture->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
-    object->AddComponent<BoxCollider>()->size = {size.x, size.y, 1.0f};
+    GameObject* object = W::Picture(name, parent, position, spriteName, static_cast<int>(size.x),
+                                    static_cast<int>(size.y), kAtlas)
+                             ->gameObject;
+    W::AddTouchArea(object, size.x, size.y);
     return object;
-}
-
-// A label whose text stands `units` high, drawn smaller when wider than `room`: a bigger number
-// stays clear of the coin beside it and inside its button.
-Label* Text(const std::string& name, GameObject* parent, Vector2 position, float units, float room) {
-    GameObject* object = UIObject(name, parent, position);
-    return Widgets::Sized(object->AddComponent<Label>(), units, room);
 }
 
 // A picture that only decorates: it takes no touches, so its button gets them.
 void Icon(const std::string& name, GameObject* parent, Vector2 position, const std::string& spriteName,
           int side) {
-    auto* picture = UIObject(name, parent, position)->AddComponent<Sprite>();
-    picture->atlas = kAtlas;
-    picture->spriteName = spriteName;
-    picture->SetDimensions(side, side);
+    W::Picture(name, parent, position, spriteName, side, side, kAtlas);
 }
 
 }  // namespace
@@ -85,7 +67,7 @@ Vector2 BattleBoardGoldButtonSize() {
 }
 
 UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
-    GameObject* root = UIObject("UIDeckManager", uiRoot, {0.0f, 0.0f});
+    GameObject* root = W::Panel("UIDeckManager", uiRoot, {0.0f, 0.0f});
     auto* board = root->AddComponent<UIDeckManager>();
     for (const auto& row : UIDeckManager::DECK_INDEX) {
         for (int deckIndex : row)
@@ -93,7 +75,7 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     }
 
     // Named after the array that holds them, so a script presses "_uiDeckInfo/0".
-    GameObject* slots = UIObject("_uiDeckInfo", root, {0.0f, 0.0f});
+    GameObject* slots = W::Panel("_uiDeckInfo", root, {0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
         GameObject* pad = Pad(std::to_string(i), slots, {kSummonX[i], kLowerRowY}, kLowerSize, "btn_summon");
         auto* slot = pad->AddComponent<UIDeckInfo>();
@@ -103,7 +85,8 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
         Icon("SummonArcher", pad, {-28.0f, kUpperY}, "icon_archer", 44);
         Icon("SummonWizard", pad, {28.0f, kUpperY}, "icon_wizard", 44);
         Icon("PriceIcon", pad, {kCoinX, kPriceY}, "icon_gold", 30);
-        slot->lbl_DeckMakePrice = Text("lbl_DeckMakePrice", pad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
+        slot->lbl_DeckMakePrice =
+            W::Sized(W::Text("lbl_DeckMakePrice", pad, {kPriceX, kPriceY}), 30.0f, kPriceRoom);
         board->_uiDeckInfo[i] = slot;
     }
 
@@ -113,14 +96,14 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
     goldButton->_uiDeckManager = board;
     // What a kill pays, a coin "x 2", over what raising it costs.
     Icon("IncomeIcon", goldPad, {-36.0f, kUpperY}, "icon_gold", 40);
-    board->lbl_GetGold = Text("lbl_GetGold", goldPad, {24.0f, kUpperY}, 32.0f, 74.0f);
+    board->lbl_GetGold = W::Sized(W::Text("lbl_GetGold", goldPad, {24.0f, kUpperY}), 32.0f, 74.0f);
     Icon("PriceIcon", goldPad, {kCoinX, kPriceY}, "icon_gold", 30);
     board->lbl_GetGoldUpgradePrice =
-        Text("lbl_GetGoldUpgradePrice", goldPad, {kPriceX, kPriceY}, 30.0f, kPriceRoom);
+        W::Sized(W::Text("lbl_GetGoldUpgradePrice", goldPad, {kPriceX, kPriceY}), 30.0f, kPriceRoom);
 
     for (int element = 0; element < 4; ++element) {
         // Four buttons of one type: each under a parent named after its element ("FIRE/ELEMENTAL_UPGRADE").
-        GameObject* place = UIObject(kElementKeys[element], root, {kColumnX[element], kElementY});
+        GameObject* place = W::Panel(kElementKeys[element], root, {kColumnX[element], kElementY});
         GameObject* pad = Pad("ELEMENTAL_UPGRADE", place, {0.0f, 0.0f}, kElementSize,
                               std::string("btn_upgrade_") + kElementNames[element]);
         auto* button = pad->AddComponent<ButtonManager>();
@@ -129,9 +112,11 @@ UIDeckManager* BuildBattleBoard(GameObject* uiRoot) {
         button->index = element + 1;
         // The element's mark tells the buttons apart without their colours; level over price beside it.
         Icon("ElementIcon", pad, {-52.0f, 0.0f}, "elements0" + std::to_string(element + 1), 56);
-        board->lbl_Elemental_Lv[element] = Text("lbl_Elemental_Lv", pad, {28.0f, 20.0f}, 28.0f, 96.0f);
+        board->lbl_Elemental_Lv[element] =
+            W::Sized(W::Text("lbl_Elemental_Lv", pad, {28.0f, 20.0f}), 28.0f, 96.0f);
         Icon("PriceIcon", pad, {6.0f, -22.0f}, "icon_gold", 26);
-        board->lbl_Elemental_Price[element] = Text("lbl_Elemental_Price", pad, {46.0f, -22.0f}, 26.0f, 48.0f);
+        board->lbl_Elemental_Price[element] =
+            W::Sized(W::Text("lbl_Elemental_Price", pad, {46.0f, -22.0f}), 26.0f, 48.0f);
     }
     return board;
 }

@@ -38,6 +38,8 @@ namespace qm {
 
 namespace {
 
+using W = Widgets;
+
 constexpr float kCellSize = 1.8f;  ///< the touch area of one board cell: cells stand 1.8 apart
 
 // The top bar lies above the highest lane (its enemies' bars reach about y 520), the player's panel
@@ -51,30 +53,13 @@ constexpr Vector2 kFieldMiddle{0.0f, 66.0f};
 // Touch order, which is also drawing order: the quit question over the board, under the result.
 constexpr int kExitPopupDepth = kResultScreenDepth - 10;
 
-GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->layer = Layer::UI;
-    object->transform.localPosition = {at.x, at.y, 0.0f};
-    return object;
-}
-
-Label* UILabel(const std::string& name, GameObject* parent, Vector2 at, float units, float room) {
-    return Widgets::Sized(UIObject(name, parent, at)->AddComponent<Label>(), units, room);
-}
-
-Sprite* UISprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
-                 int width, int height) {
-    auto* picture = UIObject(name, parent, at)->AddComponent<Sprite>();
-    picture->atlas = "Battle";
-    picture->spriteName = sprite;
-    picture->SetDimensions(width, height);
-    return picture;
-}
+constexpr const char* kAtlas = "Battle";
 
 // A picture that is hidden until the battle shows it and then hides itself again.
 GameObject* BriefPicture(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
                          Vector2 size, float shownSeconds) {
-    Sprite* picture = UISprite(name, parent, at, sprite, static_cast<int>(size.x), static_cast<int>(size.y));
+    Sprite* picture =
+        W::Picture(name, parent, at, sprite, static_cast<int>(size.x), static_cast<int>(size.y), kAtlas);
     picture->depth = 1;  // over the board's buttons it may be shown on
     GameObject* object = picture->gameObject;
     object->AddComponent<AutoHide>()->fDelay = shownSeconds;
@@ -84,10 +69,8 @@ GameObject* BriefPicture(const std::string& name, GameObject* parent, Vector2 at
 
 // A full-screen panel that takes every touch while shown.
 GameObject* ScreenPanel(const std::string& name, GameObject* parent, int depth) {
-    GameObject* object = UIObject(name, parent, {0.0f, 0.0f});
-    auto* area = object->AddComponent<BoxCollider>();
-    area->size = {UIRoot::kWidth, UIRoot::kHeight, 1.0f};
-    area->depth = depth;
+    GameObject* object = W::Panel(name, parent);
+    W::AddTouchArea(object, UIRoot::kWidth, UIRoot::kHeight, depth);
     object->SetActive(false);
     return object;
 }
@@ -145,19 +128,17 @@ EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game)
 GameObject* BuildExitPopup(GameObject* ui) {
     static constexpr Vector2 kButtonSize{220.0f, 96.0f};
     GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
-    UISprite("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280)->SetAlpha(0.5f);
-    UISprite("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400);
-    Widgets::Sized(Widgets::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
+    W::Picture("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280, kAtlas)->SetAlpha(0.5f);
+    W::Picture("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400, kAtlas);
+    W::Sized(W::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
 
     auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
-        Sprite* face = UISprite(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
-                                static_cast<int>(kButtonSize.y));
-        auto* area = face->gameObject->AddComponent<BoxCollider>();
-        area->size = {kButtonSize.x, kButtonSize.y, 1.0f};
-        area->depth = kExitPopupDepth + 1;
-        Widgets::Sized(Widgets::Caption("Label", face->gameObject, {0.0f, 0.0f}, text), 33.0f,
-                       kButtonSize.x - 20.0f);
-        return face->gameObject;
+        GameObject* face = W::Picture(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
+                                      static_cast<int>(kButtonSize.y), kAtlas)
+                               ->gameObject;
+        W::AddTouchArea(face, kButtonSize.x, kButtonSize.y, kExitPopupDepth + 1);
+        W::Sized(W::Caption("Label", face, {0.0f, 0.0f}, text), 33.0f, kButtonSize.x - 20.0f);
+        return face;
     };
     GameObject* confirm = button("btn_GameExit", 130.0f, "btn_ok", 23);
     auto* exit = confirm->AddComponent<ButtonManager>();
@@ -169,7 +150,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
 }
 
 UIGameResult* BuildResult(GameObject* ui, GameManager* game, UIPlayerInfo* me) {
-    auto* result = UIObject("UIGameResult", ui, {0.0f, 0.0f})->AddComponent<UIGameResult>();
+    auto* result = W::Panel("UIGameResult", ui, {0.0f, 0.0f})->AddComponent<UIGameResult>();
     result->_gameManager = game;
     result->_uiPlayerInfo = me;
     Sprite* expGauge = BuildResultScreen(ui, result);
@@ -186,20 +167,21 @@ UIGameResult* BuildResult(GameObject* ui, GameManager* game, UIPlayerInfo* me) {
 UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::PLAYER_TYPE type) {
     const float side = type == UIPlayerInfo::PLAYER_TYPE::ME ? -1.0f : 1.0f;
     const float middleY = (kTopRowY + kSecondRowY) * 0.5f;
-    GameObject* root = UIObject(name, ui, {side * kPanelX, middleY});
+    GameObject* root = W::Panel(name, ui, {side * kPanelX, middleY});
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = type;
     const float textX = -side * 52.0f;
     // Between the icon and the stage: a longer name is drawn smaller.
     constexpr float kTextRoom = 190.0f;
-    panel->lbl_NickName = UILabel("lbl_NickName", root, {textX, kTopRowY - middleY}, 24.0f, kTextRoom);
-    panel->lbl_Level = UILabel("lbl_Level", root, {textX, kSecondRowY - middleY}, 24.0f, kTextRoom);
+    panel->lbl_NickName =
+        W::Sized(W::Text("lbl_NickName", root, {textX, kTopRowY - middleY}), 24.0f, kTextRoom);
+    panel->lbl_Level = W::Sized(W::Text("lbl_Level", root, {textX, kSecondRowY - middleY}), 24.0f, kTextRoom);
     // The icon is made at a fixed offset from this parent, and shrunk a little here so that a long
     // name keeps clear of the stage; the parent stands so that the icon's centre comes 83 out from
     // the panel's centre, towards the screen's edge.
     constexpr float kIconShrink = 0.8f;
     const Vector3 icon = CommonInfo::kRankIconPosition * kIconShrink;
-    panel->t_RankIconParent = UIObject("t_RankIconParent", root, {side * 83.0f - icon.x, -icon.y});
+    panel->t_RankIconParent = W::Panel("t_RankIconParent", root, {side * 83.0f - icon.x, -icon.y});
     panel->t_RankIconParent->transform.localScale = {kIconShrink, kIconShrink, 1.0f};
     return panel;
 }
@@ -219,12 +201,12 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
 
     GameObject* ui = GameObject::Create("UI Root");
     ui->layer = Layer::UI;
-    game->lbl_StageText = UILabel("lbl_StageText", ui, {0.0f, kTopRowY}, 28.0f, 150.0f);
+    game->lbl_StageText = W::Sized(W::Text("lbl_StageText", ui, {0.0f, kTopRowY}), 28.0f, 150.0f);
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
     common->_rankIcon = RankIconTemplates();
-    UISprite("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40);
-    common->lbl_myGold = UILabel("lbl_myGold", ui, {16.0f, kSecondRowY}, 30.0f, 84.0f);
+    W::Picture("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40, kAtlas);
+    common->lbl_myGold = W::Sized(W::Text("lbl_myGold", ui, {16.0f, kSecondRowY}), 30.0f, 84.0f);
 
     game->g_GameReadyImage =
         BriefPicture("g_GameReadyImage", ui, kFieldMiddle, "game_ready", {480.0f, 200.0f}, 1.3f);

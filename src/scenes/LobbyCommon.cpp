@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/Button.h"
-#include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -25,80 +24,49 @@
 #include "shell/SystempPopup.h"
 #include "shell/TabButton.h"
 #include "shell/UISetNickName.h"
-#include "shell/UI_Localization_UITEXT.h"
 
 namespace qm {
 namespace {
 
+using W = Widgets;
+
 constexpr int kPopupDepth = 10;  ///< popups take touches over everything below them
 constexpr int kToastDepth = 90;  ///< drawn over every popup, under the loading fade
+constexpr const char* kAtlas = "UI";
 
-GameObject* Ui(const std::string& name, GameObject* parent, Vector3 position = {0.0f, 0.0f, 0.0f}) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->layer = Layer::UI;
-    object->transform.localPosition = position;
-    return object;
-}
-
-Label* AddLabel(const std::string& name, GameObject* parent, Vector3 position, const std::string& text = "") {
-    auto* label = Ui(name, parent, position)->AddComponent<Label>();
-    label->text = text;
-    return label;
-}
-
-// A label that fills itself with text `index` each time it is shown.
-Label* AddLocalizedLabel(const std::string& name, GameObject* parent, Vector3 position, int index) {
-    Label* label = AddLabel(name, parent, position);
-    auto* localized = label->gameObject->AddComponent<UI_Localization_UITEXT>();
-    localized->lbl_Text = label;
-    localized->index = index;
-    return label;
-}
-
-Sprite* AddSprite(GameObject* object, const std::string& spriteName, int width, int height) {
-    auto* sprite = object->AddComponent<Sprite>();
-    sprite->atlas = "UI";
-    sprite->spriteName = spriteName;
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
-
-void AddTouchArea(GameObject* object, float width, float height, int depth = 0) {
-    auto* area = object->AddComponent<BoxCollider>();
-    area->size = {width, height, 1.0f};
-    area->depth = depth;
+// A window's button: its face, its touch area over the window's, and its caption.
+GameObject* AddAnswerButton(const std::string& name, GameObject* window, Vector2 position,
+                            const std::string& face, int caption) {
+    GameObject* button = W::Panel(name, window, position);
+    W::AddSprite(button, face, 200, 80, kAtlas);
+    W::AddTouchArea(button, 200.0f, 80.0f, kPopupDepth + 1);
+    W::Sized(W::Caption("Label", button, {0.0f, 0.0f}, caption), 30.0f, 176.0f);
+    return button;
 }
 
 // A button that hides `window`: the cancel buttons.
-GameObject* AddCloseButton(GameObject* window, Vector3 position) {
-    GameObject* close = Ui("Button_Cancel", window, position);
-    AddSprite(close, "btn_gray", 200, 80);
-    AddTouchArea(close, 200.0f, 80.0f, kPopupDepth + 1);
-    Widgets::Sized(AddLocalizedLabel("Label", close, {0.0f, 0.0f, 0.0f}, 22), 30.0f, 176.0f);
+GameObject* AddCloseButton(GameObject* window, Vector2 position) {
+    GameObject* close = AddAnswerButton("Button_Cancel", window, position, "btn_gray", 22);
     close->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(false); });
     return close;
 }
 
 // A hidden window that swallows touches to what lies behind it.
 GameObject* AddWindow(const std::string& name, GameObject* parent) {
-    GameObject* window = Ui(name, parent);
-    AddTouchArea(window, 720.0f, 1280.0f, kPopupDepth);
     // The screen behind stays visible but dimmed, so the window reads as the one thing to answer.
-    AddSprite(window, "fade_black", 720, 1280)->color.a = 0.75f;
-    AddSprite(Ui("BG", window), "popup_bg", 600, 380);
+    GameObject* window = W::Backdrop(name, parent, kPopupDepth, kAtlas);
+    W::AddSprite(W::Panel("BG", window), "popup_bg", 600, 380, kAtlas);
     window->SetActive(false);
     return window;
 }
 
 CommonInfo* BuildCurrencies(GameObject* uiRoot) {
-    GameObject* root = Ui("CommonInfo", uiRoot, {0.0f, 580.0f, 0.0f});
+    GameObject* root = W::Panel("CommonInfo", uiRoot, {0.0f, 580.0f});
     auto* info = root->AddComponent<CommonInfo>();
-    AddSprite(Ui("Icon_Jewel", root, {85.0f, 0.0f, 0.0f}), "icon_crystal", 42, 42);
-    info->lbl_myPearl =
-        Widgets::Sized(AddLabel("lbl_myPearl", root, {155.0f, 0.0f, 0.0f}, "0"), 28.0f, 100.0f);
-    AddSprite(Ui("Icon_RuneStone", root, {230.0f, 0.0f, 0.0f}), "icon_runestone", 42, 42);
-    info->lbl_myRuneStone =
-        Widgets::Sized(AddLabel("lbl_myRuneStone", root, {300.0f, 0.0f, 0.0f}, "0"), 28.0f, 110.0f);
+    W::AddSprite(W::Panel("Icon_Jewel", root, {85.0f, 0.0f}), "icon_crystal", 42, 42, kAtlas);
+    info->lbl_myPearl = W::Sized(W::Text("lbl_myPearl", root, {155.0f, 0.0f}, "0"), 28.0f, 100.0f);
+    W::AddSprite(W::Panel("Icon_RuneStone", root, {230.0f, 0.0f}), "icon_runestone", 42, 42, kAtlas);
+    info->lbl_myRuneStone = W::Sized(W::Text("lbl_myRuneStone", root, {300.0f, 0.0f}, "0"), 28.0f, 110.0f);
     // The player panel shows the rank here, so the lobby has no icon of its own.
     info->_rankIcon = RankIconTemplates();
     return info;
@@ -106,18 +74,16 @@ CommonInfo* BuildCurrencies(GameObject* uiRoot) {
 
 UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
     // The rank badge on the left, then the nickname over the level and its experience gauge.
-    GameObject* root = Ui("PlayerInfo", uiRoot, {-250.0f, 580.0f, 0.0f});
+    GameObject* root = W::Panel("PlayerInfo", uiRoot, {-250.0f, 580.0f});
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
-    panel->lbl_NickName =
-        Widgets::Sized(AddLabel("Label_NickName", root, {100.0f, 20.0f, 0.0f}), 28.0f, 230.0f);
-    panel->lbl_Level =
-        Widgets::Sized(AddLabel("Label_Level", root, {45.0f, -24.0f, 0.0f}, "Lv. 1"), 24.0f, 80.0f);
-    GameObject* gauge = Ui("Gauge_Exp", root, {170.0f, -24.0f, 0.0f});
-    panel->sprite_ExpGuage = AddSprite(gauge, "gauge_exp", 150, 18);
+    panel->lbl_NickName = W::Sized(W::Text("Label_NickName", root, {100.0f, 20.0f}), 28.0f, 230.0f);
+    panel->lbl_Level = W::Sized(W::Text("Label_Level", root, {45.0f, -24.0f}, "Lv. 1"), 24.0f, 80.0f);
+    GameObject* gauge = W::Panel("Gauge_Exp", root, {170.0f, -24.0f});
+    panel->sprite_ExpGuage = W::AddSprite(gauge, "gauge_exp", 150, 18, kAtlas);
     // The badge hangs below and right of its parent; the parent is placed so the badge's centre
     // lands left of the texts, and scaled so the badge matches their two lines.
-    panel->t_RankIconParent = Ui("RankIcon", root, {-110.0f, 60.0f, 0.0f});
+    panel->t_RankIconParent = W::Panel("RankIcon", root, {-110.0f, 60.0f});
     panel->t_RankIconParent->transform.localScale = {1.3f, 1.3f, 1.0f};
     panel->RankIconDepth = 1;
     return panel;
@@ -125,13 +91,13 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
 
 // The toast and the notice are their own roots: each survives scene changes as a whole.
 void BuildToast() {
-    GameObject* root = Ui("GlobalToast", nullptr);
+    GameObject* root = W::Panel("GlobalToast", nullptr);
     auto* toast = root->AddComponent<GlobalToast>();
-    GameObject* shown = Ui("Toast", root, {0.0f, 200.0f, 0.0f});
+    GameObject* shown = W::Panel("Toast", root, {0.0f, 200.0f});
     toast->oGlobalToast = shown;
-    toast->sprite_BG = AddSprite(shown, "toast_bg", 600, 90);
+    toast->sprite_BG = W::AddSprite(shown, "toast_bg", 600, 90, kAtlas);
     toast->sprite_BG->depth = kToastDepth;
-    toast->lbl_Msg = Widgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 28.0f, 570.0f);
+    toast->lbl_Msg = W::Sized(W::Text("Label_Msg", shown, {0.0f, 0.0f}), 28.0f, 570.0f);
     toast->_tweenScale = shown->AddComponent<TweenScale>();
     toast->_tweenScale->from = {0.8f, 0.8f, 1.0f};
     toast->_tweenScale->duration = 0.15f;
@@ -149,14 +115,14 @@ void BuildToast() {
 }
 
 void BuildEventNotice() {
-    GameObject* root = Ui("EventNotice", nullptr);
+    GameObject* root = W::Panel("EventNotice", nullptr);
     auto* notice = root->AddComponent<EventNotice>();
     // Just under the player panel, clear of the tabs' titles.
-    GameObject* shown = Ui("Notice", root, {0.0f, 480.0f, 0.0f});
+    GameObject* shown = W::Panel("Notice", root, {0.0f, 480.0f});
     notice->oGlobalToast = shown;
-    notice->sprite_BG = AddSprite(shown, "notice_bg", 680, 70);
+    notice->sprite_BG = W::AddSprite(shown, "notice_bg", 680, 70, kAtlas);
     notice->sprite_BG->depth = kToastDepth;
-    notice->lbl_Msg = Widgets::Sized(AddLabel("Label_Msg", shown, {0.0f, 0.0f, 0.0f}), 26.0f, 650.0f);
+    notice->lbl_Msg = W::Sized(W::Text("Label_Msg", shown, {0.0f, 0.0f}), 26.0f, 650.0f);
     notice->_tweenScale = shown->AddComponent<TweenScale>();
     notice->_tweenScale->from = {1.0f, 0.0f, 1.0f};
     notice->_tweenScale->duration = 0.2f;
@@ -170,47 +136,40 @@ void BuildEventNotice() {
 }
 
 void BuildShopPopups(GameObject* uiRoot) {
-    GameObject* root = Ui("SystempPopup", uiRoot);
+    GameObject* root = W::Panel("SystempPopup", uiRoot);
     auto* popup = root->AddComponent<SystempPopup>();
     const std::array<const char*, 2> names = {"Popup_TypeA", "Popup_TypeB"};
     for (size_t slot = 0; slot < names.size(); ++slot) {
         GameObject* window = AddWindow(names[slot], root);
         popup->g_SystemPopup[slot] = window;
         // The message between the header band and the buttons, a price under it.
-        popup->lbl_Text[slot] =
-            Widgets::Sized(AddLabel("Label_Text", window, {0.0f, 45.0f, 0.0f}), 28.0f, 560.0f);
+        popup->lbl_Text[slot] = W::Sized(W::Text("Label_Text", window, {0.0f, 45.0f}), 28.0f, 560.0f);
         if (slot == static_cast<size_t>(SystempPopup::PopupType::TypeB)) {
-            popup->sprite_CurrencyIcon[slot] =
-                AddSprite(Ui("Icon_Currency", window, {-50.0f, -20.0f, 0.0f}), "icon_crystal", 27, 27);
+            popup->sprite_CurrencyIcon[slot] = W::AddSprite(
+                W::Panel("Icon_Currency", window, {-50.0f, -20.0f}), "icon_crystal", 27, 27, kAtlas);
             popup->sprite_CurrencyIcon[slot]->transform().localScale = {1.4f, 1.4f, 1.0f};
             popup->lbl_CurrencyValue[slot] =
-                Widgets::Sized(AddLabel("Label_CurrencyValue", window, {30.0f, -20.0f, 0.0f}), 30.0f, 200.0f);
+                W::Sized(W::Text("Label_CurrencyValue", window, {30.0f, -20.0f}), 30.0f, 200.0f);
         }
-        GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
-        AddSprite(confirm, "btn_yellow", 200, 80);
-        AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-        Widgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+        GameObject* confirm = AddAnswerButton("Button_Confirm", window, {110.0f, -120.0f}, "btn_yellow", 23);
         auto* confirmButton = confirm->AddComponent<SystemPopupConfirm>();
         confirmButton->g_SystemPopup = window;
         popup->_systemPopupConfirm[slot] = confirmButton;
-        AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+        AddCloseButton(window, {-110.0f, -120.0f});
     }
 }
 
 // Its own root, like the toast: the popup manager survives scene changes with its popup.
 void BuildQuitPopup() {
-    GameObject* root = Ui("PopupManager", nullptr);
+    GameObject* root = W::Panel("PopupManager", nullptr);
     auto* manager = root->AddComponent<PopupManager>();
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root);
     manager->g_UiPopup = window;
-    manager->lbl_Text = Widgets::Sized(AddLabel("Label_Text", window, {0.0f, 25.0f, 0.0f}), 30.0f, 560.0f);
-    GameObject* ok = Ui("Button_OK", window, {110.0f, -120.0f, 0.0f});
-    AddSprite(ok, "btn_yellow", 200, 80);
-    AddTouchArea(ok, 200.0f, 80.0f, kPopupDepth + 1);
-    Widgets::Sized(AddLocalizedLabel("Label", ok, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+    manager->lbl_Text = W::Sized(W::Text("Label_Text", window, {0.0f, 25.0f}), 30.0f, 560.0f);
+    GameObject* ok = AddAnswerButton("Button_OK", window, {110.0f, -120.0f}, "btn_yellow", 23);
     ok->AddComponent<Popup_OK>()->g_Window = window;
-    AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+    AddCloseButton(window, {-110.0f, -120.0f});
 }
 
 void BuildTabBar(GameObject* uiRoot) {
@@ -223,28 +182,27 @@ void BuildTabBar(GameObject* uiRoot) {
     constexpr int kOpenTab = TabButton::kBattleTab;
     constexpr float kTabWidth = 144.0f;
 
-    GameObject* bar = Ui("TabBar", uiRoot, {0.0f, -590.0f, 0.0f});
+    GameObject* bar = W::Panel("TabBar", uiRoot, {0.0f, -590.0f});
     TabButton* owner = nullptr;
     for (size_t slot = 0; slot < kTabs.size(); ++slot) {
         const int index = static_cast<int>(slot) + 1;
         const float x = (static_cast<float>(slot) - 2.0f) * kTabWidth;
-        GameObject* screen = Ui(kTabs[slot].screen, uiRoot);
+        GameObject* screen = W::Panel(kTabs[slot].screen, uiRoot);
         screen->SetActive(index == kOpenTab);
 
-        GameObject* object = Ui("TabButton_0" + std::to_string(index), bar, {x, 0.0f, 0.0f});
-        AddTouchArea(object, kTabWidth, 100.0f);
+        GameObject* object = W::Panel("TabButton_0" + std::to_string(index), bar, {x, 0.0f});
+        W::AddTouchArea(object, kTabWidth, 100.0f);
         auto* button = object->AddComponent<TabButton>();
         button->Index = index;
         if (owner == nullptr) owner = button;
         button->_tabButton = owner;
-        GameObject* on = Ui("Enable", object);
-        AddSprite(on, "tab_on", 144, 100);
+        GameObject* on = W::Panel("Enable", object);
+        W::AddSprite(on, "tab_on", 144, 100, kAtlas);
         on->SetActive(index == kOpenTab);
-        GameObject* off = Ui("Disable", object);
-        AddSprite(off, "tab_off", 144, 100);
+        GameObject* off = W::Panel("Disable", object);
+        W::AddSprite(off, "tab_off", 144, 100, kAtlas);
         off->SetActive(index != kOpenTab);
-        Widgets::Sized(AddLocalizedLabel("Label", object, {0.0f, 0.0f, 0.0f}, kTabs[slot].text), 28.0f,
-                       130.0f);
+        W::Sized(W::Caption("Label", object, {0.0f, 0.0f}, kTabs[slot].text), 28.0f, 130.0f);
         owner->g_TabButton_Enable.push_back(on);
         owner->g_TabButton_Disable.push_back(off);
         owner->g_TabUI.push_back(screen);
@@ -254,30 +212,27 @@ void BuildTabBar(GameObject* uiRoot) {
 void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     // Right of the nickname; the touch area is larger than the pencil so a thumb finds it, and
     // stays below the screen's top edge.
-    GameObject* open = Ui("g_NickInputButton", panel->gameObject, {252.0f, 18.0f, 0.0f});
-    AddSprite(open, "btn_edit", 52, 52);
-    AddTouchArea(open, 80.0f, 80.0f, 1);
+    GameObject* open = W::Panel("g_NickInputButton", panel->gameObject, {252.0f, 18.0f});
+    W::AddSprite(open, "btn_edit", 52, 52, kAtlas);
+    W::AddTouchArea(open, 80.0f, 80.0f, 1);
 
     GameObject* window = AddWindow("Window_NickName", uiRoot);
-    Widgets::Sized(AddLocalizedLabel("Label_Title", window, {0.0f, 144.0f, 0.0f}, 57), 30.0f, 560.0f);
-    GameObject* field = Ui("Input_NickName", window, {0.0f, 20.0f, 0.0f});
-    AddSprite(field, "input_bg", 440, 90);
-    AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
+    W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 57), 30.0f, 560.0f);
+    GameObject* field = W::Panel("Input_NickName", window, {0.0f, 20.0f});
+    W::AddSprite(field, "input_bg", 440, 90, kAtlas);
+    W::AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
     auto* input = field->AddComponent<TextInput>();
     input->characterLimit = 12;
     // The field shows what has been typed so far.
-    Label* typed = Widgets::Sized(AddLabel("Label_Input", field, {0.0f, 0.0f, 0.0f}), 30.0f, 410.0f);
+    Label* typed = W::Sized(W::Text("Label_Input", field, {0.0f, 0.0f}), 30.0f, 410.0f);
     input->onChange.push_back([input, typed] { typed->SetText(input->value()); });
-    GameObject* confirm = Ui("Button_Confirm", window, {110.0f, -120.0f, 0.0f});
-    AddSprite(confirm, "btn_yellow", 200, 80);
-    AddTouchArea(confirm, 200.0f, 80.0f, kPopupDepth + 1);
-    Widgets::Sized(AddLocalizedLabel("Label", confirm, {0.0f, 0.0f, 0.0f}, 23), 30.0f, 176.0f);
+    GameObject* confirm = AddAnswerButton("Button_Confirm", window, {110.0f, -120.0f}, "btn_yellow", 23);
     auto* setNickName = confirm->AddComponent<UISetNickName>();
     setNickName->_inputText = input;
     setNickName->_uiPlayerInfo = panel;
     setNickName->g_Window = window;
     setNickName->g_NickInputButton = open;
-    AddCloseButton(window, {-110.0f, -120.0f, 0.0f});
+    AddCloseButton(window, {-110.0f, -120.0f});
 
     open->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(true); });
 }

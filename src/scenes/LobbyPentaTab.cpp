@@ -38,13 +38,6 @@ void Scale(GameObject* object, float factor) {
     object->transform.localScale = {factor, factor, 1.0f};
 }
 
-// A popup button: its face and its caption.
-GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
-    W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
-    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f, static_cast<float>(width) - 24.0f);
-    return button;
-}
-
 // One inventory entry showing item `index`: its picture, type, tier, the equipped mark and the
 // new-item badge.
 Template EntryTemplate(int index) {
@@ -131,9 +124,7 @@ void BuildInventory(UIPentagonManager* screen, GameObject* root) {
 void BuildFilter(UIPentagonManager* screen, GameObject* root) {
     GameObject* button = W::Button("SortButton", root, {300.0f, kHeaderY}, 80, 80, kEntryDepth,
                                    [screen] { screen->ShowSortList(); });
-    screen->sprite_SortImage = button->AddComponent<Sprite>();
-    screen->sprite_SortImage->spriteName = "icon_all";
-    screen->sprite_SortImage->SetDimensions(64, 64);
+    screen->sprite_SortImage = W::AddSprite(button, "icon_all", 64, 64);
 
     // The menu opens along the header row, left of the filter button. It stays off the inventory:
     // the entries are made after it and would be drawn over it. Its panel takes the touches between
@@ -142,10 +133,8 @@ void BuildFilter(UIPentagonManager* screen, GameObject* root) {
     GameObject* menu = W::Panel("SortList", root, {300.0f - kChoiceStep * 4.0f, kHeaderY});
     screen->g_SortList = menu;
     constexpr int kMenuWidth = static_cast<int>(kChoiceStep * 7.0f) + 12;
-    auto* panel =
-        W::Blocker("BG", menu, {0.0f, 0.0f}, kMenuWidth, 96, kMenuDepth - 1)->AddComponent<Sprite>();
-    panel->spriteName = "popup_bg";
-    panel->SetDimensions(kMenuWidth, 96);
+    W::AddSprite(W::Blocker("BG", menu, {0.0f, 0.0f}, kMenuWidth, 96, kMenuDepth - 1), "popup_bg", kMenuWidth,
+                 96);
     struct Choice {
         const char* name;
         const char* sprite;
@@ -164,9 +153,7 @@ void BuildFilter(UIPentagonManager* screen, GameObject* root) {
         const Choice& choice = kChoices[k];
         GameObject* item = W::Button(choice.name, menu, {kChoiceStep * (static_cast<float>(k) - 3.0f), 0.0f},
                                      80, 80, kMenuDepth, [screen, pick = choice.pick] { (screen->*pick)(); });
-        auto* face = item->AddComponent<Sprite>();
-        face->spriteName = choice.sprite;
-        face->SetDimensions(64, 64);
+        W::AddSprite(item, choice.sprite, 64, 64);
         // The chosen filter is underlined, so its icon stays in sight.
         screen->g_SortSelectImage[k] =
             W::Picture("Select", item, {0.0f, -38.0f}, "select_mark", 64, 8)->gameObject;
@@ -208,20 +195,18 @@ void BuildPopup(UIPentagonManager* screen, GameObject* root) {
     popup->lbl_Option03 = W::Sized(W::Text("Option03", popupObject, {0.0f, -184.0f}), 28.0f, 420.0f);
 
     constexpr float kActionsY = -300.0f;
-    popup->g_EquipButton = Faced(W::Button("SetEquip", popupObject, {-180.0f, kActionsY}, 200, 90,
-                                           kPopupDepth + 1, [popup] { popup->SetEquip(); }),
-                                 "btn_yellow", 200, 90, 51);
-    popup->g_ClearButton = Faced(W::Button("SetClear", popupObject, {-180.0f, kActionsY}, 200, 90,
-                                           kPopupDepth + 1, [popup] { popup->SetClear(); }),
-                                 "btn_yellow", 200, 90, 52);
-    auto* trash = W::Button("SetRemove", popupObject, {0.0f, kActionsY}, 100, 90, kPopupDepth + 1, [popup] {
-                      popup->SetRemove();
-                  })->AddComponent<Sprite>();
-    trash->spriteName = "icon_trash";
-    trash->SetDimensions(64, 64);
-    Faced(W::Button("CloseButton", popupObject, {180.0f, kActionsY}, 200, 90, kPopupDepth + 1,
-                    [popupObject] { popupObject->SetActive(false); }),
-          "btn_gray", 200, 90, 22);
+    popup->g_EquipButton = W::Faced(W::Button("SetEquip", popupObject, {-180.0f, kActionsY}, 200, 90,
+                                              kPopupDepth + 1, [popup] { popup->SetEquip(); }),
+                                    "btn_yellow", 200, 90, 51);
+    popup->g_ClearButton = W::Faced(W::Button("SetClear", popupObject, {-180.0f, kActionsY}, 200, 90,
+                                              kPopupDepth + 1, [popup] { popup->SetClear(); }),
+                                    "btn_yellow", 200, 90, 52);
+    W::AddSprite(W::Button("SetRemove", popupObject, {0.0f, kActionsY}, 100, 90, kPopupDepth + 1,
+                           [popup] { popup->SetRemove(); }),
+                 "icon_trash", 64, 64);
+    W::Faced(W::Button("CloseButton", popupObject, {180.0f, kActionsY}, 200, 90, kPopupDepth + 1,
+                       [popupObject] { popupObject->SetActive(false); }),
+             "btn_gray", 200, 90, 22);
     popupObject->SetActive(false);
 }
 

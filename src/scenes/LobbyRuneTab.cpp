@@ -26,12 +26,6 @@ constexpr int kPopupDepth = 10;
 constexpr float kSwitchY = 408.0f;  ///< the archer and wizard list switches
 constexpr float kSwitchX = 120.0f;
 
-GameObject* Faced(GameObject* button, const char* face, int width, int height, int caption) {
-    W::Picture("Face", button, {0.0f, 0.0f}, face, width, height);
-    W::Sized(W::Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f, static_cast<float>(width) - 24.0f);
-    return button;
-}
-
 // A popup's panel over the dimmed screen.
 GameObject* Popup(const std::string& name, GameObject* root, int width, int height) {
     GameObject* popup = W::Backdrop(name, root, kPopupDepth);
@@ -95,16 +89,16 @@ void BuildUpgradePopup(UIRuneManager* screen, GameObject* root) {
     W::Picture("Cover", popup->g_UpgradeBlock, {0.0f, 0.0f}, "btn_gray", 280, 90)->color.a = 0.85f;
     W::Picture("Lock", popup->g_UpgradeBlock, {0.0f, 0.0f}, "icon_lock", 40, 48);
 
-    Faced(W::Button("CloseButton", popupObject, {0.0f, -185.0f}, 200, 80, kPopupDepth + 1,
-                    [popupObject] { popupObject->SetActive(false); }),
-          "btn_gray", 200, 80, 22);
+    W::Faced(W::Button("CloseButton", popupObject, {0.0f, -185.0f}, 200, 80, kPopupDepth + 1,
+                       [popupObject] { popupObject->SetActive(false); }),
+             "btn_gray", 200, 80, 22);
     popupObject->SetActive(false);
 }
 
 GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
     // The button first: what is made later is drawn over it, and the popup must be.
-    GameObject* open = Faced(W::Blocker("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth),
-                             "btn_gray", 220, 90, 66);
+    GameObject* open = W::Faced(W::Blocker("ResetButton", root, {215.0f, -385.0f}, 220, 90, kButtonDepth),
+                                "btn_gray", 220, 90, 66);
     GameObject* popup = Popup("RuneResetPopup", root, 600, 460);
     W::Sized(W::Caption("Question", popup, {0.0f, 176.0f}, 64), 28.0f, 560.0f);
     // What comes back, then what the reset costs.
@@ -113,12 +107,12 @@ GameObject* BuildResetPopup(UIRuneManager* screen, GameObject* root) {
     Label* amount = W::Sized(W::Text("ReturnAmount", popup, {130.0f, 45.0f}), 30.0f, 90.0f);
     W::Picture("GemIcon", popup, {-30.0f, -30.0f}, "icon_crystal", 34, 34);
     W::Sized(W::Text("Price", popup, {25.0f, -30.0f}, "50"), 30.0f, 100.0f);
-    Faced(W::Button("ResetRune", popup, {130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
-                    [screen] { screen->ResetRune(); }),
-          "btn_yellow", 220, 90, 66);
-    Faced(W::Button("CancelButton", popup, {-130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
-                    [popup] { popup->SetActive(false); }),
-          "btn_gray", 220, 90, 22);
+    W::Faced(W::Button("ResetRune", popup, {130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
+                       [screen] { screen->ResetRune(); }),
+             "btn_yellow", 220, 90, 66);
+    W::Faced(W::Button("CancelButton", popup, {-130.0f, -150.0f}, 220, 90, kPopupDepth + 1,
+                       [popup] { popup->SetActive(false); }),
+             "btn_gray", 220, 90, 22);
     popup->SetActive(false);
 
     open->AddComponent<Button>()->onClick.push_back([screen, popup, amount] {
@@ -138,11 +132,10 @@ void BuildLobbyRuneTab(GameObject* tabRoot) {
     for (auto [name, icon, x] : {std::tuple{"InitList_ARCHER", "icon_archer", -kSwitchX},
                                  std::tuple{"InitList_WIZARD", "icon_wizard", kSwitchX}}) {
         const bool archer = x < 0.0f;
-        auto* face = W::Button(name, tabRoot, {x, kSwitchY}, 200, 80, kButtonDepth, [screen, archer] {
-                         archer ? screen->InitList_ARCHER() : screen->InitList_WIZARD();
-                     })->AddComponent<Sprite>();
-        face->spriteName = icon;
-        face->SetDimensions(76, 76);
+        GameObject* button = W::Button(name, tabRoot, {x, kSwitchY}, 200, 80, kButtonDepth, [screen, archer] {
+            archer ? screen->InitList_ARCHER() : screen->InitList_WIZARD();
+        });
+        W::AddSprite(button, icon, 76, 76);
     }
     screen->RuneList_ARCHER = BuildRuneList(screen, tabRoot, "RuneList_ARCHER", 1, -kSwitchX);
     screen->RuneList_WIZARD = BuildRuneList(screen, tabRoot, "RuneList_WIZARD", 6, kSwitchX);

@@ -32,9 +32,7 @@ UIManager* SceneUIManager(GameObject* object) {
 GameObject* FaceButton(const std::string& name, GameObject* parent, Vector2 position, const std::string& face,
                        int width, int height, std::function<void()> onClick) {
     GameObject* button = W::Button(name, parent, position, width, height, 1, std::move(onClick));
-    Sprite* sprite = button->AddComponent<Sprite>();
-    sprite->spriteName = face;
-    sprite->SetDimensions(width, height);
+    W::AddSprite(button, face, width, height);
     return button;
 }
 

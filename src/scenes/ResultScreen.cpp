@@ -43,10 +43,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
 
     // A dimmed backdrop that takes every touch meant for the battle below.
     GameObject* dim = W::Blocker("Dim", screen, {0.0f, 0.0f}, 720, 1280, depth);
-    Sprite* shade = dim->AddComponent<Sprite>();
-    shade->spriteName = "fade_black";
-    shade->SetDimensions(720, 1280);
-    shade->SetAlpha(0.75f);
+    W::AddSprite(dim, "fade_black", 720, 1280)->SetAlpha(0.75f);
     W::Picture("ResultWindow", screen, {0.0f, 40.0f}, "popup_bg", 640, 760);
 
     result->g_WinImage =
@@ -89,9 +86,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
 
     GameObject* lobby = W::Button("GotoLobby", screen, {0.0f, kLobbyButtonY}, 300, 100, depth + 1,
                                   [result] { result->GotoLobby(); });
-    Sprite* face = lobby->AddComponent<Sprite>();
-    face->spriteName = "btn_yellow";
-    face->SetDimensions(300, 100);
+    W::AddSprite(lobby, "btn_yellow", 300, 100);
     W::Sized(W::Caption("Label", lobby, {0.0f, 0.0f}, 23), 34.0f, 280.0f);
 
     screen->SetActive(false);

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "platform/UIRoot.h"
 #include "shell/UI_Localization_UITEXT.h"
 
 namespace qm {
@@ -16,12 +17,25 @@ GameObject* Widgets::Panel(const std::string& name, GameObject* parent, Vector2 
     return object;
 }
 
-Sprite* Widgets::Picture(const std::string& name, GameObject* parent, Vector2 position,
-                         const std::string& spriteName, int width, int height) {
-    auto* sprite = Panel(name, parent, position)->AddComponent<Sprite>();
+Sprite* Widgets::AddSprite(GameObject* object, const std::string& spriteName, int width, int height,
+                           const std::string& atlas) {
+    auto* sprite = object->AddComponent<Sprite>();
+    sprite->atlas = atlas;
     sprite->spriteName = spriteName;
     sprite->SetDimensions(width, height);
     return sprite;
+}
+
+Sprite* Widgets::Picture(const std::string& name, GameObject* parent, Vector2 position,
+                         const std::string& spriteName, int width, int height, const std::string& atlas) {
+    return AddSprite(Panel(name, parent, position), spriteName, width, height, atlas);
+}
+
+BoxCollider* Widgets::AddTouchArea(GameObject* object, float width, float height, int depth) {
+    auto* area = object->AddComponent<BoxCollider>();
+    area->size = {width, height, 1.0f};
+    area->depth = depth;
+    return area;
 }
 
 Label* Widgets::Text(const std::string& name, GameObject* parent, Vector2 position, const std::string& text) {
@@ -55,19 +69,24 @@ GameObject* Widgets::Button(const std::string& name, GameObject* parent, Vector2
 GameObject* Widgets::Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
                              int height, int depth) {
     GameObject* object = Panel(name, parent, position);
-    auto* area = object->AddComponent<BoxCollider>();
-    area->size = {static_cast<float>(width), static_cast<float>(height), 1.0f};
-    area->depth = depth;
+    AddTouchArea(object, static_cast<float>(width), static_cast<float>(height), depth);
     return object;
 }
 
-GameObject* Widgets::Backdrop(const std::string& name, GameObject* parent, int depth) {
-    GameObject* object = Blocker(name, parent, {0.0f, 0.0f}, 720, 1280, depth);
-    auto* dim = object->AddComponent<Sprite>();
-    dim->spriteName = "fade_black";
-    dim->SetDimensions(720, 1280);
-    dim->color.a = 0.75f;
+GameObject* Widgets::Backdrop(const std::string& name, GameObject* parent, int depth,
+                              const std::string& atlas) {
+    GameObject* object = Panel(name, parent);
+    AddTouchArea(object, UIRoot::kWidth, UIRoot::kHeight, depth);
+    AddSprite(object, "fade_black", static_cast<int>(UIRoot::kWidth), static_cast<int>(UIRoot::kHeight),
+              atlas)
+        ->color.a = 0.75f;
     return object;
+}
+
+GameObject* Widgets::Faced(GameObject* button, const std::string& face, int width, int height, int caption) {
+    Picture("Face", button, {0.0f, 0.0f}, face, width, height);
+    Sized(Caption("Caption", button, {0.0f, 0.0f}, caption), 30.0f, static_cast<float>(width) - 24.0f);
+    return button;
 }
 
 }  // namespace qm

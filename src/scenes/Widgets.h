@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class BoxCollider;
 class GameObject;
 class Label;
 class Sprite;
@@ -14,9 +15,16 @@ class Sprite;
 // Small builders shared by every scene's layout.
 class Widgets {
 public:
-    static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position);
+    static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position = {0.0f, 0.0f});
+    // A picture on an object that already exists, such as a button's own face.
+    static Sprite* AddSprite(GameObject* object, const std::string& spriteName, int width, int height,
+                             const std::string& atlas = "");
     static Sprite* Picture(const std::string& name, GameObject* parent, Vector2 position,
-                           const std::string& spriteName, int width, int height);
+                           const std::string& spriteName, int width, int height,
+                           const std::string& atlas = "");
+    // A touch rectangle on an object that already exists; the higher depth takes a touch where
+    // rectangles overlap.
+    static BoxCollider* AddTouchArea(GameObject* object, float width, float height, int depth = 0);
     static Label* Text(const std::string& name, GameObject* parent, Vector2 position,
                        const std::string& text = "");
     // Sets a label's text height in units (30 at scale 1) and the room its text has, in units of
@@ -31,7 +39,10 @@ public:
     static GameObject* Blocker(const std::string& name, GameObject* parent, Vector2 position, int width,
                                int height, int depth);
     // A popup's backdrop that also dims the screen behind it.
-    static GameObject* Backdrop(const std::string& name, GameObject* parent, int depth);
+    static GameObject* Backdrop(const std::string& name, GameObject* parent, int depth,
+                                const std::string& atlas = "");
+    // Gives a popup's button its face and, over it, a caption from the text table.
+    static GameObject* Faced(GameObject* button, const std::string& face, int width, int height, int caption);
 };
 
 }  // namespace qm
