@@ -99,9 +99,9 @@ bool OneOf(const std::string_view (&names)[N], const std::string& name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-Parsed Parse(const std::string& name) {
-    if (name.empty()) return {Family::kEmpty};
-    std::string lower = Lower(name);
+// Names are matched whatever their case; the caller gives the lower-case name.
+Parsed Parse(const std::string& lower) {
+    if (lower.empty()) return {Family::kEmpty};
     if (OneOf(kButtons, lower)) return {Family::kButton};
     if (OneOf(kPanels, lower)) return {Family::kPanel};
     if (OneOf(kGauges, lower)) return {Family::kGauge};
@@ -137,11 +137,12 @@ Parsed Parse(const std::string& name) {
 }  // namespace
 
 bool SpriteArt::Knows(const std::string& name) {
-    return Parse(name).family != Family::kNone;
+    return Parse(Lower(name)).family != Family::kNone;
 }
 
 bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
-    Parsed parsed = Parse(name);
+    const std::string lower = Lower(name);
+    Parsed parsed = Parse(lower);
     if (parsed.family == Family::kEmpty) return true;
     if (parsed.family == Family::kNone || box.w <= 0.0f || box.h <= 0.0f) return false;
     if (parsed.family != Family::kGauge && fill < 1.0f) return false;
@@ -150,7 +151,7 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
     float s = std::min(box.w, box.h) * 0.5f;  // half the side of the square the picture fits in
     switch (parsed.family) {
         case Family::kIcon:
-            Icon(Lower(name), c, s);
+            Icon(lower, c, s);
             break;
         case Family::kElement:
             Element(parsed.a, c, s);
@@ -159,7 +160,7 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
             Tier(parsed.a, box);
             break;
         case Family::kFrame:
-            Frame(Lower(name), box);
+            Frame(lower, box);
             break;
         case Family::kOption:
             FillCircle(c, s * 0.96f, Shade(kNeutral, 0.45f));
@@ -172,16 +173,16 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
             RankBadge(parsed.a, c, s);
             break;
         case Family::kButton:
-            Button(Lower(name), box);
+            Button(lower, box);
             break;
         case Family::kPanel:
-            Panel(Lower(name), box);
+            Panel(lower, box);
             break;
         case Family::kGauge:
-            Gauge(Lower(name), box, std::clamp(fill, 0.0f, 1.0f));
+            Gauge(lower, box, std::clamp(fill, 0.0f, 1.0f));
             break;
         case Family::kShop:
-            Shop(Lower(name), box);
+            Shop(lower, box);
             break;
         case Family::kMode:
             Mode(parsed.a == 1, box);
@@ -190,7 +191,7 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
             Rune(parsed.a, parsed.b, box);
             break;
         case Family::kBanner:
-            Banner(Lower(name), box);
+            Banner(lower, box);
             break;
         case Family::kNone:
         case Family::kEmpty:
