@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/MathTypes.h"
 #include "play/Renderer.h"
@@ -25,6 +27,11 @@ inline Color ElementColour(int element) {
 
 inline Color Shade(Color c, float factor) {
     return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
+}
+
+// A colour channel as a byte, for SDL.
+inline uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 inline Color WithAlpha(Color c, float alpha) {

@@ -1,5 +1,6 @@
 #include "play/Renderer.h"
 
+#include "play/ArtPalette.h"
 #include "play/Shapes.h"
 
 #include <SDL.h>
@@ -26,6 +27,9 @@ namespace qm::play {
 
 namespace {
 
+using art::Byte;
+using art::Shade;
+
 constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
 constexpr size_t kTextCacheLimit = 600;
 // Particle effects are sized in their own units: a rank badge is about this many across.
@@ -45,14 +49,6 @@ Color FromRgb(Renderer::Rgb c, float a = 1.0f) {
 
 Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color Shade(Color c, float factor) {
-    return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
-}
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 SDL_Color ToSdl(Color c) {
