@@ -60,6 +60,19 @@ public:
     void OnResult(const Result& e) override { results.push_back({e, Time::frameCount}); }
 };
 
+// A unit on the board of either side, with its board record, wired to each other.
+inline MyDeckAI* MakeBoardUnit(MyDeckAI::DECK_USER owner, MyDeckAI::DECK_ELEMENTAL element, int deckIndex) {
+    GameObject* object = GameObject::Create("unit" + std::to_string(deckIndex));
+    auto* record = object->AddComponent<DeckInfo>();
+    auto* unit = object->AddComponent<MyDeckAI>();
+    record->_myDeckAI = unit;
+    record->DeckIndex = deckIndex;
+    unit->_deckInfo = record;
+    unit->_deckUser = owner;
+    unit->_deckElemental = element;
+    return unit;
+}
+
 // A battle scene of either mode with its managers, the real enemy templates and layout, a gold
 // label and a result screen, but no opening: a test starts play itself (StartPlay). Pools and a
 // sound bank are there only when asked for, as a front-end scene would have them.
@@ -161,15 +174,7 @@ protected:
 
     // A unit on the board of either side, with its board record.
     static MyDeckAI* MakeUnit(MyDeckAI::DECK_USER owner, MyDeckAI::DECK_ELEMENTAL element, int deckIndex) {
-        GameObject* object = GameObject::Create("unit" + std::to_string(deckIndex));
-        auto* record = object->AddComponent<DeckInfo>();
-        auto* unit = object->AddComponent<MyDeckAI>();
-        record->_myDeckAI = unit;
-        record->DeckIndex = deckIndex;
-        unit->_deckInfo = record;
-        unit->_deckUser = owner;
-        unit->_deckElemental = element;
-        return unit;
+        return MakeBoardUnit(owner, element, deckIndex);
     }
 
     // The frames a routine's wait of this many seconds takes: it ends on the first frame at or

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/AIDeckManager.h"
+#include "battle/BattleFixture.h"
 #include "battle/DeckInfo.h"
 #include "battle/DeckManager.h"
 #include "battle/MyDeckAI.h"
@@ -37,17 +38,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // A unit on the board: its combat part and its board record, wired to each other.
-    MyDeckAI* MakeUnit(User owner, Element element, int deckIndex) {
-        GameObject* object = GameObject::Create("unit" + std::to_string(deckIndex));
-        auto* info = object->AddComponent<DeckInfo>();
-        auto* unit = object->AddComponent<MyDeckAI>();
-        info->_myDeckAI = unit;
-        info->DeckIndex = deckIndex;
-        unit->_deckInfo = info;
-        unit->_deckUser = owner;
-        unit->_deckElemental = element;
-        return unit;
+    static MyDeckAI* MakeUnit(User owner, Element element, int deckIndex) {
+        return test::MakeBoardUnit(owner, element, deckIndex);
     }
 };
 
