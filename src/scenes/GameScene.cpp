@@ -50,9 +50,6 @@ constexpr float kPanelX = 250.0f;  ///< either panel's centre, left or right of 
 // The field's middle, where the lanes cross: the opening's pictures are shown over it.
 constexpr Vector2 kFieldMiddle{0.0f, 66.0f};
 
-// Touch order, which is also drawing order: the quit question over the board, under the result.
-constexpr int kExitPopupDepth = kResultScreenDepth - 10;
-
 constexpr const char* kAtlas = "Battle";
 
 // A picture that is hidden until the battle shows it and then hides itself again.
@@ -123,11 +120,10 @@ EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game)
 }
 
 // The quit question: its confirm button quits the game, its cancel button (or the back key) closes it.
-// It covers the lobby's quit popup, which the same key opens beneath it, and its buttons stand as
-// that popup's do: cancel on the left, confirm on the right.
+// Its buttons stand as the lobby's quit popup's do: cancel on the left, confirm on the right.
 GameObject* BuildExitPopup(GameObject* ui) {
     static constexpr Vector2 kButtonSize{220.0f, 96.0f};
-    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
+    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, W::kQuitPopupDepth);
     W::Picture("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280, kAtlas)->SetAlpha(0.5f);
     W::Picture("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400, kAtlas);
     W::Sized(W::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
@@ -136,7 +132,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
         GameObject* face = W::Picture(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
                                       static_cast<int>(kButtonSize.y), kAtlas)
                                ->gameObject;
-        W::AddTouchArea(face, kButtonSize.x, kButtonSize.y, kExitPopupDepth + 1);
+        W::AddTouchArea(face, kButtonSize.x, kButtonSize.y, W::kQuitPopupDepth + 1);
         W::Sized(W::Caption("Label", face, {0.0f, 0.0f}, text), 33.0f, kButtonSize.x - 20.0f);
         return face;
     };

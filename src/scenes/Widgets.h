@@ -15,6 +15,10 @@ class Sprite;
 // Small builders shared by every scene's layout.
 class Widgets {
 public:
+    // A scene's quit question is drawn and touched over every other window of that scene: the
+    // result screen, the opening's touch block and the loading fade included.
+    static constexpr int kQuitPopupDepth = 2000;
+
     static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position = {0.0f, 0.0f});
     // A picture on an object that already exists, such as a button's own face.
     static Sprite* AddSprite(GameObject* object, const std::string& spriteName, int width, int height,
