@@ -5,15 +5,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
+#include "effects/Arrow_Auto.h"
+#include "effects/BulletChain.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
 #include "scenes/GameScene.h"
@@ -51,6 +57,14 @@ SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
     Vector2 corner = renderer.PixelToScreen(1.0f, 1.0f);
     return {static_cast<int>((screen->x - origin.x) / (corner.x - origin.x)),
             static_cast<int>((screen->y - origin.y) / (corner.y - origin.y))};
+}
+
+// The pixel where a point of the virtual screen is drawn.
+SDL_Point PixelOf(const Renderer& renderer, Vector3 screen) {
+    Vector2 origin = renderer.PixelToScreen(0.0f, 0.0f);
+    Vector2 corner = renderer.PixelToScreen(1.0f, 1.0f);
+    return {static_cast<int>((screen.x - origin.x) / (corner.x - origin.x)),
+            static_cast<int>((screen.y - origin.y) / (corner.y - origin.y))};
 }
 
 class LobbyRenderTest : public test::LobbyFixture {};
@@ -104,6 +118,59 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     for (int element = 0; element < 4; ++element)
         unitPixels += picture.Count(Renderer::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
+}
+
+// A shot or chain is drawn only while it flies: one standing still on the screen for more than a
+// second is one the player sees hang in mid-air.
+TEST_F(BattleRenderTest, NoShotPictureStaysStillForMoreThanASecond) {
+    UseOffscreenVideo();
+    for (const char* scene : {"Game_Team", "Game_Pvp"}) {
+        SCOPED_TRACE(scene);
+        Engine::Reset();
+        ClearBattleState();
+        RegisterGameScenes();
+        LoadBattle(scene);
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        auto player = sim::Policy::Make("greedy");
+        struct Seen {
+            SDL_Point pixel;
+            int since;  ///< the frame it was first drawn at this pixel
+        };
+        std::map<const GameObject*, Seen> shots;
+        constexpr int kSample = 9;  // five pictures a second
+        int longest = 0;
+        std::string stuck;
+        for (int frame = 0; frame < 45 * 60 && (GameManager::m_bGamePlay || frame < 45 * 3); ++frame) {
+            player->Act();
+            Engine::Step();
+            if (frame % kSample != 0) continue;
+            renderer.Draw();
+            std::map<const GameObject*, Seen> now;
+            for (GameObject* object : Engine::Objects()) {
+                if (!object->activeInHierarchy() || object->GetComponent<MeshRenderer>() == nullptr) continue;
+                if (object->GetComponent<Arrow_Auto>() == nullptr &&
+                    object->GetComponent<BulletChain>() == nullptr)
+                    continue;
+                Vector3 at = Camera::main->WorldToScreenPoint(object->transform.position());
+                SDL_Point pixel = PixelOf(renderer, at);
+                auto before = shots.find(object);
+                Seen seen{pixel, frame};
+                if (before != shots.end() && before->second.pixel.x == pixel.x &&
+                    before->second.pixel.y == pixel.y)
+                    seen.since = before->second.since;
+                now[object] = seen;
+                if (frame - seen.since > longest) {
+                    longest = frame - seen.since;
+                    stuck = object->name;
+                    // The picture a person can look at when this fails.
+                    if (longest > 45) renderer.SavePng(RenderPath("shot_standing_still"));
+                }
+            }
+            shots = std::move(now);
+        }
+        EXPECT_LE(longest, 45) << stuck << " stood still for " << longest << " frames";
+    }
 }
 
 // Drawing follows the touch order, so whatever takes a touch is also what the player sees there.
