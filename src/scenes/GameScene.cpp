@@ -203,12 +203,15 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     common->_rankIcon = RankIconTemplates();
     W::Picture("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40, kAtlas);
     common->lbl_myGold = W::Sized(W::Text("lbl_myGold", ui, {16.0f, kSecondRowY}), 30.0f, 84.0f);
+    // Every change of the gold, and every price it cannot pay, shows the label again: it pops.
+    W::AppearPop(common->lbl_myGold->gameObject, 1.5f, 0.3f);
 
     game->g_GameReadyImage =
         BriefPicture("g_GameReadyImage", ui, kFieldMiddle, "game_ready", {480.0f, 200.0f}, 1.3f);
     game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, kFieldMiddle, "game_go", {480.0f, 200.0f}, 0.8f);
     game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, BattleBoardGoldButtonPosition(),
                                              "fx_gold_up", BattleBoardGoldButtonSize(), 1.0f);
+    W::AppearPop(game->g_GoldUpgradeEffect, 1.3f, 0.3f);  // each upgrade replays it, even while shown
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
     UIPlayerInfo* me = BuildPlayerPanel(ui, "PlayerInfo", UIPlayerInfo::PLAYER_TYPE::ME);

@@ -45,6 +45,9 @@ public:
     // A popup's backdrop that also dims the screen behind it.
     static GameObject* Backdrop(const std::string& name, GameObject* parent, int depth,
                                 const std::string& atlas = "");
+    // An appear animation for a label or picture that the game hides and shows to draw the eye: each
+    // showing starts it at `from` times its size, shrinking back over `seconds`.
+    static void AppearPop(GameObject* object, float from, float seconds);
     // Gives a popup's button its face and, over it, a caption from the text table.
     static GameObject* Faced(GameObject* button, const std::string& face, int width, int height, int caption);
 };

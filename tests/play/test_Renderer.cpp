@@ -8,10 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
+#include "battle/UIDeckInfo.h"
+#include "battle/UIDeckManager.h"
 #include "effects/Arrow_Auto.h"
 #include "effects/BulletChain.h"
 #include "platform/Camera.h"
@@ -22,6 +25,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
+#include "progression/CommonInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWideObjects.h"
 #include "sim/Policy.h"
@@ -118,6 +122,59 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     for (int element = 0; element < 4; ++element)
         unitPixels += picture.Count(Renderer::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
+}
+
+// A price the player cannot pay shows the gold label again without changing it: its appear
+// animation must be what the player sees, for a few frames and then no more.
+TEST_F(BattleRenderTest, APriceThatCannotBePaidMakesTheGoldLabelPop) {
+    UseOffscreenVideo();
+    struct Case {
+        const char* press;
+        GameObject* (*button)();
+    };
+    const Case cases[] = {
+        {"summon", [] { return UIDeckManager::_incetance->_uiDeckInfo[0]->gameObject; }},
+        {"gold upgrade", [] { return GameObject::Find("GOLD_UPGRADE"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Engine::Reset();
+        ClearBattleState();
+        RegisterGameScenes();
+        LoadBattle("Game_Team");
+        Engine::RunSeconds(3.0f);  // the opening lets go of the board
+        CommonInfo::_incetance->SetGold(-GameManager::GameGold);
+        Engine::RunSeconds(1.0f);  // the spending's own pop is over; nothing is on the board to earn more
+
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        auto draw = [&renderer](const std::string& name) {
+            renderer.Draw();
+            const std::string path = RenderPath(name);
+            EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+            return std::make_unique<Picture>(path);
+        };
+        std::unique_ptr<Picture> before = draw("gold_before");
+        GameObject* gold = GameObject::Find("lbl_myGold");
+        ASSERT_NE(gold, nullptr);
+        const SDL_Point centre = PixelOf(renderer, gold);
+        const SDL_Rect around{centre.x - 50, centre.y - 22, 100, 44};
+
+        GameObject* button = c.button();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Input::ClickObject(button));
+        std::vector<std::unique_ptr<Picture>> after;
+        for (int frame = 0; frame < 6; ++frame) {
+            Engine::Step();
+            after.push_back(draw("gold_flash_" + std::to_string(frame)));
+        }
+        EXPECT_EQ(GameManager::GameGold, 0) << "nothing was bought";
+        for (size_t frame = 0; frame < after.size(); frame += 2)
+            EXPECT_GT(after[frame]->Differences(*before, around), 20) << "frame " << frame;
+        EXPECT_GT(after.front()->Differences(*after.back(), around), 20) << "it moves, not only changes once";
+        Engine::RunSeconds(1.0f);
+        EXPECT_EQ(draw("gold_settled")->Differences(*before, around), 0) << "and then it is as before";
+    }
 }
 
 // A shot or chain is drawn only while it flies: one standing still on the screen for more than a
