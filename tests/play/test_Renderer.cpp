@@ -98,6 +98,46 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
     EXPECT_GT(picture.Light(), 200);
 }
 
+// The back key's question is drawn over whatever window is open: its panel looks the same over the
+// lobby's tabs as over any of the lobby's windows.
+TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
+    UseOffscreenVideo();
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    auto quitPicture = [&renderer](const std::string& name) {
+        Input::BackKey();
+        Engine::Step();
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    std::unique_ptr<Picture> alone = quitPicture("quit_alone");
+    GameObject* popup = Named("Popup_Quit");
+    ASSERT_TRUE(popup->activeSelf());
+    const SDL_Point centre = PixelOf(renderer, popup->FindChild("BG"));
+    const SDL_Rect panel{centre.x - 150, centre.y - 90, 300, 180};  // inside its 600 x 380 units
+    Tap(popup->FindChild("Button_Cancel"));
+
+    struct Case {
+        const char* opens;
+        const char* window;
+    };
+    for (Case c :
+         {Case{"Button_LevelReward", "Window_LevelReward"}, Case{"g_NickInputButton", "Window_NickName"}}) {
+        SCOPED_TRACE(c.window);
+        Tap(c.opens);
+        GameObject* window = Named(c.window);
+        ASSERT_TRUE(window->activeSelf());
+        std::unique_ptr<Picture> over = quitPicture(std::string("quit_over_") + c.window);
+        EXPECT_EQ(over->Differences(*alone, panel), 0);
+        Tap(popup->FindChild("Button_Cancel"));
+        EXPECT_FALSE(popup->activeSelf());
+        window->SetActive(false);
+    }
+}
+
 class BattleRenderTest : public test::BattleSceneFixture {};
 
 TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
