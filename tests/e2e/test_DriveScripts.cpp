@@ -226,11 +226,18 @@ wait 4
 }
 
 TEST_F(DriveScriptTest, BackTwiceInABattleShowsOneQuitPopupThenHidesIt) {
-    for (const char* mode : {"Button_TeamPlay", "GotoGameMode_PVP\npress Button_PvpPlay"}) {
-        SCOPED_TRACE(mode);
+    struct Case {
+        const char* scene;
+        const char* enter;
+    };
+    for (Case c :
+         {Case{"Game_Team", "Button_TeamPlay"}, Case{"Game_Pvp", "GotoGameMode_PVP\npress Button_PvpPlay"}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string mode = c.enter;
         Give({{"GAMEKEY_PVP", 1}});
         Outcome shown = Drive(std::string(kToLobby) + "press " + mode + "\nwait 6\nback\ndump\n");
         ASSERT_EQ(shown.exit, DriveSession::kOk) << shown.last();
+        ASSERT_EQ(shown.last()["scene"], c.scene);
         EXPECT_EQ(ShownAtLastDump(shown, "g_GameExitPopup"), 1);
         EXPECT_EQ(ShownAtLastDump(shown, "Popup_Quit"), 0) << "the lobby's popup stayed in the lobby";
 
