@@ -39,10 +39,15 @@ const Lane& LaneOf(EnemyManager::GAME_MODE mode, EnemyAI::ENEMY_USER lane) {
 
 }  // namespace
 
-void EnemyAI::Start() {
+void EnemyAI::SetStartSpeed() {
     bool duel = _enemyManager != nullptr && _enemyManager->_gameMode == EnemyManager::PVP;
     moveSpeed = duel ? 1.1f : 1.2f;
     MOVESPEED = moveSpeed;
+    speedGiven_ = true;
+}
+
+void EnemyAI::Start() {
+    if (!speedGiven_) SetStartSpeed();
 }
 
 void EnemyAI::Update() {

@@ -24,7 +24,10 @@ public:
     int moveStep = 0;        ///< the leg of the lane it is on, from 0
     int enemyId = 0;         ///< its number in this battle, from 1
 
-    // Co-operative enemies are a little faster than the duel's.
+    // The lane's normal speed (co-operative enemies are a little faster than the duel's), given by
+    // the maker as it places the enemy, so that a stun or slow it meets in that same frame holds.
+    void SetStartSpeed();
+    // An enemy placed by anything else takes its speed here.
     void Start() override;
     // One frame of walking while the battle runs.
     void Update() override;
@@ -33,6 +36,9 @@ public:
     void EnemyDestroy(int _gameType);
     // Turns a step toward facing _dir.
     void LookTarget(Vector3 _dir);
+
+private:
+    bool speedGiven_ = false;
 };
 
 }  // namespace qm

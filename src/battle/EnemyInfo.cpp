@@ -62,9 +62,14 @@ constexpr int kPoisonTick = -10;
 
 }  // namespace
 
-void EnemyInfo::Start() {
-    if (e_enemyType == BOSS) fCurrentHP *= 3.0f;
+void EnemyInfo::SetStartHP(float hp) {
+    fCurrentHP = e_enemyType == BOSS ? hp * 3.0f : hp;
     fLastHP = fCurrentHP;
+    healthGiven_ = true;
+}
+
+void EnemyInfo::Start() {
+    if (!healthGiven_) SetStartHP(fCurrentHP);
 }
 
 GameManager* EnemyInfo::Game() const {

@@ -37,7 +37,10 @@ public:
     float frozenMoveSpeed = 0.0f;  ///< the speed when the freeze or slow began
     float StunMoveSpeed = 0.0f;    ///< the speed when the stun began
 
-    // A boss starts with three times the health it was made with.
+    // Full health from the health it is made with; a boss has three times that. Given by the maker
+    // as it places the enemy, so that a hit in that same frame comes off the full health.
+    void SetStartHP(float hp);
+    // An enemy placed by anything else takes its full health here, from fCurrentHP.
     void Start() override;
 
     // One hit of a damage type for the unit that caused it (which may be absent); the pool
@@ -60,6 +63,8 @@ public:
     Routine _poisonRoutine(int _count, MyDeckAI* _myDeckAI);
 
 private:
+    bool healthGiven_ = false;
+
     GameManager* Game() const;
     int EnemyId() const;
     void Tint(float r, float g, float b);

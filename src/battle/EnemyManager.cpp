@@ -148,13 +148,14 @@ EnemyAI* EnemyManager::MakeEnemy(int slot, EnemyAI::ENEMY_USER lane, float facin
     enemy->_enemyUser = lane;
     enemy->_enemyManager = this;
     enemy->enemyId = ++lastEnemyId_;
-    float hp = static_cast<float>(GetEnemyStartHP(level));
-    info->fCurrentHP = hp;
+    // Made in the middle of a frame, it may stand in a skill area before its first frame comes.
+    enemy->SetStartSpeed();
+    info->SetStartHP(static_cast<float>(GetEnemyStartHP(level)));
 
     lst_EnemyAI.push_back(enemy);
     (lane == EnemyAI::ME ? lst_EnemyAI_ME : lst_EnemyAI_AI).push_back(enemy);
-    float startHp = info->e_enemyType == EnemyInfo::BOSS ? hp * 3.0f : hp;
-    BattleLog::Report(BattleLog::Spawn{enemy->enemyId, static_cast<int>(lane), slot, startHp, level});
+    BattleLog::Report(
+        BattleLog::Spawn{enemy->enemyId, static_cast<int>(lane), slot, info->fCurrentHP, level});
     return enemy;
 }
 

@@ -64,6 +64,7 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
         gameObject->SetActive(false);
         co_return;
     }
+    ++runsFlying_;
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
         // Flies to the chain's latest target, which a later run on this object may have set: both
@@ -80,6 +81,7 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
         enemy->SetDamage(GetLinkDamage(MyDeckAI::GetHitBase(unit)), 0, nullptr, kLinkDamageType, unit);
         co_await NextFrame{};
     }
+    if (--runsFlying_ == 0) gameObject->SetActive(false);
 }
 
 bool BulletChain::FlyStep() {

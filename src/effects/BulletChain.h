@@ -24,6 +24,8 @@ public:
 
     // The chain's flight from the enemy at _startTarget; run by the pool that handed it out. Each
     // run flies its own list: the pool may hand the object out again while an earlier run still flies.
+    // The chain is hidden once the last run flying it has hit its last link, so it never hangs
+    // where that link's enemy stood.
     Routine ChainMove(Transform* _startTarget);
     // The enemies within reach of the moving part, other than the one at _startTarget, up to the
     // chain limit.
@@ -34,6 +36,8 @@ public:
     static int GetLinkDamage(int _base);
 
 private:
+    int runsFlying_ = 0;  ///< runs of ChainMove with links still to hit
+
     Transform& Moving() const;
     // Measures the ground distance to trs_target; true when it is within reach, else one step closer.
     bool FlyStep();

@@ -50,9 +50,6 @@ constexpr float kPanelX = 250.0f;  ///< either panel's centre, left or right of 
 // The field's middle, where the lanes cross: the opening's pictures are shown over it.
 constexpr Vector2 kFieldMiddle{0.0f, 66.0f};
 
-// Touch order, which is also drawing order: the quit question over the board, under the result.
-constexpr int kExitPopupDepth = kResultScreenDepth - 10;
-
 constexpr const char* kAtlas = "Battle";
 
 // A picture that is hidden until the battle shows it and then hides itself again.
@@ -123,11 +120,10 @@ EnemyManager* BuildEnemyManager(EnemyManager::GAME_MODE mode, GameManager* game)
 }
 
 // The quit question: its confirm button quits the game, its cancel button (or the back key) closes it.
-// It covers the lobby's quit popup, which the same key opens beneath it, and its buttons stand as
-// that popup's do: cancel on the left, confirm on the right.
+// Its buttons stand as the lobby's quit popup's do: cancel on the left, confirm on the right.
 GameObject* BuildExitPopup(GameObject* ui) {
     static constexpr Vector2 kButtonSize{220.0f, 96.0f};
-    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, kExitPopupDepth);
+    GameObject* popup = ScreenPanel("g_GameExitPopup", ui, W::kQuitPopupDepth);
     W::Picture("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280, kAtlas)->SetAlpha(0.5f);
     W::Picture("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400, kAtlas);
     W::Sized(W::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
@@ -136,7 +132,7 @@ GameObject* BuildExitPopup(GameObject* ui) {
         GameObject* face = W::Picture(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
                                       static_cast<int>(kButtonSize.y), kAtlas)
                                ->gameObject;
-        W::AddTouchArea(face, kButtonSize.x, kButtonSize.y, kExitPopupDepth + 1);
+        W::AddTouchArea(face, kButtonSize.x, kButtonSize.y, W::kQuitPopupDepth + 1);
         W::Sized(W::Caption("Label", face, {0.0f, 0.0f}, text), 33.0f, kButtonSize.x - 20.0f);
         return face;
     };
@@ -207,12 +203,15 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     common->_rankIcon = RankIconTemplates();
     W::Picture("GoldIcon", ui, {-50.0f, kSecondRowY}, "icon_gold", 40, 40, kAtlas);
     common->lbl_myGold = W::Sized(W::Text("lbl_myGold", ui, {16.0f, kSecondRowY}), 30.0f, 84.0f);
+    // Every change of the gold, and every price it cannot pay, shows the label again: it pops.
+    W::AppearPop(common->lbl_myGold->gameObject, 1.5f, 0.3f);
 
     game->g_GameReadyImage =
         BriefPicture("g_GameReadyImage", ui, kFieldMiddle, "game_ready", {480.0f, 200.0f}, 1.3f);
     game->g_GameGoImage = BriefPicture("g_GameGoImage", ui, kFieldMiddle, "game_go", {480.0f, 200.0f}, 0.8f);
     game->g_GoldUpgradeEffect = BriefPicture("g_GoldUpgradeEffect", ui, BattleBoardGoldButtonPosition(),
                                              "fx_gold_up", BattleBoardGoldButtonSize(), 1.0f);
+    W::AppearPop(game->g_GoldUpgradeEffect, 1.3f, 0.3f);  // each upgrade replays it, even while shown
 
     auto* screens = GameObject::Create("UIManager")->AddComponent<UIManager>();
     UIPlayerInfo* me = BuildPlayerPanel(ui, "PlayerInfo", UIPlayerInfo::PLAYER_TYPE::ME);

@@ -28,18 +28,17 @@ namespace {
 
 using W = Widgets;
 
-constexpr int kPopupDepth = 10;  ///< the quit popup takes touches over the title
 constexpr const char* kAtlas = "UI";
 
 GameObject* BuildQuitPopup(GameObject* uiRoot) {
     // The title stays visible but dimmed behind the question.
-    GameObject* popup = W::Backdrop("g_GameExitPopup", uiRoot, kPopupDepth, kAtlas);
+    GameObject* popup = W::Backdrop("g_GameExitPopup", uiRoot, W::kQuitPopupDepth, kAtlas);
     W::AddSprite(W::Panel("BG", popup), "popup_bg", 600, 380, kAtlas);
     W::Sized(W::Caption("Label_Text", popup, {0.0f, 25.0f}, 24), 30.0f, 560.0f);
 
     GameObject* quit = W::Panel("GAME_EXIT", popup, {110.0f, -120.0f});
     W::AddSprite(quit, "btn_yellow", 200, 80, kAtlas);
-    W::AddTouchArea(quit, 200.0f, 80.0f, kPopupDepth + 1);
+    W::AddTouchArea(quit, 200.0f, 80.0f, W::kQuitPopupDepth + 1);
     W::Sized(W::Caption("Label", quit, {0.0f, 0.0f}, 23), 30.0f, 176.0f);
     auto* exit = quit->AddComponent<ButtonManager>();
     exit->_buttonType = ButtonManager::GAME_EXIT;
@@ -47,7 +46,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
 
     GameObject* cancel = W::Panel("Button_Cancel", popup, {-110.0f, -120.0f});
     W::AddSprite(cancel, "btn_gray", 200, 80, kAtlas);
-    W::AddTouchArea(cancel, 200.0f, 80.0f, kPopupDepth + 1);
+    W::AddTouchArea(cancel, 200.0f, 80.0f, W::kQuitPopupDepth + 1);
     W::Sized(W::Caption("Label", cancel, {0.0f, 0.0f}, 22), 30.0f, 176.0f);
     cancel->AddComponent<Button>()->onClick.push_back([popup] { popup->SetActive(false); });
 

@@ -36,25 +36,25 @@ constexpr const char* kAtlas = "UI";
 
 // A window's button: its face, its touch area over the window's, and its caption.
 GameObject* AddAnswerButton(const std::string& name, GameObject* window, Vector2 position,
-                            const std::string& face, int caption) {
+                            const std::string& face, int caption, int windowDepth = kPopupDepth) {
     GameObject* button = W::Panel(name, window, position);
     W::AddSprite(button, face, 200, 80, kAtlas);
-    W::AddTouchArea(button, 200.0f, 80.0f, kPopupDepth + 1);
+    W::AddTouchArea(button, 200.0f, 80.0f, windowDepth + 1);
     W::Sized(W::Caption("Label", button, {0.0f, 0.0f}, caption), 30.0f, 176.0f);
     return button;
 }
 
 // A button that hides `window`: the cancel buttons.
-GameObject* AddCloseButton(GameObject* window, Vector2 position) {
-    GameObject* close = AddAnswerButton("Button_Cancel", window, position, "btn_gray", 22);
+GameObject* AddCloseButton(GameObject* window, Vector2 position, int windowDepth = kPopupDepth) {
+    GameObject* close = AddAnswerButton("Button_Cancel", window, position, "btn_gray", 22, windowDepth);
     close->AddComponent<Button>()->onClick.push_back([window] { window->SetActive(false); });
     return close;
 }
 
 // A hidden window that swallows touches to what lies behind it.
-GameObject* AddWindow(const std::string& name, GameObject* parent) {
+GameObject* AddWindow(const std::string& name, GameObject* parent, int depth = kPopupDepth) {
     // The screen behind stays visible but dimmed, so the window reads as the one thing to answer.
-    GameObject* window = W::Backdrop(name, parent, kPopupDepth, kAtlas);
+    GameObject* window = W::Backdrop(name, parent, depth, kAtlas);
     W::AddSprite(W::Panel("BG", window), "popup_bg", 600, 380, kAtlas);
     window->SetActive(false);
     return window;
@@ -159,17 +159,18 @@ void BuildShopPopups(GameObject* uiRoot) {
     }
 }
 
-// Its own root, like the toast: the popup manager survives scene changes with its popup.
-void BuildQuitPopup() {
-    GameObject* root = W::Panel("PopupManager", nullptr);
+// The lobby's own, over every other window of it; the next scene has its own.
+void BuildQuitPopup(GameObject* uiRoot) {
+    GameObject* root = W::Panel("PopupManager", uiRoot);
     auto* manager = root->AddComponent<PopupManager>();
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
-    GameObject* window = AddWindow("Popup_Quit", root);
+    GameObject* window = AddWindow("Popup_Quit", root, W::kQuitPopupDepth);
     manager->g_UiPopup = window;
     manager->lbl_Text = W::Sized(W::Text("Label_Text", window, {0.0f, 25.0f}), 30.0f, 560.0f);
-    GameObject* ok = AddAnswerButton("Button_OK", window, {110.0f, -120.0f}, "btn_yellow", 23);
+    GameObject* ok =
+        AddAnswerButton("Button_OK", window, {110.0f, -120.0f}, "btn_yellow", 23, W::kQuitPopupDepth);
     ok->AddComponent<Popup_OK>()->g_Window = window;
-    AddCloseButton(window, {-110.0f, -120.0f});
+    AddCloseButton(window, {-110.0f, -120.0f}, W::kQuitPopupDepth);
 }
 
 void BuildTabBar(GameObject* uiRoot) {
@@ -247,7 +248,7 @@ void BuildLobbyCommon(GameObject* uiRoot) {
     BuildNicknameWindow(uiRoot, panel);
     BuildToast();
     BuildEventNotice();
-    BuildQuitPopup();
+    BuildQuitPopup(uiRoot);
 }
 
 }  // namespace qm

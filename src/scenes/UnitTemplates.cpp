@@ -4,6 +4,7 @@
 
 #include "battle/DeckInfo.h"
 #include "battle/MyDeckAI.h"
+#include "effects/AutoHide.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
@@ -56,6 +57,8 @@ GameObject* Build(int deckIndex, MyDeckAI::DECK_TYPE type, MyDeckAI::DECK_ELEMEN
     GameObject* upgradeEffect = GameObject::Create("ElementalUpgradeEffect", root);
     upgradeEffect->AddComponent<MeshRenderer>()->model =
         std::string("fx_elemental_upgrade_") + kElementNames[element];
+    // A burst each upgrade replays, not a lasting mark: left shown, the next upgrade would show nothing.
+    upgradeEffect->AddComponent<AutoHide>()->fDelay = 1.0f;
     upgradeEffect->SetActive(false);
     unit->g_ElementalUpgradeEffect = upgradeEffect;
     return root;

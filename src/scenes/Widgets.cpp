@@ -1,10 +1,12 @@
 #include "scenes/Widgets.h"
 
+#include "platform/AppearAnimation.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "platform/TweenScale.h"
 #include "platform/UIRoot.h"
 #include "shell/UI_Localization_UITEXT.h"
 
@@ -81,6 +83,14 @@ GameObject* Widgets::Backdrop(const std::string& name, GameObject* parent, int d
               atlas)
         ->color.a = 0.75f;
     return object;
+}
+
+void Widgets::AppearPop(GameObject* object, float from, float seconds) {
+    auto* pop = object->AddComponent<TweenScale>();
+    pop->to = object->transform.localScale;
+    pop->from = pop->to * from;
+    pop->duration = seconds;
+    object->AddComponent<AppearAnimation>()->tweens.push_back(pop);
 }
 
 GameObject* Widgets::Faced(GameObject* button, const std::string& face, int width, int height, int caption) {

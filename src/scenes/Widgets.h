@@ -15,6 +15,10 @@ class Sprite;
 // Small builders shared by every scene's layout.
 class Widgets {
 public:
+    // A scene's quit question is drawn and touched over every other window of that scene: the
+    // result screen, the opening's touch block and the loading fade included.
+    static constexpr int kQuitPopupDepth = 2000;
+
     static GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position = {0.0f, 0.0f});
     // A picture on an object that already exists, such as a button's own face.
     static Sprite* AddSprite(GameObject* object, const std::string& spriteName, int width, int height,
@@ -41,6 +45,9 @@ public:
     // A popup's backdrop that also dims the screen behind it.
     static GameObject* Backdrop(const std::string& name, GameObject* parent, int depth,
                                 const std::string& atlas = "");
+    // An appear animation for a label or picture that the game hides and shows to draw the eye: each
+    // showing starts it at `from` times its size, shrinking back over `seconds`.
+    static void AppearPop(GameObject* object, float from, float seconds);
     // Gives a popup's button its face and, over it, a caption from the text table.
     static GameObject* Faced(GameObject* button, const std::string& face, int width, int height, int caption);
 };

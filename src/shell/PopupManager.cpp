@@ -6,6 +6,14 @@
 
 namespace qm {
 
+void PopupManager::Awake() {
+    _instance = this;
+}
+
+void PopupManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
 void PopupManager::ShowPopup(int _index) {
     if (g_UiPopup != nullptr) g_UiPopup->SetActive(true);
     if (lbl_Text != nullptr) lbl_Text->SetText(PopupText(_index));

@@ -2,24 +2,29 @@
 
 #include <string>
 
-#include "platform/Singleton.h"
+#include "platform/Behaviour.h"
 
 namespace qm {
 
 class GameObject;
 class Label;
 
-// The quit-confirmation popup that the back key opens; one for the whole run.
-class PopupManager : public Singleton<PopupManager> {
+// The lobby's quit-confirmation popup, which the back key opens. It belongs to its scene, like
+// every other window: a battle has a quit popup of its own, and a popup carried along would open
+// beside that one and outlive the screen it was opened over.
+class PopupManager : public Behaviour {
 public:
-    static constexpr const char* kClassName = "PopupManager";
     static constexpr int kQuitMessage = 1;  ///< the popup asks whether to quit
 
-    static inline int m_iMessageIndex = 0;  ///< why the popup is open; kept after it closes
+    static inline PopupManager* _instance = nullptr;  ///< the current scene's, or null
+    static inline int m_iMessageIndex = 0;            ///< why the popup is open; kept after it closes
 
     GameObject* g_UiPopup = nullptr;
     Label* lbl_Text = nullptr;
     std::string szMessage;
+
+    void Awake() override;
+    void OnDestroy() override;
 
     void ShowPopup(int _index);
     std::string PopupText(int _index) const;

@@ -27,6 +27,13 @@ int Spent(const std::vector<BattleLog::Upgrade>& upgrades) {
 
 using ComputerCycleTest = ComputerBoardFixture;
 
+// Counts the showings of its object, which may have hidden itself again since.
+class ShowCount : public Behaviour {
+public:
+    int shown = 0;
+    void OnEnable() override { ++shown; }
+};
+
 TEST_F(ComputerCycleTest, TheFirstCycleBuysTwoUnitsAndTheGoldUpgradeWaitsForKillPay) {
     NewComputerBattle();
     EXPECT_EQ(AIDeckManager::AI_GameGold, 10);
@@ -123,6 +130,9 @@ TEST_F(ComputerCycleTest, ItsElementLevelsPassTwentyAndReplayTheElementsUnitsEff
     AIDeckManager::AI_iDeckMakeCount = 4;
     AIDeckManager::AI_iElementalLevel[MyDeckAI::ICE] = 20;
     AIDeckManager::AI_GameGold = 100000;
+    std::vector<ShowCount*> effects;
+    for (int i = 1; i <= 4; ++i)
+        effects.push_back(ComputerUnitOn(i)->_myDeckAI->g_ElementalUpgradeEffect->AddComponent<ShowCount>());
     Engine::RunSeconds(120.0f);
 
     EXPECT_GT(AIDeckManager::AI_iElementalLevel[MyDeckAI::ICE], 21);
@@ -133,9 +143,8 @@ TEST_F(ComputerCycleTest, ItsElementLevelsPassTwentyAndReplayTheElementsUnitsEff
     EXPECT_EQ(first->elementIndex, MyDeckAI::ICE);
     EXPECT_EQ(first->level, 21);
     EXPECT_EQ(first->price, 143);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(ComputerUnitOn(i)->_myDeckAI->g_ElementalUpgradeEffect->activeSelf()) << i;
-    EXPECT_FALSE(ComputerUnitOn(4)->_myDeckAI->g_ElementalUpgradeEffect->activeSelf());
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(effects[static_cast<size_t>(i - 1)]->shown, 0) << i;
+    EXPECT_EQ(effects[3]->shown, 0);
     EXPECT_EQ(AIDeckManager::AI_iElementalLevel[MyDeckAI::FIRE], 0);
 }
 

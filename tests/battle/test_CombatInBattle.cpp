@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "battle/BattleLog.h"
+#include "battle/EnemyAI.h"
+#include "battle/EnemyInfo.h"
+#include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "battle/UIDeckManager.h"
+#include "effects/ObjectPool.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRuneManager.h"
 #include "support/BattleSceneFixture.h"
@@ -64,6 +70,57 @@ TEST_F(CombatInBattleTest, ASummonedArcherShootsTheWavesAndEarnsItsKills) {
     for (const auto& kill : log.kills) paid += kill.side == 0 ? kill.gold : 0;
     EXPECT_GT(paid, 0);
     EXPECT_EQ(GameManager::GameGold, goldBefore + paid);
+}
+
+// The duel makes its enemies in the middle of a frame, at their lane's start, where a skill area may
+// already lie: the area's hit in that same frame must find a walking enemy at full health.
+TEST_F(CombatInBattleTest, AnEnemyMadeInsideASkillAreaTakesItsHitInFull) {
+    struct Case {
+        const char* area;
+        ObjectPool* GameManager::*pool;
+        int waveLevel;  ///< the duel's wave level before the enemy: 2 makes a boss
+        float speed;    ///< its speed once the hit has landed
+        bool boss;
+    };
+    constexpr float kDuelSpeed = 1.1f;
+    for (const Case& c : {Case{"stun", &GameManager::_poolBullet_WizardLightHit01, 0, 0.0f, false},
+                          Case{"slow", &GameManager::_poolBullet_WizardIce01, 0, kDuelSpeed * 0.55f, false},
+                          Case{"boss hit", &GameManager::_poolBullet_WizardFireHit01, 2, kDuelSpeed, true}}) {
+        SCOPED_TRACE(c.area);
+        Engine::Reset();
+        ClearBattleState();
+        RegisterGameScenes();
+        GameManager* game = LoadBattle("Game_Pvp");
+        EnemyManager* enemies = game->_enemyManager;
+        enemies->bossMakeCount_PVP_ME = c.waveLevel;
+        BattleLog::listener = &log;
+        log = {};
+        // On to two frames before the first pair: the area is laid down, then the pair comes.
+        const float frame = Time::kFrameSeconds;
+        while (!GameManager::m_bGamePlay || enemies->fRegenTimer + frame + frame < enemies->fRegenTime)
+            Engine::Step();
+        ASSERT_TRUE(enemies->lst_EnemyAI_ME.empty());
+        (game->*c.pool)->ObjectMake(enemies->t_EnemyRespawn->transform.position(), false, nullptr);
+        Engine::Step();
+        ASSERT_TRUE(enemies->lst_EnemyAI_ME.empty());
+        Engine::Step();
+        ASSERT_EQ(enemies->lst_EnemyAI_ME.size(), 1u);
+
+        EnemyAI* enemy = enemies->lst_EnemyAI_ME[0];
+        EnemyInfo* info = enemy->_enemyInfo;
+        float madeWith = static_cast<float>(EnemyManager::GetEnemyStartHP(c.waveLevel + 1));
+        ASSERT_EQ(info->e_enemyType == EnemyInfo::BOSS, c.boss);
+        const float full = c.boss ? madeWith * 3.0f : madeWith;
+        int damage = 0;
+        for (const BattleLog::Hit& hit : log.hits)
+            if (hit.enemy == enemy->enemyId) damage += hit.damage;
+        ASSERT_GT(damage, 0) << "the area hit the enemy in the frame it was made";
+        Engine::Step();  // its first frame
+        EXPECT_FLOAT_EQ(enemy->MOVESPEED, kDuelSpeed);
+        EXPECT_FLOAT_EQ(enemy->moveSpeed, c.speed);
+        EXPECT_FLOAT_EQ(info->fLastHP, full);
+        EXPECT_FLOAT_EQ(info->fCurrentHP, full - static_cast<float>(damage));
+    }
 }
 
 }  // namespace

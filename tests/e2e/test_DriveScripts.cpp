@@ -59,6 +59,28 @@ protected:
         return false;
     }
 
+    // The objects shown at the session's last `dump` whose path ends with `path`.
+    static int ShownAtLastDump(const Outcome& outcome, const std::string& path) {
+        for (auto line = outcome.lines.rbegin(); line != outcome.lines.rend(); ++line) {
+            if (!line->contains("objects")) continue;
+            int shown = 0;
+            for (const nlohmann::json& object : (*line)["objects"]) {
+                const std::string& at = object["path"].get_ref<const std::string&>();
+                shown +=
+                    at.size() >= path.size() && at.compare(at.size() - path.size(), path.size(), path) == 0;
+            }
+            return shown;
+        }
+        return -1;
+    }
+    // Presses that a finger would not have made: something else lay over the object.
+    static std::vector<nlohmann::json> CoveredPresses(const Outcome& outcome) {
+        std::vector<nlohmann::json> covered;
+        for (const nlohmann::json& line : outcome.lines)
+            if (line.contains("reached") && !line["reached"].get<bool>()) covered.push_back(line);
+        return covered;
+    }
+
     test::TempFolder folder;
 };
 
@@ -201,6 +223,81 @@ wait 4
     // The archer ice units of this battle read their skill bonus from here.
     EXPECT_GT(UIRuneManager::m_fRuneOptionValue[11], 0.0f);
     UIRuneManager::m_fRuneOptionValue[11] = 0.0f;
+}
+
+TEST_F(DriveScriptTest, BackTwiceInABattleShowsOneQuitPopupThenHidesIt) {
+    struct Case {
+        const char* scene;
+        const char* enter;
+    };
+    for (Case c :
+         {Case{"Game_Team", "Button_TeamPlay"}, Case{"Game_Pvp", "GotoGameMode_PVP\npress Button_PvpPlay"}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string mode = c.enter;
+        Give({{"GAMEKEY_PVP", 1}});
+        Outcome shown = Drive(std::string(kToLobby) + "press " + mode + "\nwait 6\nback\ndump\n");
+        ASSERT_EQ(shown.exit, DriveSession::kOk) << shown.last();
+        ASSERT_EQ(shown.last()["scene"], c.scene);
+        EXPECT_EQ(ShownAtLastDump(shown, "g_GameExitPopup"), 1);
+        EXPECT_EQ(ShownAtLastDump(shown, "Popup_Quit"), 0) << "the lobby's popup stayed in the lobby";
+
+        Give({{"GAMEKEY_PVP", 1}});
+        Outcome hidden = Drive(std::string(kToLobby) + "press " + mode + "\nwait 6\nback\nback\ndump\n");
+        ASSERT_EQ(hidden.exit, DriveSession::kOk) << hidden.last();
+        EXPECT_EQ(ShownAtLastDump(hidden, "g_GameExitPopup"), 0);
+        EXPECT_EQ(ShownAtLastDump(hidden, "Popup_Quit"), 0);
+    }
+}
+
+TEST_F(DriveScriptTest, TheQuitPopupOfTheResultScreenIsAnsweredThereAndStaysThere) {
+    // Opened over the result, its cancel is what a finger reaches; opened and closed again, the
+    // next lobby starts without it.
+    Outcome answered = Drive(std::string(kToLobby) + R"(
+press Button_TeamPlay
+wait 600
+back
+press g_GameExitPopup/btn_Cancel
+dump
+)");
+    ASSERT_EQ(answered.exit, DriveSession::kOk) << answered.last();
+    EXPECT_TRUE(CoveredPresses(answered).empty()) << CoveredPresses(answered).front();
+    EXPECT_EQ(ShownAtLastDump(answered, "g_GameExitPopup"), 0);
+    EXPECT_EQ(ShownAtLastDump(answered, "UIGameResult"), 1) << "the result is still there to leave by";
+
+    Outcome next = Drive(std::string(kToLobby) + R"(
+press Button_TeamPlay
+wait 600
+back
+back
+press GotoLobby
+wait 4
+dump
+)");
+    ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+    EXPECT_TRUE(CoveredPresses(next).empty()) << CoveredPresses(next).front();
+    EXPECT_EQ(next.last()["scene"], "Lobby");
+    EXPECT_EQ(ShownAtLastDump(next, "Popup_Quit"), 0);
+    EXPECT_EQ(ShownAtLastDump(next, "g_GameExitPopup"), 0);
+}
+
+TEST_F(DriveScriptTest, TheLobbysQuitPopupOpensOverEveryWindow) {
+    struct Case {
+        const char* window;
+        const char* opens;
+    };
+    for (Case c : {Case{"Window_LevelReward", "press Button_LevelReward"},
+                   Case{"Window_NickName", "press g_NickInputButton"},
+                   Case{"RuneUpgradePopup", "press TabButton_04\npress Rune_11"},
+                   Case{"Popup_Reward", "press TabButton_01\npress SHOP_BUY_PVPKEY"}}) {
+        SCOPED_TRACE(c.window);
+        Give({{"MY_JEWEL", 100}});
+        Outcome run =
+            Drive(std::string(kToLobby) + c.opens + "\nback\npress Popup_Quit/Button_Cancel\ndump\n");
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_TRUE(CoveredPresses(run).empty()) << CoveredPresses(run).front();
+        EXPECT_EQ(ShownAtLastDump(run, "Popup_Quit"), 0) << "cancel closed the quit popup";
+        EXPECT_EQ(ShownAtLastDump(run, c.window), 1) << "and only that";
+    }
 }
 
 }  // namespace

@@ -128,5 +128,25 @@ TEST_F(BulletChainTest, ARunOnAReusedChainObjectKeepsItsOwnEnemiesAndUnit) {
     EXPECT_EQ(LinkHits(firstA) + LinkHits(firstB), 0);
 }
 
+// Left shown after its last link, a chain would hang where that link's enemy stood.
+TEST_F(BulletChainTest, ItHidesOnceTheLastRunFlyingItHasHitItsLastLink) {
+    EnemyAI* nearA = Enemy({0.0f, 0.0f, 0.0f});
+    Enemy({1.0f, 0.0f, 0.0f});
+    EnemyAI* farB = Enemy({8.0f, 0.0f, 0.0f});
+    for (float x : {10.0f, 11.0f, 12.0f}) Enemy({x, 0.0f, 0.0f});
+    MyDeckAI* unit = Bystander(41);
+
+    BulletChain* chain = StartChain(nearA, unit);
+    chains->iObjectCount = 0;
+    ASSERT_EQ(StartChain(farB, unit), chain);  // a longer flight on the same object
+    int shownFrames = 0;
+    while (chain->gameObject->activeSelf() && shownFrames < 45 * 5) {
+        Engine::Step();
+        ++shownFrames;
+    }
+    EXPECT_FALSE(chain->gameObject->activeSelf());
+    EXPECT_EQ(log.hits.size(), 4u) << "hidden only after both runs' links: one for A, three for B";
+}
+
 }  // namespace
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AppearAnimation.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -106,6 +107,24 @@ TEST_F(TweenTest, AFinishedTweenStaysPutWhenItsObjectIsShownAgain) {
     EXPECT_FALSE(tween->enabled());
     EXPECT_EQ(Position(), kB);
     EXPECT_EQ(finished, 1);
+}
+
+// With an appear animation the same hide-and-show plays the tween again, whether it had finished
+// or was midway.
+TEST_F(TweenTest, AnAppearAnimationStartsItsTweensOverOnEachShowing) {
+    object->AddComponent<AppearAnimation>()->tweens.push_back(tween);
+    for (int shownFor : {45, 10}) {
+        SCOPED_TRACE(shownFor);
+        Engine::Steps(shownFor);
+        finished = 0;
+        object->ShowAgain();
+        EXPECT_EQ(Position(), kA);
+        Engine::Steps(22);
+        EXPECT_NEAR(Position().y, At(22.0f / 45.0f).y, 1e-5f) << "in game time from the showing";
+        Engine::Steps(23);
+        EXPECT_EQ(Position(), kB);
+        EXPECT_EQ(finished, 1);
+    }
 }
 
 // A floating text: it hides itself at the end of its tween, and the pool hands it out again with

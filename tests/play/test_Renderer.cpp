@@ -5,17 +5,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
+#include "battle/UIDeckInfo.h"
+#include "battle/UIDeckManager.h"
+#include "effects/Arrow_Auto.h"
+#include "effects/BulletChain.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
+#include "progression/CommonInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWideObjects.h"
 #include "sim/Policy.h"
@@ -53,6 +63,14 @@ SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
             static_cast<int>((screen->y - origin.y) / (corner.y - origin.y))};
 }
 
+// The pixel where a point of the virtual screen is drawn.
+SDL_Point PixelOf(const Renderer& renderer, Vector3 screen) {
+    Vector2 origin = renderer.PixelToScreen(0.0f, 0.0f);
+    Vector2 corner = renderer.PixelToScreen(1.0f, 1.0f);
+    return {static_cast<int>((screen.x - origin.x) / (corner.x - origin.x)),
+            static_cast<int>((screen.y - origin.y) / (corner.y - origin.y))};
+}
+
 class LobbyRenderTest : public test::LobbyFixture {};
 
 TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
@@ -80,6 +98,46 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
     EXPECT_GT(picture.Light(), 200);
 }
 
+// The back key's question is drawn over whatever window is open: its panel looks the same over the
+// lobby's tabs as over any of the lobby's windows.
+TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
+    UseOffscreenVideo();
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    auto quitPicture = [&renderer](const std::string& name) {
+        Input::BackKey();
+        Engine::Step();
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    std::unique_ptr<Picture> alone = quitPicture("quit_alone");
+    GameObject* popup = Named("Popup_Quit");
+    ASSERT_TRUE(popup->activeSelf());
+    const SDL_Point centre = PixelOf(renderer, popup->FindChild("BG"));
+    const SDL_Rect panel{centre.x - 150, centre.y - 90, 300, 180};  // inside its 600 x 380 units
+    Tap(popup->FindChild("Button_Cancel"));
+
+    struct Case {
+        const char* opens;
+        const char* window;
+    };
+    for (Case c :
+         {Case{"Button_LevelReward", "Window_LevelReward"}, Case{"g_NickInputButton", "Window_NickName"}}) {
+        SCOPED_TRACE(c.window);
+        Tap(c.opens);
+        GameObject* window = Named(c.window);
+        ASSERT_TRUE(window->activeSelf());
+        std::unique_ptr<Picture> over = quitPicture(std::string("quit_over_") + c.window);
+        EXPECT_EQ(over->Differences(*alone, panel), 0);
+        Tap(popup->FindChild("Button_Cancel"));
+        EXPECT_FALSE(popup->activeSelf());
+        window->SetActive(false);
+    }
+}
+
 class BattleRenderTest : public test::BattleSceneFixture {};
 
 TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
@@ -104,6 +162,112 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     for (int element = 0; element < 4; ++element)
         unitPixels += picture.Count(Renderer::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
+}
+
+// A price the player cannot pay shows the gold label again without changing it: its appear
+// animation must be what the player sees, for a few frames and then no more.
+TEST_F(BattleRenderTest, APriceThatCannotBePaidMakesTheGoldLabelPop) {
+    UseOffscreenVideo();
+    struct Case {
+        const char* press;
+        GameObject* (*button)();
+    };
+    const Case cases[] = {
+        {"summon", [] { return UIDeckManager::_incetance->_uiDeckInfo[0]->gameObject; }},
+        {"gold upgrade", [] { return GameObject::Find("GOLD_UPGRADE"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Engine::Reset();
+        ClearBattleState();
+        RegisterGameScenes();
+        LoadBattle("Game_Team");
+        Engine::RunSeconds(3.0f);  // the opening lets go of the board
+        CommonInfo::_incetance->SetGold(-GameManager::GameGold);
+        Engine::RunSeconds(1.0f);  // the spending's own pop is over; nothing is on the board to earn more
+
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        auto draw = [&renderer](const std::string& name) {
+            renderer.Draw();
+            const std::string path = RenderPath(name);
+            EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+            return std::make_unique<Picture>(path);
+        };
+        std::unique_ptr<Picture> before = draw("gold_before");
+        GameObject* gold = GameObject::Find("lbl_myGold");
+        ASSERT_NE(gold, nullptr);
+        const SDL_Point centre = PixelOf(renderer, gold);
+        const SDL_Rect around{centre.x - 50, centre.y - 22, 100, 44};
+
+        GameObject* button = c.button();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Input::ClickObject(button));
+        std::vector<std::unique_ptr<Picture>> after;
+        for (int frame = 0; frame < 6; ++frame) {
+            Engine::Step();
+            after.push_back(draw("gold_flash_" + std::to_string(frame)));
+        }
+        EXPECT_EQ(GameManager::GameGold, 0) << "nothing was bought";
+        for (size_t frame = 0; frame < after.size(); frame += 2)
+            EXPECT_GT(after[frame]->Differences(*before, around), 20) << "frame " << frame;
+        EXPECT_GT(after.front()->Differences(*after.back(), around), 20) << "it moves, not only changes once";
+        Engine::RunSeconds(1.0f);
+        EXPECT_EQ(draw("gold_settled")->Differences(*before, around), 0) << "and then it is as before";
+    }
+}
+
+// A shot or chain is drawn only while it flies: one standing still on the screen for more than a
+// second is one the player sees hang in mid-air.
+TEST_F(BattleRenderTest, NoShotPictureStaysStillForMoreThanASecond) {
+    UseOffscreenVideo();
+    for (const char* scene : {"Game_Team", "Game_Pvp"}) {
+        SCOPED_TRACE(scene);
+        Engine::Reset();
+        ClearBattleState();
+        RegisterGameScenes();
+        LoadBattle(scene);
+        Renderer renderer(kWidth, kHeight);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        auto player = sim::Policy::Make("greedy");
+        struct Seen {
+            SDL_Point pixel;
+            int since;  ///< the frame it was first drawn at this pixel
+        };
+        std::map<const GameObject*, Seen> shots;
+        constexpr int kSample = 9;  // five pictures a second
+        int longest = 0;
+        std::string stuck;
+        for (int frame = 0; frame < 45 * 60 && (GameManager::m_bGamePlay || frame < 45 * 3); ++frame) {
+            player->Act();
+            Engine::Step();
+            if (frame % kSample != 0) continue;
+            renderer.Draw();
+            std::map<const GameObject*, Seen> now;
+            for (GameObject* object : Engine::Objects()) {
+                if (!object->activeInHierarchy() || object->GetComponent<MeshRenderer>() == nullptr) continue;
+                if (object->GetComponent<Arrow_Auto>() == nullptr &&
+                    object->GetComponent<BulletChain>() == nullptr)
+                    continue;
+                Vector3 at = Camera::main->WorldToScreenPoint(object->transform.position());
+                SDL_Point pixel = PixelOf(renderer, at);
+                auto before = shots.find(object);
+                Seen seen{pixel, frame};
+                if (before != shots.end() && before->second.pixel.x == pixel.x &&
+                    before->second.pixel.y == pixel.y)
+                    seen.since = before->second.since;
+                now[object] = seen;
+                if (frame - seen.since > longest) {
+                    longest = frame - seen.since;
+                    stuck = object->name;
+                    // The picture a person can look at when this fails.
+                    if (longest > 45) renderer.SavePng(RenderPath("shot_standing_still"));
+                }
+            }
+            shots = std::move(now);
+        }
+        EXPECT_LE(longest, 45) << stuck << " stood still for " << longest << " frames";
+    }
 }
 
 // Drawing follows the touch order, so whatever takes a touch is also what the player sees there.

@@ -453,7 +453,8 @@ TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
 
 // Drawing follows touch order, so the result must take the touches over the quit question and the
 // board for the player to see it on top of them.
-TEST_P(GameSceneTest, TheResultIsOverTheQuitQuestionAndTheBoard) {
+// The back key may open the quit question over the result screen too: it must be the one answered.
+TEST_P(GameSceneTest, TheQuitQuestionIsOverTheResultAndTheResultOverTheBoard) {
     StepTo(4.0f);
     GameObject* popup = game->_uiManager->g_GameExitPopup;
     UIGameResult* result = game->_uiManager->_uiGameResult;
@@ -462,9 +463,9 @@ TEST_P(GameSceneTest, TheResultIsOverTheQuitQuestionAndTheBoard) {
     for (const char* name : {"btn_GameExit", "btn_Cancel"}) {
         Collider* reached = Input::HitTest(*Input::ScreenPointOf(popup->FindChild(name)));
         ASSERT_NE(reached, nullptr);
-        EXPECT_TRUE(IsUnder(reached->gameObject, result->gameObject))
-            << name << " reached " << reached->gameObject->name;
+        EXPECT_EQ(reached->gameObject->name, name);
     }
+    popup->SetActive(false);
     Collider* reached =
         Input::HitTest(*Input::ScreenPointOf(UIDeckManager::_incetance->_uiDeckInfo[0]->gameObject));
     ASSERT_NE(reached, nullptr);

@@ -147,16 +147,20 @@ TEST_F(LobbySceneTest, NicknameIsChosenInItsWindow) {
     EXPECT_FALSE(Named("g_NickInputButton")->activeSelf());
 }
 
-TEST_F(LobbySceneTest, ManagersSurviveAReturnToTheLobby) {
+TEST_F(LobbySceneTest, ManagersSurviveAReturnToTheLobbyButTheQuitPopupIsTheScenes) {
     GlobalToast* toast = GlobalToast::Instance();
     EventNotice* notice = EventNotice::Instance();
-    PopupManager* popups = PopupManager::Instance();
+    Input::BackKey();
+    Engine::Step();
+    ASSERT_TRUE(Named("Popup_Quit")->activeSelf());
     SceneManager::LoadScene("Lobby");
     Engine::Step();
     Engine::Step();
     EXPECT_EQ(GlobalToast::Instance(), toast);
     EXPECT_EQ(EventNotice::Instance(), notice);
-    EXPECT_EQ(PopupManager::Instance(), popups);
+    EXPECT_EQ(Engine::FindObjectsOfType<PopupManager>(true).size(), 1u);
+    ASSERT_NE(PopupManager::_instance, nullptr);
+    EXPECT_FALSE(PopupManager::_instance->g_UiPopup->activeSelf()) << "the new lobby's popup starts hidden";
     EXPECT_EQ(Engine::FindObjectsOfType<GlobalToast>(true).size(), 1u);
     EXPECT_EQ(Engine::FindObjectsOfType<CommonInfo>(true).size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,15 @@ public:
         int n = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < width(); ++x) n += At(x, y) == other.At(x, y) ? 0 : 1;
+        return n;
+    }
+
+    // Pixels of the area (clipped to the picture) that differ from the other picture's.
+    int Differences(const Picture& other, SDL_Rect area) const {
+        int n = 0;
+        for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, height()); ++y)
+            for (int x = std::max(area.x, 0); x < std::min(area.x + area.w, width()); ++x)
+                n += At(x, y) == other.At(x, y) ? 0 : 1;
         return n;
     }
 
