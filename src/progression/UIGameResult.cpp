@@ -1,5 +1,6 @@
 #include "progression/UIGameResult.h"
 
+#include "platform/PlayerPrefs.h"
 #include "shell/FadeManager.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ int UIGameResult::GetTeamExp(int _stage) {
 }
 
 void UIGameResult::ShowGameResult(int _gameType) {
+    // The experience, its level-ups, the rank points and the co-op count: one payout.
+    PlayerPrefs::Transaction payout;
     bEnterFlag = false;
     GameManager::m_bGamePlay = false;
     GameManager* game = _gameManager != nullptr ? _gameManager : GameManager::_incetance;
