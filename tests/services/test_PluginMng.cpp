@@ -185,6 +185,30 @@ TEST_F(PluginMngTest, AnUnknownPurchaseCreditsNothingButIsCompleted) {
     EXPECT_EQ(store->completedPurchases, (std::vector<std::string>{"com.tamaro.quellmarkvip.jewel05", ""}));
 }
 
+// A restored purchase or a retried callback brings an order the player was credited for already.
+TEST_F(PluginMngTest, AnOrderDeliveredTwiceIsCreditedOnce) {
+    PluginMng* mng = Initialised();
+    mng->BuyProductID(PluginMng::S_Product_Name[1]);
+    Engine::Step();
+    ASSERT_TRUE(store->ReportLastPurchaseAgain());
+    Engine::Step();
+    EXPECT_EQ(Global::MY_JEWEL(), 1320);
+    EXPECT_EQ(store->completedPurchases.size(), 2u) << "the repeat is still consumed";
+
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.7");
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.7");
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.77");
+    Engine::Step();
+    EXPECT_EQ(Global::MY_JEWEL(), 1320 + 2 * 330) << "GPA.77 is another order, not a repeat of GPA.7";
+
+    // Orders of a store that names none cannot be told apart: each is credited.
+    IPurchaseClient::Product unnamed;
+    unnamed.definition.id = PluginMng::S_Product_Name[0];
+    mng->ProcessPurchase(unnamed);
+    mng->ProcessPurchase(unnamed);
+    EXPECT_EQ(Global::MY_JEWEL(), 1320 + 4 * 330);
+}
+
 TEST_F(PluginMngTest, ASecondManagerDestroysItself) {
     PluginMng* first = Initialised();
     LogCapture log;
