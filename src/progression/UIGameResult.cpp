@@ -1,6 +1,5 @@
 #include "progression/UIGameResult.h"
 
-#include "platform/PlayerPrefs.h"
 #include "shell/FadeManager.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "battle/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"

@@ -9,6 +9,7 @@
 #include "platform/PurchaseClient.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordKeys.h"
 
 namespace qm {
 
@@ -82,7 +83,11 @@ void PluginMng::SetInappSuccess(const std::string& _productID, const std::string
                 Debug::Log("Purchase " + _transactionID + " was credited already");
                 return;
             }
-            CREDITED_ORDER_IDS(credited + _transactionID + "\n");
+            // Only a recent order can come back: the oldest make room.
+            std::string kept = credited + _transactionID + "\n";
+            while (kept.size() > RecordKeys::kLongestOrderIds && kept.find('\n') != std::string::npos)
+                kept.erase(0, kept.find('\n') + 1);
+            CREDITED_ORDER_IDS(kept);
         }
         const int gems = kProductJewels[i];
         if (CommonInfo::_incetance != nullptr) {

@@ -11,6 +11,7 @@
 #include "platform/ScriptedPurchaseClient.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordKeys.h"
 #include "services/PluginMng.h"
 #include "support/RecordFixture.h"
 
@@ -207,6 +208,25 @@ TEST_F(PluginMngTest, AnOrderDeliveredTwiceIsCreditedOnce) {
     mng->ProcessPurchase(unnamed);
     mng->ProcessPurchase(unnamed);
     EXPECT_EQ(Global::MY_JEWEL(), 1320 + 4 * 330);
+}
+
+// The credited orders stay within what a backup may carry: the oldest give way, never the newest.
+TEST_F(PluginMngTest, TheCreditedOrdersKeepTheRecentOnes) {
+    PluginMng* mng = Initialised();
+    IPurchaseClient::Product pack;
+    pack.definition.id = PluginMng::S_Product_Name[0];
+    const std::string padding(70, 'x');
+    for (int order = 0; order < 400; ++order) {
+        pack.transactionID = "GPA." + std::to_string(order) + padding;
+        mng->ProcessPurchase(pack);
+    }
+    const std::string credited = PluginMng::CREDITED_ORDER_IDS();
+    EXPECT_LE(credited.size(), RecordKeys::kLongestOrderIds);
+    EXPECT_TRUE(RecordKeys::IsValidText("CREDITED_ORDER_IDS", credited));
+    EXPECT_EQ(credited.find("GPA.0" + padding), std::string::npos);
+    EXPECT_EQ(Global::MY_JEWEL(), 400 * 330);
+    mng->ProcessPurchase(pack);
+    EXPECT_EQ(Global::MY_JEWEL(), 400 * 330) << "the newest order is still known";
 }
 
 TEST_F(PluginMngTest, ASecondManagerDestroysItself) {
