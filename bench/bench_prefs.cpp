@@ -40,5 +40,35 @@ void BM_SqliteGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteGetInt);
 
+// The 17 s save of the two free-offer timers, as it was: each write its own transaction and sync.
+void BM_TimerSaveKeyByKey(benchmark::State& state) {
+    BenchRecord record;
+    SqlitePrefs prefs(SqlitePrefs::Options{.dataDir = record.dir});
+    float left = 600.0f;
+    for (auto _ : state) {
+        left -= 17.0f;
+        prefs.Set("FREE_PENTA_TIME", left);
+        prefs.Set("FREE_KEY_TIME", left);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimerSaveKeyByKey);
+
+// The same save as one transaction: one sync for both timers.
+void BM_TimerSaveOneTransaction(benchmark::State& state) {
+    BenchRecord record;
+    SqlitePrefs prefs(SqlitePrefs::Options{.dataDir = record.dir});
+    float left = 600.0f;
+    for (auto _ : state) {
+        left -= 17.0f;
+        prefs.Begin();
+        prefs.Set("FREE_PENTA_TIME", left);
+        prefs.Set("FREE_KEY_TIME", left);
+        prefs.Commit();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimerSaveOneTransaction);
+
 }  // namespace
 }  // namespace qm

@@ -222,11 +222,18 @@ bool DriveSession::Execute(const std::vector<std::string>& words, const std::str
         }
         return true;
     }
+    // "purchase ok ORDER" makes the store name every purchase ORDER, as a store that delivers
+    // one purchase twice does; "purchase again" has it report its last purchase once more.
     if (command == "purchase") {
-        if (!arguments(1)) return false;
-        if (words[1] != "ok" && words[1] != "fail")
-            return Fail("purchase takes ok or fail, not '" + words[1] + "'");
-        purchases_->purchaseSucceeds = words[1] == "ok";
+        const std::string what = words.size() > 1 ? words[1] : "";
+        if (what == "again" && words.size() == 2) {
+            return purchases_->ReportLastPurchaseAgain() || Fail("purchase again: nothing was bought yet");
+        }
+        const bool ok = what == "ok" && words.size() <= 3;
+        if (!ok && !(what == "fail" && words.size() == 2))
+            return Fail("purchase takes ok [ORDER_ID], fail or again");
+        purchases_->purchaseSucceeds = ok;
+        purchases_->orderId = words.size() == 3 ? words[2] : "";
         return true;
     }
 

@@ -33,6 +33,9 @@ public:
     struct Product {
         ProductDefinition definition;
         bool availableToPurchase = true;
+        // The store's order id of the purchase being reported: the same purchase delivered again
+        // (restored, or a retried callback) carries the same id. Empty outside a purchase.
+        std::string transactionID;
     };
 
     // The store's controller, handed over once the client is initialised.

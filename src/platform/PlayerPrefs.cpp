@@ -18,8 +18,14 @@ int& PlayerPrefs::OpenTransactions() {
     return open;
 }
 
+int& PlayerPrefs::BackendCount() {
+    static int count = 0;
+    return count;
+}
+
 void PlayerPrefs::SetBackend(std::unique_ptr<PrefsStore> backend) {
     OpenTransactions() = 0;
+    ++BackendCount();
     Slot() = backend != nullptr ? std::move(backend) : std::make_unique<MemoryPrefs>();
 }
 
@@ -56,7 +62,7 @@ std::string PlayerPrefs::GetString(std::string_view key, const std::string& defa
     return Read(key, defaultValue);
 }
 
-PlayerPrefs::Transaction::Transaction() {
+PlayerPrefs::Transaction::Transaction() : backend_(BackendCount()) {
     outermost_ = OpenTransactions() == 0;
     ++OpenTransactions();
     // A store that cannot begin one keeps writing key by key: the action still happens.
@@ -70,6 +76,8 @@ PlayerPrefs::Transaction::~Transaction() {
 bool PlayerPrefs::Transaction::Commit() {
     if (done_) return true;
     done_ = true;
+    // The record it was writing to is gone; ending it would end another one's.
+    if (backend_ != BackendCount()) return false;
     --OpenTransactions();
     if (!outermost_) return true;
     return began_ && Backend().Commit();
@@ -78,6 +86,7 @@ bool PlayerPrefs::Transaction::Commit() {
 void PlayerPrefs::Transaction::Rollback() {
     if (done_) return;
     done_ = true;
+    if (backend_ != BackendCount()) return;
     --OpenTransactions();
     Backend().Rollback();
 }

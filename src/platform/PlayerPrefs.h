@@ -42,6 +42,7 @@ public:
         bool outermost_ = false;
         bool began_ = false;
         bool done_ = false;
+        int backend_ = 0;  ///< the backend it began on; one set since then is not its to end
     };
 
     // Null puts back a fresh in-memory record.
@@ -56,6 +57,7 @@ private:
 
     static std::unique_ptr<PrefsStore>& Slot();
     static int& OpenTransactions();
+    static int& BackendCount();
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     bool purchaseSucceeds = true;
     PurchaseFailureReason purchaseFailureReason = PurchaseFailureReason::UserCancelled;
     std::string purchaseError;  ///< when set, InitiatePurchase throws with this text
+    std::string orderId;        ///< when set, every purchase is reported under this order id
 
     // Record. products is the registered catalogue; a test may mark one unavailable.
     int initializeCalls = 0;
@@ -33,11 +35,18 @@ public:
     void Initialize(Listener* listener, const std::vector<ProductDefinition>& catalogue) override;
     const Product* WithID(const std::string& id) const override;
     void InitiatePurchase(const Product& product) override;
-    // The store reports a purchase of productId, as after a purchase made elsewhere.
-    void ReportPurchase(const std::string& productId);
+    // The store reports a purchase of productId, as after a purchase made elsewhere; without an
+    // order id it gets a new one.
+    void ReportPurchase(const std::string& productId, const std::string& transactionId = "");
+    // The store reports its last successful purchase once more, as a restore or a retried callback
+    // does; false when it has reported none.
+    bool ReportLastPurchaseAgain();
 
 private:
     void Deliver(Product product, bool success);
+    std::string NextOrderId() const;
+
+    std::optional<Product> lastPurchase_;
 
     Listener* listener_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< queued answers outlive no client

@@ -18,6 +18,7 @@ void Global::Awake() {
 }
 
 void Global::WriteFirstRunValues() {
+    PlayerPrefs::Transaction firstRun;
     NEW_PLAYER_01(1);
     const int first = Random::Range(1, 9);
     const int rest = Random::Range(100000, 999999);
@@ -66,6 +67,8 @@ Routine Global::_CoroutineUpdate() {
     currentTime += Time::deltaTime;
     if (currentTime >= kSaveInterval) {
         currentTime = 0.0f;
+        // Both timers in one transaction: one sync instead of two in this frame.
+        PlayerPrefs::Transaction save;
         FREE_PENTA_TIME(m_fFreePentaBoxReaminTime);
         FREE_KEY_TIME(m_fFreeKeyReaminTime);
     }

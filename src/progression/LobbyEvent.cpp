@@ -56,6 +56,7 @@ void LobbyEvent::InitGamePlayReward_TEAM() {
 }
 
 void LobbyEvent::GetReward_TEAM() {
+    PlayerPrefs::Transaction action;
     if (m_fGaugeFill_TEAM < 1.0f) return;
     // Battles beyond the third are not carried over.
     GAMERESULT_TEAM(0);
@@ -100,6 +101,7 @@ void LobbyEvent::InitGamePlayReward_PVP() {
 }
 
 void LobbyEvent::GetReward_PVP() {
+    PlayerPrefs::Transaction action;
     if (!m_bRewardReady_PVP) return;
     const int claimed = std::max(PVP_REWARD(), 0);
     // Without the gem keeper the claim would be counted unpaid.

@@ -25,7 +25,8 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"MY_RUNESTONE", K::Int},      {"FREE_PENTA_TIME", K::Float},
         {"FREE_KEY_TIME", K::Float},   {"BGM_CHK", K::Int},
         {"SFX_CHK", K::Int},           {"VIBRATION_CHK", K::Int},
-        {"LOGIN_INDEX", K::Int},
+        {"LOGIN_INDEX", K::Int},       {"PENTA_BOX_OWED_01", K::Int},
+        {"PENTA_BOX_OWED_11", K::Int}, {"CREDITED_ORDER_IDS", K::String},
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});
@@ -55,7 +56,7 @@ std::optional<RecordKeys::Kind> RecordKeys::KindOf(std::string_view key) {
 
 bool RecordKeys::IsValidText(std::string_view key, const std::string& value) {
     constexpr size_t kLongestText = 256;  ///< far above any nickname or item text
-    if (value.size() > kLongestText) return false;
+    if (value.size() > (key == "CREDITED_ORDER_IDS" ? kLongestOrderIds : kLongestText)) return false;
     if (value.empty()) return true;  // an empty slot
     if (key.rfind("PENTAGON_SLOT_", 0) == 0) return PentagonData::GetInvenPentaIndex(value) != 0;
     if (key.rfind("PENTAGON_EQUIP_", 0) == 0) {

@@ -11,6 +11,8 @@ namespace qm {
 class RecordKeys {
 public:
     enum class Kind { Int, Float, String };
+    // The store orders already credited, one a line, are kept up to this length, newest last.
+    static constexpr size_t kLongestOrderIds = 16384;
     struct Entry {
         std::string key;
         Kind kind;

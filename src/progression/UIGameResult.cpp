@@ -12,6 +12,7 @@
 #include "battle/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
@@ -32,6 +33,8 @@ int UIGameResult::GetTeamExp(int _stage) {
 }
 
 void UIGameResult::ShowGameResult(int _gameType) {
+    // The experience, its level-ups, the rank points and the co-op count: one payout.
+    PlayerPrefs::Transaction payout;
     bEnterFlag = false;
     GameManager::m_bGamePlay = false;
     GameManager* game = _gameManager != nullptr ? _gameManager : GameManager::_incetance;

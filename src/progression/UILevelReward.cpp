@@ -98,6 +98,7 @@ void UILevelReward::InitUI() {
 }
 
 void UILevelReward::GetReward(int _index) {
+    PlayerPrefs::Transaction action;
     const bool special = _index > STEP_COUNT;
     const int step = special ? _index - SPECIAL_INDEX : _index;
     if (step < 1 || step > STEP_COUNT) return;
@@ -105,8 +106,7 @@ void UILevelReward::GetReward(int _index) {
     if (UIPlayerInfo::PLAYER_LEVEL() < LEVEL_TABLE[step - 1]) return;
     if ((special ? GetReward_SPECIAL(step) : GetReward_BASIC(step)) > 0) return;
 
-    // The flag is stored before the stones are added: an interruption may lose a reward but never
-    // grants it twice.
+    // The flag and the stones are stored together: a claim is paid once and never lost.
     if (special) {
         SetReward_SPECIAL(step, 1);
     } else {

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "progression/PentagonData.h"
 #include "progression/UIPentagonInfo.h"
 #include "progression/UIPentagonManager.h"
@@ -71,6 +72,7 @@ void UIPentagonInfoPopup::SetClear() {
 }
 
 void UIPentagonInfoPopup::SetRemove() {
+    PlayerPrefs::Transaction action;
     if (_uiPentagonManager == nullptr) return;
     int position = _uiPentagonManager->iCurrentPentaInvenPosition;
     int slot = PentagonData::GetPentagonSlotNumber(_uiPentagonManager->iCurrentPentaIndex);

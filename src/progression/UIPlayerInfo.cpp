@@ -65,6 +65,7 @@ void UIPlayerInfo::ShowRankIcon(GameObject*& slot, int rank, int depth) {
 }
 
 void UIPlayerInfo::SetExp(int _getExp) {
+    PlayerPrefs::Transaction action;
     if (PLAYER_LEVEL() >= PlayerTable::kMaxLevel) {
         // Nothing more to earn, but the panel still shows the top level.
         Draw();

@@ -6,6 +6,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
 #include "progression/FloatText.h"
@@ -228,6 +229,7 @@ void UIRuneManager::InitRune() {
 }
 
 void UIRuneManager::SetUpgrade() {
+    PlayerPrefs::Transaction action;
     int index = m_iCurrentSelectRune;
     // The popup covers the button of a locked rune; a press that reaches here anyway (a script,
     // the keyboard) gets the same answer: nothing.
@@ -254,6 +256,7 @@ void UIRuneManager::SetUpgrade() {
 }
 
 void UIRuneManager::ResetRune() {
+    PlayerPrefs::Transaction action;
     if (Global::MY_JEWEL() < 50) {
         Toast(3);
         return;

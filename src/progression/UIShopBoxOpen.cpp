@@ -1,9 +1,12 @@
 #include "progression/UIShopBoxOpen.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "progression/PentagonData.h"
@@ -74,6 +77,7 @@ void UIShopBoxOpen::OnClick() {
 }
 
 void UIShopBoxOpen::SetClick() {
+    PlayerPrefs::Transaction action;
     // The free position was there when the box was offered, but the inventory may have filled up
     // since; opening now would drop the item, so the box waits closed for a free position.
     if (UIPentagonManager::GetEmptyPentaInventory() <= 0) {
@@ -95,7 +99,9 @@ void UIShopBoxOpen::SetClick() {
     if (sprite_Tier != nullptr) PentagonData::SetPentaTierImage(sprite_Tier, item);
     if (sprite_ItemBG != nullptr) SetPentaBGImage(sprite_ItemBG, item);
 
-    if (item > 0) PentagonData::AddPentagonItem(item);
+    // The item and the box it came from are stored together: one item per box paid for.
+    if (item > 0 && PentagonData::AddPentagonItem(item) > 0 && Owed(BoxIndex) > 0)
+        SetOwed(BoxIndex, Owed(BoxIndex) - 1);
 
     Sound_EffectManager::Play(&Sound_EffectManager::_GetPenta);
     SetActive(g_HideButton, true);
@@ -171,6 +177,47 @@ void UIShopBoxOpen::HideResultBox() {
     }
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     SetActive(ParentOf(g_BoxReward01), false);
+    ShowOwedBox();
+}
+
+int UIShopBoxOpen::PENTA_BOX_OWED_01() {
+    return PlayerPrefs::GetInt("PENTA_BOX_OWED_01");
+}
+void UIShopBoxOpen::PENTA_BOX_OWED_01(int value) {
+    PlayerPrefs::SetInt("PENTA_BOX_OWED_01", value);
+}
+int UIShopBoxOpen::PENTA_BOX_OWED_11() {
+    return PlayerPrefs::GetInt("PENTA_BOX_OWED_11");
+}
+void UIShopBoxOpen::PENTA_BOX_OWED_11(int value) {
+    PlayerPrefs::SetInt("PENTA_BOX_OWED_11", value);
+}
+
+int UIShopBoxOpen::Owed(int _boxIndex) {
+    // A damaged count below 0 owes nothing.
+    const int owed = _boxIndex == BOUGHT_BOX ? PENTA_BOX_OWED_11()
+                     : _boxIndex == FREE_BOX ? PENTA_BOX_OWED_01()
+                                             : 0;
+    return std::max(owed, 0);
+}
+
+void UIShopBoxOpen::SetOwed(int _boxIndex, int _count) {
+    if (_boxIndex == BOUGHT_BOX) PENTA_BOX_OWED_11(_count);
+    if (_boxIndex == FREE_BOX) PENTA_BOX_OWED_01(_count);
+}
+
+void UIShopBoxOpen::OweBox(int _boxIndex) {
+    const int owed = Owed(_boxIndex);
+    if (owed < std::numeric_limits<int>::max()) SetOwed(_boxIndex, owed + 1);
+}
+
+void UIShopBoxOpen::ShowOwedBox() {
+    for (int kind : {BOUGHT_BOX, FREE_BOX}) {
+        UIShopBoxOpen* box = Slot(kind);
+        if (box == nullptr || Owed(kind) <= 0) continue;
+        box->ShowBox(kind);
+        return;
+    }
 }
 
 }  // namespace qm

@@ -54,10 +54,24 @@ public:
     static int GetBoxItemIndex(int _boxIndex, int _draw);
     // The card background of the item's tier; a tier 4 result also raises the best-result effect.
     void SetPentaBGImage(Sprite* sprite_Image, int _index);
-    // Closes the result and makes both box slots ready for the next box.
+    // Closes the result and makes both box slots ready for the next box; a box still owed is
+    // shown next.
     void HideResultBox();
 
+    // Boxes paid for (gems or a watched video) and not opened yet, by kind: a box is owed from the
+    // transaction that takes its price until the one that stores its item, across restarts.
+    static int PENTA_BOX_OWED_01();
+    static void PENTA_BOX_OWED_01(int value);
+    static int PENTA_BOX_OWED_11();
+    static void PENTA_BOX_OWED_11(int value);
+    // One more box of that kind owed: in the same transaction as its price.
+    static void OweBox(int _boxIndex);
+    // Shows the closed box of one owed box, if any; the lobby does so when it starts.
+    static void ShowOwedBox();
+
 private:
+    static int Owed(int _boxIndex);
+    static void SetOwed(int _boxIndex, int _count);
     static void SetActive(GameObject* object, bool active);
     static GameObject* ParentOf(GameObject* object);
     static UIShopBoxOpen* Slot(int _slot);

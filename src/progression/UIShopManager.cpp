@@ -45,6 +45,7 @@ void UIShopManager::ShowFreePentaBox() {
 }
 
 void UIShopManager::BuyPentaBox() {
+    PlayerPrefs::Transaction action;
     if (!HasFreeInventory()) return;
     if (Global::MY_JEWEL() < PENTA_BOX_PRICE) {
         ShowToast(3);
@@ -55,6 +56,7 @@ void UIShopManager::BuyPentaBox() {
     // Gems are only taken where the box can be shown, so they never pay for nothing.
     if (box == nullptr || CommonInfo::_incetance == nullptr) return;
     CommonInfo::_incetance->SetJewel(-PENTA_BOX_PRICE);
+    UIShopBoxOpen::OweBox(UIShopBoxOpen::BOUGHT_BOX);
     box->ShowBox(UIShopBoxOpen::BOUGHT_BOX);
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
 }
@@ -66,6 +68,7 @@ void UIShopManager::ShowFreePvpKey() {
 }
 
 void UIShopManager::BuyPvpKey() {
+    PlayerPrefs::Transaction action;
     if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
         ShowToast(3);
         return;

@@ -4,6 +4,7 @@
 #include "platform/AdsClient.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/VideoNetwork.h"
 #include "progression/Global.h"
 #include "progression/UIRewardManager.h"
@@ -106,6 +107,7 @@ void AdManager::SetViewAds() {
 Routine AdManager::_setViewAds() {
     Debug::Log("Ads Complete");
     co_await WaitForSeconds{kGrantDelay};
+    PlayerPrefs::Transaction grant;
     UIManager* ui = UIManager::_incetance;
     UIShopManager* shop = ui != nullptr ? ui->_uiShopManager : nullptr;
     if (m_iVideoRewardIndex == UIShopManager::REWARD_PVP_KEY) {
@@ -117,6 +119,7 @@ Routine AdManager::_setViewAds() {
     }
     if (m_iVideoRewardIndex == UIShopManager::REWARD_PENTA_BOX) {
         Global::FREE_PENTA_TIME(kFreeOfferTime);
+        UIShopBoxOpen::OweBox(UIShopBoxOpen::FREE_BOX);
         Global::m_fFreePentaBoxReaminTime = kFreeOfferTime;
         UIShopBoxOpen* box = ui != nullptr ? ui->_uiShopBoxOpen[UIShopBoxOpen::FREE_BOX] : nullptr;
         if (box != nullptr) box->ShowBox(UIShopBoxOpen::FREE_BOX);

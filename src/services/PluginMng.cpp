@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/Debug.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/PurchaseClient.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordKeys.h"
 
 namespace qm {
 
@@ -62,10 +64,31 @@ void PluginMng::BuyProductID(const std::string& productId) {
     }
 }
 
-void PluginMng::SetInappSuccess(const std::string& _productID) {
+std::string PluginMng::CREDITED_ORDER_IDS() {
+    return PlayerPrefs::GetString("CREDITED_ORDER_IDS");
+}
+void PluginMng::CREDITED_ORDER_IDS(const std::string& value) {
+    PlayerPrefs::SetString("CREDITED_ORDER_IDS", value);
+}
+
+void PluginMng::SetInappSuccess(const std::string& _productID, const std::string& _transactionID) {
+    PlayerPrefs::Transaction action;
     if (_productID.empty()) return;
     for (size_t i = 0; i < S_Product_Name.size(); ++i) {
         if (_productID != S_Product_Name[i]) continue;
+        // A store that names no order cannot repeat one either.
+        if (!_transactionID.empty()) {
+            const std::string credited = CREDITED_ORDER_IDS();
+            if (("\n" + credited).find("\n" + _transactionID + "\n") != std::string::npos) {
+                Debug::Log("Purchase " + _transactionID + " was credited already");
+                return;
+            }
+            // Only a recent order can come back: the oldest make room.
+            std::string kept = credited + _transactionID + "\n";
+            while (kept.size() > RecordKeys::kLongestOrderIds && kept.find('\n') != std::string::npos)
+                kept.erase(0, kept.find('\n') + 1);
+            CREDITED_ORDER_IDS(kept);
+        }
         const int gems = kProductJewels[i];
         if (CommonInfo::_incetance != nullptr) {
             CommonInfo::_incetance->SetJewel(gems);
@@ -90,7 +113,7 @@ void PluginMng::OnInitializeFailed(IPurchaseClient::InitializationFailureReason 
 }
 
 IPurchaseClient::ProcessingResult PluginMng::ProcessPurchase(const IPurchaseClient::Product& product) {
-    SetInappSuccess(product.definition.id);
+    SetInappSuccess(product.definition.id, product.transactionID);
     // Always complete, so the pack is consumed and can be bought again.
     return IPurchaseClient::ProcessingResult::Complete;
 }

@@ -34,8 +34,13 @@ public:
     void InitializePurchasing();
     // Asks the client to buy one product; the store's own screens take it from there.
     void BuyProductID(const std::string& productId);
-    // Credits the gems of a completed purchase; an id outside the packs credits nothing.
-    void SetInappSuccess(const std::string& _productID);
+    // Credits the gems of a completed purchase; an id outside the packs credits nothing, and an
+    // order credited before (the store delivering the same purchase again) credits nothing more.
+    void SetInappSuccess(const std::string& _productID, const std::string& _transactionID = "");
+
+    // The order ids already credited, one a line: kept with the gems they paid for.
+    static std::string CREDITED_ORDER_IDS();
+    static void CREDITED_ORDER_IDS(const std::string& value);
 
     void OnInitialized(IPurchaseClient::Controller* sc, IPurchaseClient::Extensions* ep) override;
     void OnInitializeFailed(IPurchaseClient::InitializationFailureReason reason) override;

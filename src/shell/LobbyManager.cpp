@@ -10,6 +10,7 @@
 #include "progression/Global.h"
 #include "progression/UILevelReward.h"
 #include "progression/UIRuneManager.h"
+#include "progression/UIShopBoxOpen.h"
 #include "progression/UIShopManager.h"
 #include "shell/BGM_Sound.h"
 #include "shell/Cs_Localization_UITEXT.h"
@@ -65,6 +66,8 @@ void LobbyManager::Start() {
 
     if (text_mode01 != nullptr) text_mode01->SetText(Cs_Localization_UITEXT::GetGameText(67, "", "", ""));
     if (text_mode02 != nullptr) text_mode02->SetText(Cs_Localization_UITEXT::GetGameText(68, "", "", ""));
+    // A box paid for in an earlier run and never opened waits here.
+    UIShopBoxOpen::ShowOwedBox();
 }
 
 void LobbyManager::GotoGameMode_TEAM() {

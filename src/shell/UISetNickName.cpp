@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/TextInput.h"
 #include "progression/Global.h"
 #include "progression/UIPlayerInfo.h"
@@ -9,6 +10,7 @@
 namespace qm {
 
 void UISetNickName::OnClick() {
+    PlayerPrefs::Transaction action;
     if (_inputText == nullptr) return;
     const std::string name = _inputText->value();
     Global::PLAYER_NICKNAME(name);

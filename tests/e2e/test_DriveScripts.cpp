@@ -107,11 +107,13 @@ TEST_F(DriveScriptTest, ErrorsNameTheScriptLine) {
         int line;
         const char* says;
     };
-    for (Case c : {Case{"wait 1\nfly away\n", 2, "unknown command 'fly'"},
-                   Case{"# title\npress NoSuchButton\n", 2, "no active object 'NoSuchButton'"},
-                   Case{"wait soon\n", 1, "wait takes"},
-                   Case{"wait 1\nexpect lbl_LoadData Hello\n", 2, "no active object"},
-                   Case{"signin maybe\n", 1, "signin takes"}}) {
+    for (Case c :
+         {Case{"wait 1\nfly away\n", 2, "unknown command 'fly'"},
+          Case{"# title\npress NoSuchButton\n", 2, "no active object 'NoSuchButton'"},
+          Case{"wait soon\n", 1, "wait takes"},
+          Case{"wait 1\nexpect lbl_LoadData Hello\n", 2, "no active object"},
+          Case{"signin maybe\n", 1, "signin takes"}, Case{"purchase ok GPA.1 GPA.2\n", 1, "purchase takes"},
+          Case{"purchase again\n", 1, "nothing was bought yet"}}) {
         SCOPED_TRACE(c.script);
         Outcome run = Drive(c.script);
         EXPECT_EQ(run.exit, DriveSession::kFailed);
@@ -193,6 +195,59 @@ press HideResultBox
     EXPECT_EQ(record["MY_JEWEL"], 80) << "a penta box costs 120 gems";
     ASSERT_TRUE(record.contains("PENTAGON_SLOT_01"));
     EXPECT_FALSE(record["PENTAGON_SLOT_01"].get<std::string>().empty());
+}
+
+// A store that delivers one order twice (a retried callback, a restore, in this session or the
+// next) credits its gems once; another order of the same pack is credited again.
+TEST_F(DriveScriptTest, AStoreOrderIsCreditedOnceHoweverOftenItIsDelivered) {
+    const std::string buy = "press SHOP_BUY_JEWEL02\npress Popup_TypeA/Button_Confirm\nwait 1\n";
+    Outcome first = Drive(std::string("purchase ok GPA.1") + kToLobby + "press TabButton_01\n" + buy +
+                          "purchase again\nwait 1\n" + buy + "expect lbl_myPearl 1,320\n");
+    ASSERT_EQ(first.exit, DriveSession::kOk) << first.last();
+
+    Outcome next =
+        Drive(std::string("purchase ok GPA.1") + kToLobby + "press TabButton_01\n" + buy +
+              "expect lbl_myPearl 1,320\npurchase ok GPA.2\n" + buy + "expect lbl_myPearl 2,640\n");
+    ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+    EXPECT_EQ(Record()["MY_JEWEL"], 2640);
+}
+
+// A box paid for and never opened (the back key and quit, a closed window, a kill) waits for the
+// player at the next start, once.
+class UnopenedBoxTest : public DriveScriptTest {
+protected:
+    void PayAndQuitThenRestartTwice(const nlohmann::json& given, const std::string& take,
+                                    const std::string& box, int gemsLeft) {
+        ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+        Give(given);
+        Outcome paid = Drive(std::string(kToLobby) + "press TabButton_01\n" + take + "dump\n");
+        ASSERT_EQ(paid.exit, DriveSession::kOk) << paid.last();
+        ASSERT_TRUE(Shows(paid, box + "/Box"));
+        EXPECT_FALSE(Record().contains("PENTAGON_SLOT_01"));
+
+        Outcome next =
+            Drive(std::string(kToLobby) + "dump\npress " + box + "/Box\nwait 3\npress HideResultBox\n");
+        ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+        EXPECT_TRUE(Shows(next, box + "/Box")) << "offered at the start";
+        nlohmann::json record = Record();
+        ASSERT_TRUE(record.contains("PENTAGON_SLOT_01"));
+        EXPECT_FALSE(record["PENTAGON_SLOT_01"].get<std::string>().empty());
+        EXPECT_EQ(record["MY_JEWEL"], gemsLeft) << "paid once";
+
+        Outcome after = Drive(std::string(kToLobby) + "dump\n");
+        ASSERT_EQ(after.exit, DriveSession::kOk) << after.last();
+        EXPECT_FALSE(Shows(after, box + "/Box")) << "opened once, gone for good";
+        EXPECT_EQ(Record().value("PENTAGON_SLOT_02", ""), "");
+    }
+};
+
+TEST_F(UnopenedBoxTest, ABoughtBox) {
+    PayAndQuitThenRestartTwice({{"MY_JEWEL", 200}}, "press SHOP_BUY_PENTA\nwait 1\n", "BoxReward11", 80);
+}
+
+TEST_F(UnopenedBoxTest, AFreeBoxWhoseVideoWasWatched) {
+    PayAndQuitThenRestartTwice({{"FREE_PENTA_TIME", 0.0}}, "press SHOP_ADS_PENTA\nwait 2\n", "BoxReward01",
+                               0);
 }
 
 TEST_F(DriveScriptTest, AnUpgradedRuneReachesTheBattleFromTheNextLobbyOn) {

@@ -154,6 +154,22 @@ TEST_P(PlayerPrefsTest, AnInnerScopeJoinsTheOuterAction) {
     EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
 }
 
+// A record put in place while an action is open (a data folder opened anew) starts with no action
+// open: the old scope's end touches neither the new record nor the next action's scope.
+TEST_P(PlayerPrefsTest, AScopeThatOutlivesItsRecordLeavesTheNextActionWhole) {
+    TempFolder other;
+    {
+        PlayerPrefs::Transaction stale;
+        PlayerPrefs::SetBackend(GetParam().make(other.path()));
+    }
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    PlayerPrefs::Transaction action;
+    ResetRune();
+    action.Rollback();
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 60) << "the action is one scope, not a part of the stale one";
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerPrefsTest, ::testing::ValuesIn(kBackends),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,6 +11,7 @@
 #include "platform/ScriptedPurchaseClient.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordKeys.h"
 #include "services/PluginMng.h"
 #include "support/RecordFixture.h"
 
@@ -183,6 +184,49 @@ TEST_F(PluginMngTest, AnUnknownPurchaseCreditsNothingButIsCompleted) {
     Engine::Step();
     EXPECT_EQ(Global::MY_JEWEL(), 0);
     EXPECT_EQ(store->completedPurchases, (std::vector<std::string>{"com.tamaro.quellmarkvip.jewel05", ""}));
+}
+
+// A restored purchase or a retried callback brings an order the player was credited for already.
+TEST_F(PluginMngTest, AnOrderDeliveredTwiceIsCreditedOnce) {
+    PluginMng* mng = Initialised();
+    mng->BuyProductID(PluginMng::S_Product_Name[1]);
+    Engine::Step();
+    ASSERT_TRUE(store->ReportLastPurchaseAgain());
+    Engine::Step();
+    EXPECT_EQ(Global::MY_JEWEL(), 1320);
+    EXPECT_EQ(store->completedPurchases.size(), 2u) << "the repeat is still consumed";
+
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.7");
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.7");
+    store->ReportPurchase(PluginMng::S_Product_Name[0], "GPA.77");
+    Engine::Step();
+    EXPECT_EQ(Global::MY_JEWEL(), 1320 + 2 * 330) << "GPA.77 is another order, not a repeat of GPA.7";
+
+    // Orders of a store that names none cannot be told apart: each is credited.
+    IPurchaseClient::Product unnamed;
+    unnamed.definition.id = PluginMng::S_Product_Name[0];
+    mng->ProcessPurchase(unnamed);
+    mng->ProcessPurchase(unnamed);
+    EXPECT_EQ(Global::MY_JEWEL(), 1320 + 4 * 330);
+}
+
+// The credited orders stay within what a backup may carry: the oldest give way, never the newest.
+TEST_F(PluginMngTest, TheCreditedOrdersKeepTheRecentOnes) {
+    PluginMng* mng = Initialised();
+    IPurchaseClient::Product pack;
+    pack.definition.id = PluginMng::S_Product_Name[0];
+    const std::string padding(70, 'x');
+    for (int order = 0; order < 400; ++order) {
+        pack.transactionID = "GPA." + std::to_string(order) + padding;
+        mng->ProcessPurchase(pack);
+    }
+    const std::string credited = PluginMng::CREDITED_ORDER_IDS();
+    EXPECT_LE(credited.size(), RecordKeys::kLongestOrderIds);
+    EXPECT_TRUE(RecordKeys::IsValidText("CREDITED_ORDER_IDS", credited));
+    EXPECT_EQ(credited.find("GPA.0" + padding), std::string::npos);
+    EXPECT_EQ(Global::MY_JEWEL(), 400 * 330);
+    mng->ProcessPurchase(pack);
+    EXPECT_EQ(Global::MY_JEWEL(), 400 * 330) << "the newest order is still known";
 }
 
 TEST_F(PluginMngTest, ASecondManagerDestroysItself) {
