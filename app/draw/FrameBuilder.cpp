@@ -120,6 +120,7 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     measure_ = &measure;
     scale_ = pixelsPerUnit;
     list_.Clear(pixelsPerUnit);
+    if (!(pixelsPerUnit > 0.0f)) return list_;  // a window with no pixels (minimised) shows nothing
     const bool world = Camera::main != nullptr && Camera::main->gameObject->activeInHierarchy();
     art_.FillRect(0.0f, 0.0f, UIRoot::kWidth * scale_, UIRoot::kHeight * scale_,
                   FromRgb(world ? kGroundColor : kScreenColor));

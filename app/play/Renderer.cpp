@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "draw/ArtPalette.h"
 #include "draw/Tessellation.h"
@@ -117,10 +118,12 @@ void Renderer::Paint(const draw::DrawList& list) {
 
 void Renderer::FlushShapes() {
     if (triangles_.empty()) return;
-    vertices_.clear();
-    for (const draw::Vertex& v : triangles_)
-        vertices_.push_back({{v.at.x, v.at.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    // The list's vertices as they are: positions and colours side by side, every 12 bytes.
+    static_assert(sizeof(SDL_Color) == sizeof(draw::Rgba) && offsetof(draw::Vertex, color) == 8);
+    const draw::Vertex* v = triangles_.data();
+    SDL_RenderGeometryRaw(renderer_, nullptr, &v->at.x, sizeof(draw::Vertex),
+                          reinterpret_cast<const SDL_Color*>(&v->color), sizeof(draw::Vertex), nullptr, 0,
+                          static_cast<int>(triangles_.size()), nullptr, 0, 0);
     triangles_.clear();
 }
 

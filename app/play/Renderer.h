@@ -13,7 +13,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
 struct SDL_Window;
 struct _TTF_Font;
 
@@ -89,7 +88,6 @@ private:
     uint64_t frame_ = 0;
     draw::FrameBuilder builder_;
     std::vector<draw::Vertex> triangles_;  ///< shapes waiting to be drawn in one go
-    std::vector<SDL_Vertex> vertices_;
 
     // Where the virtual screen lies in the target.
     float scale_ = 1.0f;
