@@ -21,9 +21,9 @@ namespace qm::draw {
 
 namespace {
 
-using art::Byte;
 using art::FromRgb;
 using art::Shade;
+using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
@@ -39,10 +39,6 @@ constexpr float kHeightLift = 0.35f;
 
 Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Rgba ToRgba(Color c) {
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
 std::string Lower(std::string_view text) {
