@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,10 +47,6 @@ std::string RenderPath(const std::string& name) {
 
 using test::Picture;
 
-void UseOffscreenVideo() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
-
 // The pixel of the picture where the centre of an object's touch area is drawn.
 SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
     std::optional<Vector2> screen = Input::ScreenPointOf(object);
@@ -74,7 +69,6 @@ SDL_Point PixelOf(const Renderer& renderer, Vector3 screen) {
 class LobbyRenderTest : public test::LobbyFixture {};
 
 TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
-    UseOffscreenVideo();
     StartLobby();
     Renderer renderer(kWidth, kHeight);
     ASSERT_TRUE(renderer.ok()) << renderer.error();
@@ -86,7 +80,7 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
     ASSERT_TRUE(picture.loaded());
     EXPECT_EQ(picture.width(), kWidth);
     EXPECT_EQ(picture.height(), kHeight);
-    const Renderer::Rgb background = picture.At(2, kHeight / 2);
+    const draw::Rgb background = picture.At(2, kHeight / 2);
     for (const char* name : {"TabButton_01", "TabButton_03", "g_NickInputButton"}) {
         GameObject* button = Named(name);
         ASSERT_NE(button, nullptr) << name;
@@ -141,7 +135,6 @@ TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
 class BattleRenderTest : public test::BattleSceneFixture {};
 
 TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
-    UseOffscreenVideo();
     LoadBattle("Game_Team");
     auto player = sim::Policy::Make("greedy");
     for (int frame = 0; frame < 45 * 8; ++frame) {
@@ -156,11 +149,10 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
 
     Picture picture(path);
     ASSERT_TRUE(picture.loaded());
-    EXPECT_GT(picture.Count(Renderer::kFloorColor), 500) << "board cells";
-    EXPECT_GT(picture.Count(Renderer::kEnemyColor), 100) << "enemies";
+    EXPECT_GT(picture.Count(draw::kFloorColor), 500) << "board cells";
+    EXPECT_GT(picture.Count(draw::kEnemyColor), 100) << "enemies";
     int unitPixels = 0;
-    for (int element = 0; element < 4; ++element)
-        unitPixels += picture.Count(Renderer::ElementColor(element));
+    for (int element = 0; element < 4; ++element) unitPixels += picture.Count(draw::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
 }
 
@@ -302,7 +294,7 @@ protected:
         }
     }
 
-    Renderer::Rgb Centre(const std::string& name) {
+    draw::Rgb Centre(const std::string& name) {
         Renderer renderer(kWidth, kHeight);
         EXPECT_TRUE(renderer.ok()) << renderer.error();
         renderer.Draw();
@@ -329,15 +321,14 @@ TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
         {"a hidden deeper button counts for nothing", {.childAreaDepth = 10, .childShown = false}, {}, false},
         {"a widget's own drawing depth", {.spriteDepth = 90}, {.areaDepth = 10}, true},
     };
-    UseOffscreenVideo();
     const Color red{1.0f, 0.2f, 0.2f, 1.0f};
     const Color blue{0.2f, 0.2f, 1.0f, 1.0f};
     MakeWindow("Alone", {}, red);
-    const Renderer::Rgb redPanel = Centre("order_red");
+    const draw::Rgb redPanel = Centre("order_red");
     Engine::Reset();
     root_ = nullptr;
     MakeWindow("Alone", {}, blue);
-    const Renderer::Rgb bluePanel = Centre("order_blue");
+    const draw::Rgb bluePanel = Centre("order_blue");
     ASSERT_FALSE(redPanel == bluePanel);
     for (const Case& c : cases) {
         Engine::Reset();
@@ -350,7 +341,6 @@ TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
 
 // A text given a room is drawn smaller rather than past its button's edges.
 TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
-    UseOffscreenVideo();
     struct Case {
         int maxWidth;
         bool fitsInRoom;
@@ -374,7 +364,7 @@ TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
         int left = kWidth, right = -1;
         for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                Renderer::Rgb p = picture.At(x, y);
+                draw::Rgb p = picture.At(x, y);
                 if (p.r > 128 && p.g > 128 && p.b > 128) left = std::min(left, x), right = std::max(right, x);
             }
         }
