@@ -95,7 +95,6 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
 // The back key's question is drawn over whatever window is open: its panel looks the same over the
 // lobby's tabs as over any of the lobby's windows.
 TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
-    UseOffscreenVideo();
     StartLobby();
     Renderer renderer(kWidth, kHeight);
     ASSERT_TRUE(renderer.ok()) << renderer.error();
@@ -159,7 +158,6 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
 // A price the player cannot pay shows the gold label again without changing it: its appear
 // animation must be what the player sees, for a few frames and then no more.
 TEST_F(BattleRenderTest, APriceThatCannotBePaidMakesTheGoldLabelPop) {
-    UseOffscreenVideo();
     struct Case {
         const char* press;
         GameObject* (*button)();
@@ -212,7 +210,6 @@ TEST_F(BattleRenderTest, APriceThatCannotBePaidMakesTheGoldLabelPop) {
 // A shot or chain is drawn only while it flies: one standing still on the screen for more than a
 // second is one the player sees hang in mid-air.
 TEST_F(BattleRenderTest, NoShotPictureStaysStillForMoreThanASecond) {
-    UseOffscreenVideo();
     for (const char* scene : {"Game_Team", "Game_Pvp"}) {
         SCOPED_TRACE(scene);
         Engine::Reset();
