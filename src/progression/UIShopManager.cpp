@@ -13,6 +13,7 @@
 #include "progression/UIShopBoxOpen.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/GlobalToast.h"
+#include "shell/RecordNotice.h"
 #include "shell/Sound_EffectManager.h"
 #include "shell/SystemPopupConfirm.h"
 #include "shell/SystempPopup.h"
@@ -38,6 +39,7 @@ bool UIShopManager::HasFreeInventory() {
 }
 
 void UIShopManager::ShowFreePentaBox() {
+    if (RecordNotice::RefusePurchase()) return;
     if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
@@ -45,6 +47,7 @@ void UIShopManager::ShowFreePentaBox() {
 }
 
 void UIShopManager::BuyPentaBox() {
+    if (RecordNotice::RefusePurchase()) return;
     if (!HasFreeInventory()) return;
     if (Global::MY_JEWEL() < PENTA_BOX_PRICE) {
         ShowToast(3);
@@ -60,12 +63,14 @@ void UIShopManager::BuyPentaBox() {
 }
 
 void UIShopManager::ShowFreePvpKey() {
+    if (RecordNotice::RefusePurchase()) return;
     if (Global::m_fFreeKeyReaminTime > 0.0f) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
 }
 
 void UIShopManager::BuyPvpKey() {
+    if (RecordNotice::RefusePurchase()) return;
     if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
         ShowToast(3);
         return;
@@ -84,6 +89,7 @@ void UIShopManager::BuyJewelPack(int _pack) {
     static const Confirm kConfirms[] = {Confirm::SHOP_BUY_JEWEL01, Confirm::SHOP_BUY_JEWEL02,
                                         Confirm::SHOP_BUY_JEWEL03, Confirm::SHOP_BUY_JEWEL04};
     if (_pack < 1 || _pack > 4) return;
+    if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (SystempPopup::_systemPopup == nullptr) return;
     SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA, kConfirms[_pack - 1],

@@ -8,6 +8,7 @@
 #include "platform/PurchaseClient.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "shell/RecordNotice.h"
 
 namespace qm {
 
@@ -44,6 +45,8 @@ void PluginMng::InitializePurchasing() {
 }
 
 void PluginMng::BuyProductID(const std::string& productId) {
+    // Checked again at the store's door: the gems of a pack paid for now would not be kept.
+    if (RecordNotice::RefusePurchase()) return;
     if (!IsInitialized()) {
         Debug::Log("BuyProductID FAIL. Not initialized.");
         return;
