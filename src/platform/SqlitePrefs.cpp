@@ -92,6 +92,7 @@ SqlitePrefs::SqlitePrefs(Options options)
         Debug::LogError("Player record: " + path_.string() + " stays closed; values read as defaults");
     } else if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {
         writeFailed_ = true;
+        lastError_ = "the file is read-only";
         Debug::LogError("Player record: " + path_.string() + " is read-only; progress is not being saved");
     }
 }
@@ -447,8 +448,8 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
                       SQLITE_TRANSIENT);
     sqlite3_bind_blob(write_, 4, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(write_) != SQLITE_DONE) {
-        Debug::LogError("Player record: could not store \"" + std::string(key) +
-                        "\": " + sqlite3_errmsg(db_));
+        lastError_ = sqlite3_errmsg(db_);
+        Debug::LogError("Player record: could not store \"" + std::string(key) + "\": " + lastError_);
         if (inTransaction_) transactionFailed_ = true;
         writeFailed_ = true;
         return;
@@ -472,7 +473,8 @@ void SqlitePrefs::Remove(std::string_view key) {
                 sqlite3_step(remove) == SQLITE_DONE;
     sqlite3_finalize(remove);
     if (!done) {
-        Debug::LogError("Player record: could not remove \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+        lastError_ = sqlite3_errmsg(db_);
+        Debug::LogError("Player record: could not remove \"" + std::string(key) + "\": " + lastError_);
         if (inTransaction_) transactionFailed_ = true;
         writeFailed_ = true;
     }
@@ -482,7 +484,8 @@ bool SqlitePrefs::Begin() {
     if (db_ == nullptr || inTransaction_) return false;
     // IMMEDIATE takes the write lock now, so a second copy of the game cannot make the commit fail.
     if (!Exec("BEGIN IMMEDIATE")) {
-        Debug::LogError(std::string("Player record: could not begin an action: ") + sqlite3_errmsg(db_));
+        lastError_ = sqlite3_errmsg(db_);
+        Debug::LogError("Player record: could not begin an action: " + lastError_);
         return false;
     }
     inTransaction_ = true;
@@ -495,7 +498,8 @@ bool SqlitePrefs::Commit() {
     bool stored = !transactionFailed_ && Exec("COMMIT");
     writeFailed_ = !stored;
     if (!stored) {
-        Debug::LogError(std::string("Player record: an action was not stored: ") + sqlite3_errmsg(db_));
+        if (!transactionFailed_) lastError_ = sqlite3_errmsg(db_);
+        Debug::LogError("Player record: an action was not stored: " + lastError_);
         Rollback();
         return false;
     }

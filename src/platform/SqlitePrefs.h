@@ -46,6 +46,9 @@ public:
     bool IsSaving() const override { return write_ != nullptr && !readOnly_ && !writeFailed_; }
     std::string KeptAside() const override { return keptAside_.string(); }
 
+    // Why the last write that failed was not stored.
+    const std::string& LastError() const { return lastError_; }
+
     // Deletes the key's row, so that it reads as the default; a restore's keys that the backup lacks.
     void Remove(std::string_view key);
 
@@ -95,6 +98,7 @@ private:
     std::string why_;                   // why the file last tried is not a record of this game
     std::filesystem::path keptAside_;   // where an unusable record was moved when this one opened
     bool writeFailed_ = false;          // the last write did not reach the disk
+    std::string lastError_;
     DataFolder::Key key_{};
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;

@@ -41,10 +41,10 @@ protected:
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
         return record::RecordTransfer::Export(record)["keys"];
     }
+    // Adds whole numbers to the record, the rest of it as it is.
     void Give(const nlohmann::json& keys) {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        std::string error;
-        ASSERT_TRUE(record::RecordTransfer::Import({{"keys", keys}}, record, error)) << error;
+        for (const auto& [key, value] : keys.items()) record.Set(key, value.get<int>());
     }
 
     static bool Shows(const Outcome& outcome, const std::string& path) {

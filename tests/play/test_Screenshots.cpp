@@ -11,7 +11,6 @@
 #include "platform/UIRoot.h"
 #include "play/OffscreenCapture.h"
 #include "play/Renderer.h"
-#include "record/RecordTransfer.h"
 #include "support/Picture.h"
 #include "support/TempFolder.h"
 
@@ -155,8 +154,7 @@ TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
     ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
     {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        std::string error;
-        ASSERT_TRUE(record::RecordTransfer::Import({{"keys", {{"MY_JEWEL", 100}}}}, record, error)) << error;
+        record.Set("MY_JEWEL", 100);
     }
     std::filesystem::remove(PathOf("duel"));
     Outcome run = Drive(std::string(kToLobby) + R"(
