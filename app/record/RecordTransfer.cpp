@@ -141,7 +141,8 @@ bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record,
 
     // The record becomes the backup, whole or not at all: a key it lacks goes back to its default.
     auto failed = [&](const std::string& what) {
-        error = what + ": " + (record.LastError().empty() ? "the record cannot be written" : record.LastError());
+        error =
+            what + ": " + (record.LastError().empty() ? "the record cannot be written" : record.LastError());
         return false;
     };
     if (!record.IsSaving()) return failed("the player record cannot be written");

@@ -124,8 +124,8 @@ bool SqlitePrefs::OpenSoundFile() {
             if (aside.empty()) aside = moved;
         }
         result = TryOpen();
-        Debug::LogWarning("Player record: " + path_.string() + " " + why + " with its journal beside it; kept the " +
-                          "journal as " + aside.string() +
+        Debug::LogWarning("Player record: " + path_.string() + " " + why +
+                          " with its journal beside it; kept the " + "journal as " + aside.string() +
                           (result == OpenResult::Ok ? " and opened the record without it" : ""));
     }
     if (result == OpenResult::Unreadable || result == OpenResult::Foreign) {
@@ -168,9 +168,9 @@ void SqlitePrefs::SetUpKey(std::optional<DataFolder::Key> given, const fs::path&
     }
     if (!fits && HasRows()) {
         Close();
-        const std::string why = state == KeyFile::Found ? "was signed with another digest key than " +
-                                                              keyFile.string() + " holds"
-                                                        : "has no digest key beside it";
+        const std::string why = state == KeyFile::Found
+                                    ? "was signed with another digest key than " + keyFile.string() + " holds"
+                                    : "has no digest key beside it";
         if (!MoveBadFileAside(why) || TryOpen() != OpenResult::Ok) return Close();
     }
     if (state != KeyFile::Found) {
@@ -308,7 +308,8 @@ SqlitePrefs::OpenResult SqlitePrefs::Recognise() {
         sqlite3_stmt* shape = nullptr;
         const int code = sqlite3_prepare_v2(db_, kWriteSql, -1, &shape, nullptr);
         sqlite3_finalize(shape);
-        if (code == SQLITE_ERROR) return Bad(OpenResult::Foreign, "has a table of another shape than the game's");
+        if (code == SQLITE_ERROR)
+            return Bad(OpenResult::Foreign, "has a table of another shape than the game's");
     }
     return OpenResult::Ok;
 }
@@ -325,7 +326,8 @@ bool SqlitePrefs::IsEmpty() {
 // passes every row not damaged since: one passing row is enough to tell.
 bool SqlitePrefs::KeyFits() {
     sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs", -1, &rows, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs", -1, &rows, nullptr) !=
+        SQLITE_OK)
         return false;
     bool any = false;
     bool fits = false;
@@ -422,7 +424,8 @@ std::optional<PrefsStore::Value> SqlitePrefs::Verified(std::string_view key, int
                                                        std::string_view stored) const {
     if (kind < 0 || kind > 0xFF) return std::nullopt;
     std::string expected = Digest(key, static_cast<Kind>(kind), bytes);
-    if (stored.size() != expected.size() || sodium_memcmp(stored.data(), expected.data(), expected.size()) != 0)
+    if (stored.size() != expected.size() ||
+        sodium_memcmp(stored.data(), expected.data(), expected.size()) != 0)
         return std::nullopt;
     return Decode(kind, bytes);
 }
@@ -467,10 +470,11 @@ void SqlitePrefs::Remove(std::string_view key) {
         return;
     }
     sqlite3_stmt* remove = nullptr;
-    bool done = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK &&
-                sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
-                    SQLITE_OK &&
-                sqlite3_step(remove) == SQLITE_DONE;
+    bool done =
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+            SQLITE_OK &&
+        sqlite3_step(remove) == SQLITE_DONE;
     sqlite3_finalize(remove);
     if (!done) {
         lastError_ = sqlite3_errmsg(db_);
@@ -524,8 +528,8 @@ std::optional<PrefsStore::Value> SqlitePrefs::Get(std::string_view key) {
         Debug::LogError("Player record: could not read \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
         return std::nullopt;
     }
-    std::optional<Value> value = Verified(key, sqlite3_column_int(read_, 0), ColumnBytes(read_, 1),
-                                          ColumnBytes(read_, 2));
+    std::optional<Value> value =
+        Verified(key, sqlite3_column_int(read_, 0), ColumnBytes(read_, 1), ColumnBytes(read_, 2));
     if (!value.has_value()) ReportBadRow(key);
     return value;
 }

@@ -95,9 +95,9 @@ private:
 
     std::filesystem::path path_;
     bool readOnly_ = false;
-    std::string why_;                   // why the file last tried is not a record of this game
-    std::filesystem::path keptAside_;   // where an unusable record was moved when this one opened
-    bool writeFailed_ = false;          // the last write did not reach the disk
+    std::string why_;                  // why the file last tried is not a record of this game
+    std::filesystem::path keptAside_;  // where an unusable record was moved when this one opened
+    bool writeFailed_ = false;         // the last write did not reach the disk
     std::string lastError_;
     DataFolder::Key key_{};
     sqlite3* db_ = nullptr;

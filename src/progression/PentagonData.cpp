@@ -132,7 +132,8 @@ bool PentagonData::IsStoredEquipText(int slot, const std::string& text) {
     if (comma == std::string::npos) return false;
     int index = ParseCanonical(std::string_view(text).substr(0, comma));
     int position = ParseCanonical(std::string_view(text).substr(comma + 1));
-    return IsPentaIndex(index) && GetPentagonSlotNumber(index) == slot && position >= 1 && position < kInvenSize;
+    return IsPentaIndex(index) && GetPentagonSlotNumber(index) == slot && position >= 1 &&
+           position < kInvenSize;
 }
 
 int PentagonData::GetSplitPentaEquipData(const std::string& _equipData, int _splitPosition) {

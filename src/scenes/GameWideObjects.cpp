@@ -10,8 +10,8 @@
 #include "platform/Sprite.h"
 #include "scenes/Widgets.h"
 #include "shell/BGM_Sound.h"
-#include "shell/Sound_Effect.h"
 #include "shell/RecordNotice.h"
+#include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {

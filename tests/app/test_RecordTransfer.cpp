@@ -142,7 +142,8 @@ TEST_F(RecordTransferTest, ARestoreMakesTheRecordEqualToTheBackup) {
     record->Set("MY_JEWEL", 10);
     record->Set("GAMEKEY_PVP", 2);
     record->Set("PENTAGON_SLOT_04", std::string("123"));
-    const nlohmann::json backup = {{"keys", {{"MY_JEWEL", 5}, {"PLAYER_LEVEL", 3}}}, {"damaged", nlohmann::json::array()}};
+    const nlohmann::json backup = {{"keys", {{"MY_JEWEL", 5}, {"PLAYER_LEVEL", 3}}},
+                                   {"damaged", nlohmann::json::array()}};
     std::string error;
     ASSERT_TRUE(RecordTransfer::Import(backup, *record, error)) << error;
     EXPECT_EQ(record->Get("GAMEKEY_PVP"), std::nullopt) << "a key the backup lacks reads as its default";
@@ -163,8 +164,9 @@ TEST_F(RecordTransferTest, ARestoreThatCannotBeStoredSaysWhyAndLeavesTheRecordAs
         bool readOnly;
         const char* says;
     };
-    for (Case c : {Case{"a full disk", true, false, "could not store the player record: database or disk is full"},
-                   Case{"a read-only file", false, true, "cannot be written: the file is read-only"}}) {
+    for (Case c :
+         {Case{"a full disk", true, false, "could not store the player record: database or disk is full"},
+          Case{"a read-only file", false, true, "cannot be written: the file is read-only"}}) {
         SCOPED_TRACE(c.what);
         {
             test::FaultyDisk disk;

@@ -381,9 +381,11 @@ TEST_F(SqlitePrefsTest, AFileOfAnotherProgramIsKeptAsideAndNeverAdopted) {
     };
     const Case cases[] = {
         {"a file of no bytes", ""},
-        {"a database without the game's table", "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"},
-        {"another program's mark", "PRAGMA application_id = 7; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-                                   "kind INTEGER NOT NULL, value BLOB NOT NULL, digest BLOB NOT NULL)"},
+        {"a database without the game's table",
+         "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"},
+        {"another program's mark",
+         "PRAGMA application_id = 7; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL, value BLOB NOT NULL, digest BLOB NOT NULL)"},
         {"a prefs table of another shape", "CREATE TABLE prefs(name TEXT, score INTEGER)"},
     };
     for (const Case& c : cases) {
@@ -428,8 +430,9 @@ TEST_F(SqlitePrefsTest, AJournalLeftByAnotherDatabaseIsKeptAsideAndTheRecordStay
         if (child == 0) {
             sqlite3* db = nullptr;
             sqlite3_open(file.c_str(), &db);
-            sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')",
-                         nullptr, nullptr, nullptr);
+            sqlite3_exec(
+                db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')",
+                nullptr, nullptr, nullptr);
             char done = 'w';
             if (::write(ready[1], &done, 1) != 1) ::_exit(2);
             for (;;) ::pause();
@@ -503,8 +506,8 @@ TEST_F(SqlitePrefsTest, ReadingForABackupChangesNothingInTheFolder) {
              WriteBytes(dir / DataFolder::kKeyFileName, "short");
          },
          false},
-        {"a file that is no database", [](const TempFolder& dir) { WriteBytes(dir / "player.db", "garbage"); },
-         false},
+        {"a file that is no database",
+         [](const TempFolder& dir) { WriteBytes(dir / "player.db", "garbage"); }, false},
         {"no record at all", [](const TempFolder&) {}, false},
     };
     for (const Case& c : cases) {
