@@ -11,6 +11,7 @@
 #include "platform/UIRoot.h"
 #include "play/OffscreenCapture.h"
 #include "play/Renderer.h"
+#include "support/FaultyDisk.h"
 #include "support/Picture.h"
 #include "support/TempFolder.h"
 
@@ -204,6 +205,29 @@ TEST_F(ScreenshotTest, APictureNameStaysAPlainFileInsideTheRenderFolder) {
     Outcome run = Drive("wait 1\nscreenshot headless\n", false);
     EXPECT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
     EXPECT_FALSE(std::filesystem::exists(PathOf("headless")));
+}
+
+// The banner of a record that is not being saved is drawn in its strip over the lobby, and nowhere
+// else: the lobby above and the tabs below look as on a record that saves.
+TEST_F(ScreenshotTest, TheNotSavingBannerIsDrawnAboveTheTabs) {
+    ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
+    std::filesystem::remove(PathOf("lobby_saving"));
+    std::filesystem::remove(PathOf("lobby_not_saving"));
+    ASSERT_EQ(Drive(std::string(kToLobby) + "screenshot lobby_saving\n").exit, drive::DriveSession::kOk);
+    {
+        test::FaultyDisk disk;
+        disk.readOnly = true;
+        Outcome run = Drive(std::string(kToLobby) + "screenshot lobby_not_saving\n");
+        ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    }
+    Picture saving(PathOf("lobby_saving"));
+    Picture notSaving(PathOf("lobby_not_saving"));
+    ASSERT_TRUE(saving.loaded() && notSaving.loaded());
+    const int top = PixelOfUi({0.0f, -505.0f + 23.0f}).y;
+    const int bottom = PixelOfUi({0.0f, -505.0f - 23.0f}).y;
+    EXPECT_GT(notSaving.Differences(saving, top, bottom), (bottom - top) * kWidth / 2);
+    EXPECT_EQ(notSaving.Differences(saving, 0, top - 1), 0);
+    EXPECT_EQ(notSaving.Differences(saving, bottom + 1, kHeight), 0);
 }
 
 }  // namespace
