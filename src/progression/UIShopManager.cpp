@@ -39,8 +39,8 @@ bool UIShopManager::HasFreeInventory() {
 }
 
 void UIShopManager::ShowFreePentaBox() {
-    if (RecordNotice::RefusePurchase()) return;
     if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
+    if (RecordNotice::RefusePurchase()) return;
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PENTA_BOX);
@@ -63,8 +63,8 @@ void UIShopManager::BuyPentaBox() {
 }
 
 void UIShopManager::ShowFreePvpKey() {
-    if (RecordNotice::RefusePurchase()) return;
     if (Global::m_fFreeKeyReaminTime > 0.0f) return;
+    if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
 }
