@@ -77,6 +77,9 @@ int RecordCommand::Import() {
     }
     std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, false);
     if (!record) return 2;
+    if (!record->KeptAside().empty())
+        std::cerr << "record: the record there could not be used; it is kept as " << record->KeptAside()
+                  << '\n';
     std::string error;
     if (!RecordTransfer::Import(document, *record, error)) {
         std::cerr << "record: " << file_ << ": " << error << "; the record is as it was\n";
