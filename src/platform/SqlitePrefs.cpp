@@ -87,6 +87,13 @@ SqlitePrefs::SqlitePrefs(Options options)
     if (!readOnly_ && !DataFolder::Create(options.dataDir)) return;
     if (OpenSoundFile()) SetUpKey(options.key, options.dataDir);
     if (options.key.has_value()) sodium_memzero(options.key->data(), options.key->size());
+    // A new record, or one from a build before the mark, is marked as this game's once its key
+    // has proved to read it: a record kept aside stays exactly as it was found.
+    if (IsOpen() && !readOnly_ && QueryInt("PRAGMA application_id", 0) != kApplicationId &&
+        !Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str())) {
+        Debug::LogWarning("Player record: could not mark " + path_.string() +
+                          " as this game's: " + sqlite3_errmsg(db_));
+    }
     if (!IsOpen()) {
         Close();
         Debug::LogError("Player record: " + path_.string() + " stays closed; values read as defaults");
@@ -273,12 +280,6 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
             !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                   "value BLOB NOT NULL, digest BLOB NOT NULL)")) {
             return Fail(sqlite3_errcode(db_), "set up");
-        }
-        // A new record, or one from a build before the mark, is marked as this game's now.
-        if (QueryInt("PRAGMA application_id", 0) != kApplicationId &&
-            !Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str())) {
-            Debug::LogWarning("Player record: could not mark " + path_.string() +
-                              " as this game's: " + sqlite3_errmsg(db_));
         }
         code = sqlite3_prepare_v3(db_, kWriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
     }

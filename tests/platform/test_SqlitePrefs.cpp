@@ -316,12 +316,15 @@ TEST_F(SqlitePrefsTest, ARecordTheKeyCannotReadIsKeptAsideWholeAndComesBackWithI
     struct Case {
         const char* what;
         std::function<void(const fs::path& keyFile)> spoil;
+        bool previousBuild = false;
     };
     const Case cases[] = {
         {"key file lost (the record copied alone to another machine)",
          [](const fs::path& keyFile) { fs::remove(keyFile); }},
         {"key file replaced", [](const fs::path& keyFile) { WriteBytes(keyFile, std::string(32, 'k')); }},
         {"key file cut short", [](const fs::path& keyFile) { WriteBytes(keyFile, "short"); }},
+        {"a record of the previous build, without the mark, copied alone",
+         [](const fs::path& keyFile) { fs::remove(keyFile); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,6 +335,7 @@ TEST_F(SqlitePrefsTest, ARecordTheKeyCannotReadIsKeptAsideWholeAndComesBackWithI
             auto prefs = Open(dir.path());
             WriteRecord(*prefs);
         }
+        if (c.previousBuild) ExecOnFile(db, "PRAGMA application_id = 0");
         const std::string oldKey = ReadBytes(keyFile);
         const std::string oldRecord = ReadBytes(db);
         c.spoil(keyFile);
