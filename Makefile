@@ -1,10 +1,12 @@
 # The two everyday commands: `make test` and `make run`.
 BUILD_DIR ?= build
 SAN_DIR ?= build-san
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test run bench sanitize format format-check clean
+.PHONY: deps build test run bench sanitize fuzz format format-check clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -34,8 +36,22 @@ sanitize: deps
 	  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
 	  ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
 
+# Each parser of stored or imported text under clang's libFuzzer with ASan and UBSan, for
+# FUZZ_SECONDS each, from the seeds in fuzz/corpus/. What a run finds stays in FUZZ_DIR.
+FUZZ_TARGETS = penta_text equip_text record_import drive_script
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DQM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/$$target- $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target; \
+	done
+
 # The code follows .clang-format; CI checks it.
-FORMAT_FILES = $(shell find src tests bench app -name '*.cpp' -o -name '*.h')
+FORMAT_FILES = $(shell find src tests bench app fuzz -name '*.cpp' -o -name '*.h')
 
 format: deps
 	clang-format -i $(FORMAT_FILES)
@@ -44,4 +60,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES) && echo "format: ok"
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

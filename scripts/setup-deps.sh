@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang pkg-config make
           libsqlite3-dev libsodium-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libglm-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format libclang-rt-14-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum
           # Mesa's OpenGL in software, so offscreen pictures get the accelerated renderer a window gets
           libegl-mesa0 libgl1-mesa-dri)

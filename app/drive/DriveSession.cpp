@@ -106,6 +106,17 @@ int DriveSession::Run(const DriveOptions& options, std::istream& script, std::os
     return session.Play(script);
 }
 
+DriveSession::Line DriveSession::ParseLine(const std::string& text) {
+    Line line;
+    std::vector<size_t> starts;
+    line.words = Words(text, starts);
+    // What follows the second word, as written: the text of an expectation.
+    line.rest = starts.size() > 2 ? Trim(text.substr(starts[2])) : "";
+    if (line.rest.size() >= 2 && line.rest.front() == '"' && line.rest.back() == '"')
+        line.rest = line.rest.substr(1, line.rest.size() - 2);
+    return line;
+}
+
 bool DriveSession::IsPlainFileName(const std::string& name) {
     if (name.empty() || name.size() > 100 || name.find("..") != std::string::npos) return false;
     for (char c : name) {
@@ -164,14 +175,9 @@ int DriveSession::Play(std::istream& script) {
     while (std::getline(script, text)) {
         ++line_;
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        std::vector<size_t> starts;
-        std::vector<std::string> words = Words(text, starts);
-        if (words.empty() || words[0][0] == '#') continue;
-        // What follows the second word, as written: the text of an expectation.
-        std::string rest = starts.size() > 2 ? Trim(text.substr(starts[2])) : "";
-        if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
-            rest = rest.substr(1, rest.size() - 2);
-        if (!Execute(words, rest)) return kFailed;
+        Line line = ParseLine(text);
+        if (line.words.empty() || line.words[0][0] == '#') continue;
+        if (!Execute(line.words, line.rest)) return kFailed;
     }
     EnsureStarted();
     Write({{"end", true},

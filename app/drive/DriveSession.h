@@ -32,6 +32,14 @@ public:
     static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
                    ScreenCapture* capture = nullptr);
 
+    // One line of a script: its words (a word in double quotes may hold spaces) and what follows
+    // the second word as written, the text of an expectation.
+    struct Line {
+        std::vector<std::string> words;
+        std::string rest;
+    };
+    static Line ParseLine(const std::string& text);
+
     // A picture's name must stay a plain file name inside the render folder.
     static bool IsPlainFileName(const std::string& name);
 

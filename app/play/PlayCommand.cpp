@@ -42,12 +42,19 @@ std::string DeviceLanguage() {
     return language;
 }
 
+// The game does not start on a record it cannot open: everything played would be lost.
 bool OpenRecord(const std::filesystem::path& explicitDir) {
     std::filesystem::path dir = DataFolder::Resolve(explicitDir);
-    if (dir.empty() || !DataFolder::Create(dir)) return false;
-    SqlitePrefs::Options options;
-    options.dataDir = dir;
-    PlayerPrefs::SetBackend(std::make_unique<SqlitePrefs>(options));
+    if (dir.empty() || !DataFolder::Create(dir)) {
+        std::cerr << "play: cannot use the data folder " << dir.string() << "\n";
+        return false;
+    }
+    auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
+    if (!record->IsOpen()) {
+        std::cerr << "play: cannot open the player record in " << dir.string() << "\n";
+        return false;
+    }
+    PlayerPrefs::SetBackend(std::move(record));
     return true;
 }
 
@@ -93,6 +100,13 @@ std::string PlayCommand::NoDisplayReason(const char* display, const char* waylan
 }
 
 int PlayCommand::Run() {
+    if (!OpenRecord(dataDir_)) return kCannotOpenRecord;
+    int status = Play();
+    PlayerPrefs::Reset();
+    return status;
+}
+
+int PlayCommand::Play() {
     std::string reason = NoDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                                          std::getenv("SDL_VIDEODRIVER"));
     if (!reason.empty()) {
@@ -116,15 +130,11 @@ int PlayCommand::Run() {
         if (!renderer.ok()) {
             std::cerr << "Cannot draw: " << renderer.error() << "\n";
             status = 1;
-        } else if (!OpenRecord(dataDir_)) {
-            std::cerr << "Cannot open the player record folder.\n";
-            status = 1;
         } else {
             status = Loop(window, renderer);
         }
     }
     Engine::Reset();
-    PlayerPrefs::Reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;

@@ -15,6 +15,8 @@ class Renderer;
 class PlayCommand {
 public:
     explicit PlayCommand(CLI::App& app);
+    static constexpr int kCannotOpenRecord = 2;  ///< as `drive` answers
+
     bool chosen() const { return command_->parsed(); }
     int Run();
 
@@ -26,6 +28,7 @@ public:
         "or play headless battles with `quellmark sim`.";
 
 private:
+    int Play();
     int Loop(SDL_Window* window, Renderer& renderer);
 
     std::filesystem::path dataDir_;

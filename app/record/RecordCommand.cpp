@@ -15,13 +15,15 @@ namespace {
 
 constexpr std::streamsize kLargestFile = 1 << 20;  ///< a whole record is a few kilobytes
 
-std::unique_ptr<SqlitePrefs> OpenRecord(const std::string& dataDir) {
+// A backup reads the folder as it stands and changes nothing in it, so it can always be taken,
+// from a read-only folder too; a restore opens it as the game does.
+std::unique_ptr<SqlitePrefs> OpenRecord(const std::string& dataDir, bool readOnly) {
     const std::filesystem::path dir = DataFolder::Resolve(dataDir);
-    if (dir.empty() || !DataFolder::Create(dir)) {
+    if (dir.empty() || (!readOnly && !DataFolder::Create(dir))) {
         std::cerr << "record: cannot use the data folder " << dir.string() << '\n';
         return nullptr;
     }
-    auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
+    auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir, .readOnly = readOnly});
     if (!record->IsOpen()) {
         std::cerr << "record: cannot open the player record in " << dir.string() << '\n';
         return nullptr;
@@ -46,7 +48,7 @@ int RecordCommand::Run() {
 }
 
 int RecordCommand::Export() {
-    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_);
+    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, true);
     if (!record) return 2;
     std::cout << RecordTransfer::Export(*record).dump(-1, ' ', false,
                                                       nlohmann::json::error_handler_t::replace)
@@ -73,11 +75,14 @@ int RecordCommand::Import() {
         std::cerr << "record: " << file_ << " is not valid JSON; nothing was written\n";
         return 1;
     }
-    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_);
+    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, false);
     if (!record) return 2;
+    if (!record->KeptAside().empty())
+        std::cerr << "record: the record there could not be used; it is kept as " << record->KeptAside()
+                  << '\n';
     std::string error;
     if (!RecordTransfer::Import(document, *record, error)) {
-        std::cerr << "record: " << file_ << ": " << error << "; nothing was written\n";
+        std::cerr << "record: " << file_ << ": " << error << "; the record is as it was\n";
         return 1;
     }
     return 0;

@@ -1,7 +1,6 @@
 #include "record/RecordTransfer.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -33,36 +32,50 @@ bool KindMatches(Kind kind, const PrefsStore::Value& value) {
     return false;
 }
 
-// The stored value for one entry of the file, or a reason to refuse the file.
-std::optional<PrefsStore::Value> Convert(const std::string& key, Kind kind, const nlohmann::json& value,
+std::string Quoted(const std::string& key) {
+    return "\"" + key + "\"";
+}
+
+// The stored value for one entry of the file, or a reason to refuse the file. A number must lie in
+// the range the game itself can write, so that the game reads it back as it stands.
+std::optional<PrefsStore::Value> Convert(const RecordKeys::Entry& entry, const nlohmann::json& value,
                                          std::string& error) {
-    switch (kind) {
-        case Kind::Int:
-            if (value.is_number_integer()) {
-                if (value.is_number_unsigned() ? value.get<uint64_t>() <= std::numeric_limits<int>::max()
-                                               : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                                                     value.get<int64_t>() <= std::numeric_limits<int>::max())
-                    return static_cast<int>(value.get<int64_t>());
-                error = "\"" + key + "\" is out of the range of a whole number";
+    const std::string& key = entry.key;
+    auto inRange = [&](double number) {
+        if (number >= entry.lowest && number <= entry.highest) return true;
+        char range[96];
+        std::snprintf(range, sizeof range, " is out of the range the game uses (%g to %g)", entry.lowest,
+                      entry.highest);
+        error = Quoted(key) + range;
+        return false;
+    };
+    switch (entry.kind) {
+        case Kind::Int: {
+            if (!value.is_number_integer()) {
+                error = Quoted(key) + " must be a whole number";
                 return std::nullopt;
             }
-            error = "\"" + key + "\" must be a whole number";
-            return std::nullopt;
-        case Kind::Float:
-            if (value.is_number()) {
-                double number = value.get<double>();
-                if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
-                    return static_cast<float>(number);
-                error = "\"" + key + "\" is out of the range of a number";
+            // Compared as a double: every int of the ranges is exact, and a 64-bit number far
+            // outside them stays far outside.
+            const double number =
+                value.is_number_unsigned() ? static_cast<double>(value.get<uint64_t>()) : value.get<double>();
+            if (!inRange(number)) return std::nullopt;
+            return static_cast<int>(value.get<int64_t>());
+        }
+        case Kind::Float: {
+            if (!value.is_number()) {
+                error = Quoted(key) + " must be a number";
                 return std::nullopt;
             }
-            error = "\"" + key + "\" must be a number";
-            return std::nullopt;
+            const double number = value.get<double>();
+            if (!inRange(number)) return std::nullopt;
+            return static_cast<float>(number);
+        }
         case Kind::String:
             if (value.is_string() && RecordKeys::IsValidText(key, value.get<std::string>()))
                 return value.get<std::string>();
-            error = value.is_string() ? "\"" + key + "\" holds a text the game cannot read"
-                                      : "\"" + key + "\" must be a text";
+            error = value.is_string() ? Quoted(key) + " holds a text the game cannot read"
+                                      : Quoted(key) + " must be a text";
             return std::nullopt;
     }
     return std::nullopt;
@@ -112,12 +125,12 @@ bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record,
 
     std::vector<std::pair<std::string, PrefsStore::Value>> writes;
     for (const auto& [key, value] : keys->items()) {
-        std::optional<Kind> kind = RecordKeys::KindOf(key);
-        if (!kind) {
-            error = "unknown key \"" + key + "\"";
+        const RecordKeys::Entry* entry = RecordKeys::Find(key);
+        if (entry == nullptr) {
+            error = "unknown key " + Quoted(key);
             return false;
         }
-        std::optional<PrefsStore::Value> stored = Convert(key, *kind, value, error);
+        std::optional<PrefsStore::Value> stored = Convert(*entry, value, error);
         if (!stored) return false;
         writes.emplace_back(key, std::move(*stored));
     }
@@ -125,7 +138,31 @@ bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record,
         error = "the player record cannot be opened";
         return false;
     }
-    for (const auto& [key, value] : writes) record.Set(key, value);
+
+    // The record becomes the backup, whole or not at all: a key it lacks goes back to its default.
+    auto failed = [&](const std::string& what) {
+        error =
+            what + ": " + (record.LastError().empty() ? "the record cannot be written" : record.LastError());
+        return false;
+    };
+    if (!record.IsSaving()) return failed("the player record cannot be written");
+    if (!record.Begin()) return failed("could not start writing the player record");
+    for (const auto& [key, value] : writes) {
+        record.Set(key, value);
+        if (!record.IsSaving()) {
+            record.Rollback();
+            return failed("could not write " + Quoted(key));
+        }
+    }
+    for (const RecordKeys::Entry& entry : RecordKeys::All()) {
+        if (keys->contains(entry.key)) continue;
+        record.Remove(entry.key);
+        if (!record.IsSaving()) {
+            record.Rollback();
+            return failed("could not reset " + Quoted(entry.key) + " to its default");
+        }
+    }
+    if (!record.Commit()) return failed("could not store the player record");
     return true;
 }
 

@@ -127,31 +127,26 @@ fs::path DataFolder::MoveAside(const fs::path& file) {
     return aside;
 }
 
-std::optional<DataFolder::Key> DataFolder::LoadOrCreateKey(const fs::path& dir) {
+DataFolder::KeyFile DataFolder::LoadKey(const fs::path& dir, Key& key) {
+    fs::path keyFile = dir / kKeyFileName;
+    std::optional<std::string> bytes = ReadSmallFile(keyFile, kKeySize + 1);
+    if (!bytes.has_value()) {
+        if (errno == ENOENT) return KeyFile::Missing;
+        Debug::LogError("Player record: could not read " + keyFile.string() + ": " + ErrnoText());
+        return KeyFile::Unreadable;
+    }
+    const bool fits = bytes->size() == kKeySize;
+    if (fits) std::memcpy(key.data(), bytes->data(), kKeySize);
+    sodium_memzero(bytes->data(), bytes->size());
+    return fits ? KeyFile::Found : KeyFile::WrongSize;
+}
+
+std::optional<DataFolder::Key> DataFolder::CreateKey(const fs::path& dir) {
     if (sodium_init() < 0) {
         Debug::LogError("Player record: libsodium could not start");
         return std::nullopt;
     }
-    fs::path keyFile = dir / kKeyFileName;
-    std::optional<std::string> bytes = ReadSmallFile(keyFile, kKeySize + 1);
-    if (!bytes.has_value()) {
-        if (errno == ENOENT) return WriteNewKey(keyFile);
-        Debug::LogError("Player record: could not read " + keyFile.string() + ": " + ErrnoText());
-        return std::nullopt;
-    }
-    if (bytes->size() == kKeySize) {
-        Key key;
-        std::memcpy(key.data(), bytes->data(), kKeySize);
-        sodium_memzero(bytes->data(), bytes->size());
-        return key;
-    }
-    sodium_memzero(bytes->data(), bytes->size());
-    fs::path aside = MoveAside(keyFile);
-    if (aside.empty()) return std::nullopt;
-    Debug::LogWarning("Player record: the digest key file " + keyFile.string() +
-                      " has the wrong size; kept it as " + aside.string() +
-                      " and made a new key, so values stored before read as defaults");
-    return WriteNewKey(keyFile);
+    return WriteNewKey(dir / kKeyFileName);
 }
 
 std::optional<DataFolder::Key> DataFolder::WriteNewKey(const fs::path& keyFile) {

@@ -20,10 +20,13 @@ public:
     // Makes the folder, private to the player, if it is missing. False (and logged) on failure.
     static bool Create(const std::filesystem::path& dir);
 
-    // This install's digest key: read from the key file, or made and written there on first use.
-    // A key file of the wrong size is kept aside and replaced, so the rows it signed read as
-    // defaults instead of the game refusing to start. Nothing on failure (logged).
-    static std::optional<Key> LoadOrCreateKey(const std::filesystem::path& dir);
+    // This install's digest key as the key file holds it. Reading never changes the folder: the
+    // record's owner decides what a missing key or a key file of the wrong size means.
+    enum class KeyFile { Found, Missing, WrongSize, Unreadable };
+    static KeyFile LoadKey(const std::filesystem::path& dir, Key& key);
+    // Makes a new key and writes it to the key file; a key another copy of the game wrote first is
+    // used instead. Nothing on failure (logged).
+    static std::optional<Key> CreateKey(const std::filesystem::path& dir);
 
     // Renames a file that cannot be used to "<name>.corrupt-<UTC time>" (with a counter when that
     // name is taken), so that it is never overwritten. Returns the new name, or empty on failure.

@@ -17,6 +17,7 @@ public:
     bool Begin() override;
     bool Commit() override;
     void Rollback() override;
+    bool IsEmpty() override { return values_.empty(); }
 
 private:
     using Values = std::map<std::string, Value, std::less<>>;

@@ -62,6 +62,16 @@ std::string PlayerPrefs::GetString(std::string_view key, const std::string& defa
     return Read(key, defaultValue);
 }
 
+bool PlayerPrefs::IsSaving() {
+    return Backend().IsSaving();
+}
+bool PlayerPrefs::IsEmpty() {
+    return Backend().IsEmpty();
+}
+std::string PlayerPrefs::KeptAside() {
+    return Backend().KeptAside();
+}
+
 PlayerPrefs::Transaction::Transaction() : backend_(BackendCount()) {
     outermost_ = OpenTransactions() == 0;
     ++OpenTransactions();

@@ -22,6 +22,14 @@ public:
     // Writes are already stored; kept so that callers used to a save step have one.
     static void Save() {}
 
+    // False while the record cannot be written (closed, read-only, a full disk): what the player
+    // does then is not kept, so the game says so and takes no payment.
+    static bool IsSaving();
+    // A record that has never been written to: the first run's.
+    static bool IsEmpty();
+    // Where an earlier record that could not be used was kept when this one opened; empty if none.
+    static std::string KeptAside();
+
     // One player action that writes several keys: its writes are stored together when the scope
     // ends (or at Commit), or not at all, so a kill in between loses nothing and pays nothing
     // twice. Reads inside see the action's writes. A scope opened inside another joins it.

@@ -25,6 +25,14 @@ public:
     virtual bool Begin() = 0;
     virtual bool Commit() = 0;
     virtual void Rollback() = 0;
+
+    // Not one row: a record the game has never written to.
+    virtual bool IsEmpty() = 0;
+    // Whether writes reach the record: false while it is closed or read-only, and from a write that
+    // failed until one succeeds again.
+    virtual bool IsSaving() const { return true; }
+    // Where an earlier record that could not be used was moved when this one opened; empty if none.
+    virtual std::string KeptAside() const { return {}; }
 };
 
 }  // namespace qm

@@ -15,8 +15,10 @@ struct sqlite3_stmt;
 
 namespace qm {
 
-// The player record on disk: one SQLite file in the data folder. Each row carries a keyed digest
-// over its key, kind and value; a row that fails it reads as absent while every other row reads.
+// The player record on disk: one SQLite file in the data folder, marked as this game's. Each row
+// carries a keyed digest over its key, kind and value; a row that fails it reads as absent while
+// every other row reads. A file that is not such a record, or whose rows the digest key cannot
+// read, is never written over: it is moved aside, whole, and a fresh record starts.
 class SqlitePrefs : public PrefsStore {
 public:
     static constexpr const char* kDefaultFileName = "player.db";
@@ -25,6 +27,9 @@ public:
         std::filesystem::path dataDir;                      // already resolved (DataFolder::Resolve)
         std::optional<DataFolder::Key> key = std::nullopt;  // from the settings; else the folder's key file
         std::string fileName = kDefaultFileName;
+        // Reads only, for a backup: nothing in the folder is made, moved or changed, and a record
+        // that cannot be read as it stands stays closed.
+        bool readOnly = false;
     };
 
     explicit SqlitePrefs(Options options);
@@ -37,6 +42,15 @@ public:
     bool Begin() override;
     bool Commit() override;
     void Rollback() override;
+    bool IsEmpty() override;
+    bool IsSaving() const override { return write_ != nullptr && !readOnly_ && !writeFailed_; }
+    std::string KeptAside() const override { return keptAside_.string(); }
+
+    // Why the last write that failed was not stored.
+    const std::string& LastError() const { return lastError_; }
+
+    // Deletes the key's row, so that it reads as the default; a restore's keys that the backup lacks.
+    void Remove(std::string_view key);
 
     // What the record holds: every key with a row, in key order, and those of them whose row fails
     // its digest (they read as absent).
@@ -52,24 +66,39 @@ public:
 
 private:
     enum class Kind : int { Int = 1, Float = 2, String = 3 };
-    enum class OpenResult { Ok, Unreadable, Failed };
+    enum class OpenResult { Ok, Unreadable, Foreign, Failed };
     struct Encoded {
         Kind kind;
         std::string bytes;
     };
 
+    bool OpenSoundFile();
     OpenResult TryOpen();
+    OpenResult Recognise();
+    OpenResult Bad(OpenResult result, std::string why);
     OpenResult Fail(int code, const std::string& what);
     bool Exec(const char* sql);
+    int QueryInt(const char* sql, int otherwise);
     void Close();
-    bool MoveBadFileAside();
+    void SetUpKey(std::optional<DataFolder::Key> given, const std::filesystem::path& dataDir);
+    bool MoveBadFileAside(const std::string& why);
+    bool MoveSideFilesAside(const std::filesystem::path& to);
+    bool HasRows();
+    bool KeyFits();
     std::string Digest(std::string_view key, Kind kind, std::string_view bytes) const;
+    std::optional<Value> Verified(std::string_view key, int kind, std::string_view bytes,
+                                  std::string_view stored) const;
     void ReportBadRow(std::string_view key);
 
     static Encoded Encode(const Value& value);
     static std::optional<Value> Decode(int kind, std::string_view bytes);
 
     std::filesystem::path path_;
+    bool readOnly_ = false;
+    std::string why_;                  // why the file last tried is not a record of this game
+    std::filesystem::path keptAside_;  // where an unusable record was moved when this one opened
+    bool writeFailed_ = false;         // the last write did not reach the disk
+    std::string lastError_;
     DataFolder::Key key_{};
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;

@@ -11,7 +11,9 @@
 namespace qm {
 
 void Global::Awake() {
-    if (NEW_PLAYER_01() == 0) WriteFirstRunValues();
+    // Only a record that holds nothing is new: a started one whose marker row reads as absent
+    // (damaged) keeps every value it has.
+    if (PlayerPrefs::IsEmpty()) WriteFirstRunValues();
     m_fFreePentaBoxReaminTime = FREE_PENTA_TIME();
     m_fFreeKeyReaminTime = FREE_KEY_TIME();
     LoadArrays();

@@ -62,15 +62,6 @@ int ParseInt(std::string_view text) {
     return value;
 }
 
-bool IsEquipText(int slot, const std::string& text) {
-    size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    int index = ParseCanonical(std::string_view(text).substr(0, comma));
-    int position = ParseCanonical(std::string_view(text).substr(comma + 1));
-    return PentagonData::IsPentaIndex(index) && PentagonData::GetPentagonSlotNumber(index) == slot &&
-           position >= 1 && position < kInvenSize;
-}
-
 }  // namespace
 
 void PentagonData::Awake() {
@@ -115,7 +106,7 @@ std::string PentagonData::Temp_GetPentagonData(int _invenPosition) {
     if (_invenPosition < 1 || _invenPosition >= kInvenSize) return "";
     const KeyAccess& access = kSlotKeys[_invenPosition - 1];
     std::string text = access.read();
-    if (text.empty() || IsPentaIndex(ParseCanonical(text))) return text;
+    if (IsStoredInvenText(text)) return text;
     Debug::LogWarning(std::string(access.key) + " holds a damaged penta item \"" + text +
                       "\"; the position reads as empty");
     return "";
@@ -125,10 +116,24 @@ std::string PentagonData::Temp_GetPentagonEquipData(int _slotNumber) {
     if (_slotNumber < 1 || _slotNumber >= kEquipSize) return "";
     const KeyAccess& access = kEquipKeys[_slotNumber - 1];
     std::string text = access.read();
-    if (text.empty() || IsEquipText(_slotNumber, text)) return text;
+    if (IsStoredEquipText(_slotNumber, text)) return text;
     Debug::LogWarning(std::string(access.key) + " holds a damaged equip text \"" + text +
                       "\"; the slot reads as empty");
     return "";
+}
+
+bool PentagonData::IsStoredInvenText(const std::string& text) {
+    return text.empty() || IsPentaIndex(ParseCanonical(text));
+}
+
+bool PentagonData::IsStoredEquipText(int slot, const std::string& text) {
+    if (text.empty()) return true;
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    int index = ParseCanonical(std::string_view(text).substr(0, comma));
+    int position = ParseCanonical(std::string_view(text).substr(comma + 1));
+    return IsPentaIndex(index) && GetPentagonSlotNumber(index) == slot && position >= 1 &&
+           position < kInvenSize;
 }
 
 int PentagonData::GetSplitPentaEquipData(const std::string& _equipData, int _splitPosition) {

@@ -68,6 +68,10 @@ public:
     // record: it reads as empty and the log says so; the stored text itself is left alone.
     static std::string Temp_GetPentagonData(int _invenPosition);
     static std::string Temp_GetPentagonEquipData(int _slotNumber);
+    // Whether those readers take a stored text as it stands: empty, or exactly what the game writes
+    // (an equip text names an item of that slot and an inventory position 1-60).
+    static bool IsStoredInvenText(const std::string& text);
+    static bool IsStoredEquipText(int slot, const std::string& text);
 
     // Field 0 (the penta index) or 1 (the inventory position) of an equip text; 0 for an empty text
     // or a part that is not a number.

@@ -13,6 +13,7 @@
 #include "progression/UIShopBoxOpen.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/GlobalToast.h"
+#include "shell/RecordNotice.h"
 #include "shell/Sound_EffectManager.h"
 #include "shell/SystemPopupConfirm.h"
 #include "shell/SystempPopup.h"
@@ -39,12 +40,14 @@ bool UIShopManager::HasFreeInventory() {
 
 void UIShopManager::ShowFreePentaBox() {
     if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
+    if (RecordNotice::RefusePurchase()) return;
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PENTA_BOX);
 }
 
 void UIShopManager::BuyPentaBox() {
+    if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (!HasFreeInventory()) return;
     if (Global::MY_JEWEL() < PENTA_BOX_PRICE) {
@@ -63,11 +66,13 @@ void UIShopManager::BuyPentaBox() {
 
 void UIShopManager::ShowFreePvpKey() {
     if (Global::m_fFreeKeyReaminTime > 0.0f) return;
+    if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
 }
 
 void UIShopManager::BuyPvpKey() {
+    if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
         ShowToast(3);
@@ -87,6 +92,7 @@ void UIShopManager::BuyJewelPack(int _pack) {
     static const Confirm kConfirms[] = {Confirm::SHOP_BUY_JEWEL01, Confirm::SHOP_BUY_JEWEL02,
                                         Confirm::SHOP_BUY_JEWEL03, Confirm::SHOP_BUY_JEWEL04};
     if (_pack < 1 || _pack > 4) return;
+    if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (SystempPopup::_systemPopup == nullptr) return;
     SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA, kConfirms[_pack - 1],

@@ -7,7 +7,10 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "scenes/Widgets.h"
 #include "shell/BGM_Sound.h"
+#include "shell/RecordNotice.h"
 #include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
 
@@ -84,6 +87,29 @@ GameObject* BuildSoundEffects() {
     return object;
 }
 
+// Drawn over every scene and popup, under nothing: the player must see both.
+constexpr int kNoticeDepth = 95;
+
+GameObject* BuildRecordNotice() {
+    using W = Widgets;
+    GameObject* root = W::Panel(RecordNotice::kClassName, nullptr);
+    auto* notice = root->AddComponent<RecordNotice>();
+    // A strip above the lobby's tabs and the battle's buttons; it takes no touch.
+    GameObject* banner = W::Panel("g_NotSaving", root, {0.0f, -505.0f});
+    W::AddSprite(banner, "notice_bg", 720, 46, "UI")->depth = kNoticeDepth;
+    notice->g_NotSaving = banner;
+    notice->lbl_NotSaving = W::Sized(W::Text("Label_Msg", banner, {0.0f, 0.0f}), 26.0f, 690.0f);
+    banner->SetActive(false);
+    // Across the middle until pressed.
+    GameObject* keptAside = W::Button("g_KeptAside", root, {0.0f, 0.0f}, 700, 200, kNoticeDepth,
+                                      [notice] { notice->g_KeptAside->SetActive(false); });
+    W::AddSprite(keptAside, "notice_bg", 700, 200, "UI")->depth = kNoticeDepth;
+    notice->g_KeptAside = keptAside;
+    notice->lbl_KeptAside = W::Sized(W::Text("Label_Msg", keptAside, {0.0f, 0.0f}), 26.0f, 670.0f);
+    keptAside->SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 GameWideObjectSet BuildGameWideObjects() {
@@ -91,14 +117,17 @@ GameWideObjectSet BuildGameWideObjects() {
     bool onItsOwn = !Engine::Building();
     GameObject* music = nullptr;
     GameObject* effects = nullptr;
+    GameObject* notice = nullptr;
     {
         Engine::BuildScope building;
         music = BuildMusicPlayer();
         effects = BuildSoundEffects();
+        notice = BuildRecordNotice();
     }
     if (onItsOwn) {
         Engine::Awaken(music);
         Engine::Awaken(effects);
+        Engine::Awaken(notice);
     }
     return {music, effects};
 }

@@ -9,8 +9,9 @@ struct GameWideObjectSet {
     GameObject* effects = nullptr;
 };
 
-// The objects that live for the whole run: the music player with its two tracks and the
-// sound-effect bank with its channels and every named clip. Kept across scene changes.
+// The objects that live for the whole run: the music player with its two tracks, the
+// sound-effect bank with its channels and every named clip, and the player record's notices.
+// Kept across scene changes.
 GameWideObjectSet BuildGameWideObjects();
 
 }  // namespace qm

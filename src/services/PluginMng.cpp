@@ -10,6 +10,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/RecordKeys.h"
+#include "shell/RecordNotice.h"
 
 namespace qm {
 
@@ -46,6 +47,8 @@ void PluginMng::InitializePurchasing() {
 }
 
 void PluginMng::BuyProductID(const std::string& productId) {
+    // Checked again at the store's door: the gems of a pack paid for now would not be kept.
+    if (RecordNotice::RefusePurchase()) return;
     if (!IsInitialized()) {
         Debug::Log("BuyProductID FAIL. Not initialized.");
         return;

@@ -89,6 +89,12 @@ constexpr GameText kTexts[] = {
     {71, "퀠마크: 랜덤디펜스", "Quellmark: Random Defence"},
     {72, "처치 획득 골드", "Enemy kill gold"},
     {73, "비용", "Price"},
+    // The player record's notices.
+    {101, "진행 상황이 저장되지 않고 있습니다", "Progress is not being saved"},
+    {102, "진행 상황이 저장되지 않는 동안에는 구매할 수 없습니다",
+     "No purchases while progress is not being saved"},
+    {103, "저장된 기록을 읽을 수 없어 {X}(으)로 보관하고\n새 기록을 시작했습니다",
+     "The saved record could not be read; it is kept as\n{X} and a new record was started"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

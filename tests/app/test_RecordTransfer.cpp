@@ -8,6 +8,7 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/RecordKeys.h"
 #include "record/RecordTransfer.h"
+#include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
 namespace qm::record {
@@ -86,12 +87,32 @@ TEST_F(RecordTransferTest, ABadFileIsRefusedAndNothingIsWritten) {
         {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": 1.5}})", "whole number"},
         {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": "3"}})", "whole number"},
         {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": true}})", "whole number"},
-        {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": 4294967296}})", "out of the range"},
-        {R"({"keys": {"MY_JEWEL": 5, "FREE_KEY_TIME": 1e300}})", "out of the range"},
         {R"({"keys": {"MY_JEWEL": 5, "PLAYER_NICKNAME": 7}})", "must be a text"},
-        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_SLOT_02": "999"}})", "cannot read"},
-        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "123,99"}})", "cannot read"},
         {R"({"keys": {"MY_JEWEL": 5}, "damaged": "none"})", "list of keys"},
+        // Numbers the game never writes: past a rune's top, a timer past its 600 s, counts that
+        // would overflow the game's arithmetic, negative currencies.
+        {R"({"keys": {"MY_JEWEL": 5, "RUNE_LEVEL_11": 1000000}})", "\"RUNE_LEVEL_11\" is out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "RUNE_LEVEL_15": 3}})", "(0 to 2)"},
+        {R"({"keys": {"MY_JEWEL": 5, "FREE_KEY_TIME": 1e12}})", "\"FREE_KEY_TIME\" is out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "FREE_KEY_TIME": 1e300}})", "out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": 4294967296}})", "out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "GAMEKEY_PVP": 18446744073709551615}})", "out of the range"},
+        {R"({"keys": {"MY_JEWEL": 2147483647}})", "\"MY_JEWEL\" is out of the range"},
+        {R"({"keys": {"MY_JEWEL": -1}})", "\"MY_JEWEL\" is out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "PLAYER_LEVEL": 61}})", "(1 to 60)"},
+        {R"({"keys": {"MY_JEWEL": 5, "PVP_REWARD": 18}})", "out of the range"},
+        {R"({"keys": {"MY_JEWEL": 5, "BGM_CHK": 2}})", "out of the range"},
+        // Texts the start-up load would discard.
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_SLOT_02": "999"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_SLOT_02": "0111"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "123,99"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_05": "646,6"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "116,3"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,05"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "0111,5"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,5,x"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,5,"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "PLAYER_NICKNAME": "two\nlines"}})", "cannot read"},
     };
     auto record = Open(here);
     for (const Case& c : cases) {
@@ -100,6 +121,66 @@ TEST_F(RecordTransferTest, ABadFileIsRefusedAndNothingIsWritten) {
         EXPECT_FALSE(RecordTransfer::Import(nlohmann::json::parse(c.file), *record, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(record->Get("MY_JEWEL"), std::nullopt);
+    }
+}
+
+TEST_F(RecordTransferTest, EveryValueTheGameCanWriteIsTaken) {
+    auto record = Open(here);
+    std::string error;
+    ASSERT_TRUE(RecordTransfer::Import(nlohmann::json::parse(R"({"keys": {
+        "MY_JEWEL": 1000000000, "RUNE_LEVEL_15": 2, "RUNE_LEVEL_11": 5, "FREE_KEY_TIME": -0.02,
+        "FREE_PENTA_TIME": 600, "PLAYER_LEVEL": 60, "PVP_REWARD": 17, "PENTAGON_SLOT_60": "946",
+        "PENTAGON_EQUIP_01": "111,60", "PENTAGON_EQUIP_06": "946,1", "PLAYER_NICKNAME": "Player#1234567"}})"),
+                                       *record, error))
+        << error;
+    EXPECT_EQ(record->Get("RUNE_LEVEL_15"), PrefsStore::Value(2));
+    EXPECT_EQ(record->Get("FREE_PENTA_TIME"), PrefsStore::Value(600.0f));
+}
+
+TEST_F(RecordTransferTest, ARestoreMakesTheRecordEqualToTheBackup) {
+    auto record = Open(here);
+    record->Set("MY_JEWEL", 10);
+    record->Set("GAMEKEY_PVP", 2);
+    record->Set("PENTAGON_SLOT_04", std::string("123"));
+    const nlohmann::json backup = {{"keys", {{"MY_JEWEL", 5}, {"PLAYER_LEVEL", 3}}},
+                                   {"damaged", nlohmann::json::array()}};
+    std::string error;
+    ASSERT_TRUE(RecordTransfer::Import(backup, *record, error)) << error;
+    EXPECT_EQ(record->Get("GAMEKEY_PVP"), std::nullopt) << "a key the backup lacks reads as its default";
+    EXPECT_EQ(record->Get("PENTAGON_SLOT_04"), std::nullopt);
+    EXPECT_EQ(nlohmann::json(RecordTransfer::Export(*record)), backup);
+}
+
+TEST_F(RecordTransferTest, ARestoreThatCannotBeStoredSaysWhyAndLeavesTheRecordAsItWas) {
+    {
+        auto record = Open(here);
+        record->Set("MY_JEWEL", 10);
+        record->Set("GAMEKEY_PVP", 2);
+    }
+    const nlohmann::json backup = {{"keys", {{"MY_JEWEL", 5}, {"MY_RUNESTONE", 9}}}};
+    struct Case {
+        const char* what;
+        bool full;
+        bool readOnly;
+        const char* says;
+    };
+    for (Case c :
+         {Case{"a full disk", true, false, "could not store the player record: database or disk is full"},
+          Case{"a read-only file", false, true, "cannot be written: the file is read-only"}}) {
+        SCOPED_TRACE(c.what);
+        {
+            test::FaultyDisk disk;
+            disk.readOnly = c.readOnly;
+            auto record = Open(here);
+            disk.full = c.full;
+            std::string error;
+            EXPECT_FALSE(RecordTransfer::Import(backup, *record, error));
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+        auto record = Open(here);
+        EXPECT_EQ(record->Get("MY_JEWEL"), PrefsStore::Value(10));
+        EXPECT_EQ(record->Get("GAMEKEY_PVP"), PrefsStore::Value(2));
+        EXPECT_EQ(record->Get("MY_RUNESTONE"), std::nullopt);
     }
 }
 

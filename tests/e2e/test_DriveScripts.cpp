@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/DriveSession.h"
+#include "platform/DataFolder.h"
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
+#include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
 namespace qm::drive {
@@ -41,10 +47,23 @@ protected:
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
         return record::RecordTransfer::Export(record)["keys"];
     }
+    // Adds whole numbers to the record, the rest of it as it is.
     void Give(const nlohmann::json& keys) {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        std::string error;
-        ASSERT_TRUE(record::RecordTransfer::Import({{"keys", keys}}, record, error)) << error;
+        for (const auto& [key, value] : keys.items()) record.Set(key, value.get<int>());
+    }
+
+    // The text of the label at the end of `path` in the last dump that shows it; empty if none does.
+    static std::string TextOf(const Outcome& outcome, const std::string& path) {
+        std::string text;
+        for (const nlohmann::json& line : outcome.lines) {
+            if (!line.contains("objects")) continue;
+            for (const nlohmann::json& object : line["objects"]) {
+                const std::string& at = object["path"].get_ref<const std::string&>();
+                if (at.ends_with(path) && object.contains("text")) text = object["text"];
+            }
+        }
+        return text;
     }
 
     static bool Shows(const Outcome& outcome, const std::string& path) {
@@ -352,6 +371,92 @@ TEST_F(DriveScriptTest, TheLobbysQuitPopupOpensOverEveryWindow) {
         EXPECT_TRUE(CoveredPresses(run).empty()) << CoveredPresses(run).front();
         EXPECT_EQ(ShownAtLastDump(run, "Popup_Quit"), 0) << "cancel closed the quit popup";
         EXPECT_EQ(ShownAtLastDump(run, c.window), 1) << "and only that";
+    }
+}
+
+// A record the game cannot use is kept aside as it was, the player is told so on the title screen,
+// and a fresh record starts; with its key back beside it the old one is the player's again.
+TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
+    namespace fs = std::filesystem;
+    const fs::path db = folder / SqlitePrefs::kDefaultFileName;
+    const fs::path keyFile = folder / DataFolder::kKeyFileName;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"the record copied alone to another machine", [&] { fs::remove(keyFile); }},
+        {"a key file made anew", [&] { std::ofstream(keyFile, std::ios::trunc) << std::string(32, 'n'); }},
+        {"a file of no bytes", [&] { std::ofstream(db, std::ios::trunc); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+        Give({{"MY_JEWEL", 777}});
+        std::ifstream keyIn(keyFile, std::ios::binary);
+        const std::string key{std::istreambuf_iterator<char>(keyIn), std::istreambuf_iterator<char>()};
+        keyIn.close();
+        c.spoil();
+
+        Outcome fresh = Drive(std::string("wait 1\ndump\n") + kToLobby + "expect lbl_myPearl 0\n");
+        ASSERT_EQ(fresh.exit, DriveSession::kOk) << fresh.last();
+        fs::path aside;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("player.db.corrupt-")) aside = entry.path();
+        }
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(TextOf(fresh, "g_KeptAside/Label_Msg"),
+                  "The saved record could not be read; it is kept as\n" + aside.filename().string() +
+                      " and a new record was started");
+
+        if (fs::file_size(aside) == 0) continue;
+        // The way back: the old key and the old file in their places.
+        std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << key;
+        fs::rename(aside, db);
+        Outcome back = Drive(std::string(kToLobby) + "expect lbl_myPearl 777\ndump\n");
+        ASSERT_EQ(back.exit, DriveSession::kOk) << back.last();
+        EXPECT_FALSE(Shows(back, "g_KeptAside"));
+    }
+}
+
+// A full disk or a read-only record: the game says so for as long as it lasts and sells nothing,
+// since what was bought would be gone with the game.
+TEST_F(DriveScriptTest, WhileNothingIsSavedTheGameSaysSoAndSellsNothing) {
+    struct Case {
+        const char* what;
+        bool full;
+        bool readOnly;
+    };
+    for (Case c : {Case{"a full disk", true, false}, Case{"a read-only record", false, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+        Give({{"MY_JEWEL", 500}});
+        Outcome run;
+        {
+            test::FaultyDisk disk;
+            disk.full = c.full;
+            disk.readOnly = c.readOnly;
+            // The timer save, 17 s in, is the first write that fails on the full disk.
+            run = Drive(std::string(kToLobby) + R"(
+wait 18
+expect g_NotSaving/Label_Msg "Progress is not being saved"
+press TabButton_01
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg "No purchases while progress is not being saved"
+press SHOP_BUY_PVPKEY
+press SHOP_BUY_JEWEL02
+expect lbl_myPearl 500
+)");
+        }
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        nlohmann::json record = Record();
+        EXPECT_EQ(record["MY_JEWEL"], 500);
+        EXPECT_FALSE(record.contains("PENTAGON_SLOT_01"));
+        EXPECT_FALSE(record.contains("GAMEKEY_PVP"));
+
+        Outcome saving = Drive(std::string(kToLobby) + "dump\n");
+        EXPECT_FALSE(Shows(saving, "g_NotSaving"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "platform/Debug.h"
 #include "platform/SqlitePrefs.h"
+#include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
 namespace qm {
@@ -308,46 +310,270 @@ TEST_F(SqlitePrefsTest, TheKeyFileIsPrivateAndReused) {
     EXPECT_EQ(ReadBytes(keyFile), key);
 }
 
-TEST_F(SqlitePrefsTest, ARecordOpenedWithAnotherKeyReadsEveryValueAsDefault) {
+// A record the key does not read is never signed over: it is kept aside as it was, with its
+// journal, and a fresh record starts; putting its key and the file back restores everything.
+TEST_F(SqlitePrefsTest, ARecordTheKeyCannotReadIsKeptAsideWholeAndComesBackWithItsKey) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& keyFile)> spoil;
+        bool previousBuild = false;
+    };
+    const Case cases[] = {
+        {"key file lost (the record copied alone to another machine)",
+         [](const fs::path& keyFile) { fs::remove(keyFile); }},
+        {"key file replaced", [](const fs::path& keyFile) { WriteBytes(keyFile, std::string(32, 'k')); }},
+        {"key file cut short", [](const fs::path& keyFile) { WriteBytes(keyFile, "short"); }},
+        {"a record of the previous build, without the mark, copied alone",
+         [](const fs::path& keyFile) { fs::remove(keyFile); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        fs::path keyFile = dir / DataFolder::kKeyFileName;
+        fs::path db = dir / SqlitePrefs::kDefaultFileName;
+        {
+            auto prefs = Open(dir.path());
+            WriteRecord(*prefs);
+        }
+        if (c.previousBuild) ExecOnFile(db, "PRAGMA application_id = 0");
+        const std::string oldKey = ReadBytes(keyFile);
+        const std::string oldRecord = ReadBytes(db);
+        c.spoil(keyFile);
+
+        LogCapture log;
+        {
+            auto prefs = Open(dir.path());
+            ASSERT_TRUE(prefs->IsOpen());
+            ExpectEmpty(*prefs);
+            EXPECT_TRUE(prefs->IsEmpty()) << "the next start is a first run on the fresh record";
+            std::vector<fs::path> aside = FilesStartingWith(dir.path(), "player.db.corrupt-");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(prefs->KeptAside(), aside[0].string());
+            EXPECT_EQ(ReadBytes(aside[0]), oldRecord);
+            EXPECT_TRUE(log.Contains("kept it as " + aside[0].string()));
+            prefs->Set("MY_JEWEL", 1);  // the fresh record's first run
+
+            // The way back: the old key and the old file in their places.
+            prefs.reset();
+            WriteBytes(keyFile, oldKey);
+            fs::rename(aside[0], db);
+            fs::remove(db.string() + "-wal");
+            fs::remove(db.string() + "-shm");
+        }
+        auto prefs = Open(dir.path());
+        ExpectRecord(*prefs);
+        EXPECT_EQ(prefs->KeptAside(), "");
+    }
+}
+
+TEST_F(SqlitePrefsTest, ASingleDamagedRowDoesNotSetTheRecordAside) {
+    {
+        auto prefs = Open();
+        WriteRecord(*prefs);
+    }
+    ExecOnFile(DbFile(), "UPDATE prefs SET digest = zeroblob(32) WHERE key != 'MY_JEWEL'");
+    auto prefs = Open();
+    EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{50});
+    EXPECT_EQ(prefs->KeptAside(), "");
+    EXPECT_FALSE(prefs->IsEmpty());
+}
+
+TEST_F(SqlitePrefsTest, AFileOfAnotherProgramIsKeptAsideAndNeverAdopted) {
+    struct Case {
+        const char* what;
+        const char* sql;  // makes the file; empty for a file of no bytes
+    };
+    const Case cases[] = {
+        {"a file of no bytes", ""},
+        {"a database without the game's table",
+         "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"},
+        {"another program's mark",
+         "PRAGMA application_id = 7; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL, value BLOB NOT NULL, digest BLOB NOT NULL)"},
+        {"a prefs table of another shape", "CREATE TABLE prefs(name TEXT, score INTEGER)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        fs::path db = dir / SqlitePrefs::kDefaultFileName;
+        if (*c.sql == '\0') {
+            WriteBytes(db, "");
+        } else {
+            ExecOnFile(db, c.sql);
+        }
+        const std::string before = ReadBytes(db);
+
+        LogCapture log;
+        auto prefs = Open(dir.path(), KeyOf(1));
+        ASSERT_TRUE(prefs->IsOpen());
+        std::vector<fs::path> aside = FilesStartingWith(dir.path(), "player.db.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), before);
+        EXPECT_EQ(log.Count("kept it as " + aside[0].string()), 1);
+        EXPECT_TRUE(prefs->IsEmpty());
+        WriteRecord(*prefs);
+        prefs = Open(dir.path(), KeyOf(1));
+        ExpectRecord(*prefs);
+    }
+}
+
+TEST_F(SqlitePrefsTest, AJournalLeftByAnotherDatabaseIsKeptAsideAndTheRecordStays) {
     {
         auto prefs = Open(folder_.path(), KeyOf(1));
         WriteRecord(*prefs);
     }
+    // Another database's journal, left behind by a program killed while it wrote.
+    std::string journal;
     {
-        auto prefs = Open(folder_.path(), KeyOf(2));
-        ExpectEmpty(*prefs);
+        TempFolder other;
+        fs::path file = other / "other.db";
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(
+                db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')",
+                nullptr, nullptr, nullptr);
+            char done = 'w';
+            if (::write(ready[1], &done, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        char done = 0;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        journal = ReadBytes(file.string() + "-wal");
+        ASSERT_FALSE(journal.empty());
     }
-    {
-        auto prefs = Open();  // this install's own key file
-        ExpectEmpty(*prefs);
-    }
-    // Nothing was lost: the right key reads it all again.
+    WriteBytes(DbFile().string() + "-wal", journal);
+
+    LogCapture log;
     auto prefs = Open(folder_.path(), KeyOf(1));
     ExpectRecord(*prefs);
+    std::vector<fs::path> aside = FilesStartingWith(folder_.path(), "player.db-wal.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), journal);
+    EXPECT_TRUE(log.Contains("kept the journal as " + aside[0].string()));
+    EXPECT_TRUE(FilesStartingWith(folder_.path(), "player.db.corrupt-").empty());
 }
 
-TEST_F(SqlitePrefsTest, AKeyFileOfTheWrongSizeIsKeptAsideAndReplaced) {
+TEST_F(SqlitePrefsTest, ARecordOfThePreviousBuildIsAdoptedAndMarked) {
     {
         auto prefs = Open();
         WriteRecord(*prefs);
     }
-    fs::path keyFile = folder_ / DataFolder::kKeyFileName;
-    WriteBytes(keyFile, "short");
-
-    LogCapture log;
-    {
-        auto prefs = Open();
-        EXPECT_TRUE(log.Contains("wrong size"));
-        ExpectEmpty(*prefs);
-        prefs->Set("MY_JEWEL", 9);
-    }
-    std::vector<fs::path> aside = FilesStartingWith(folder_.path(), "digest.key.corrupt-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), "short");
-    EXPECT_EQ(ReadBytes(keyFile).size(), DataFolder::kKeySize);
-
+    ExecOnFile(DbFile(), "PRAGMA application_id = 0");
     auto prefs = Open();
-    EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{9});
+    ExpectRecord(*prefs);
+    EXPECT_TRUE(FilesStartingWith(folder_.path(), "player.db.corrupt-").empty());
+    prefs.reset();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbFile().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* mark = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &mark, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mark), SQLITE_ROW);
+    EXPECT_NE(sqlite3_column_int(mark, 0), 0);
+    sqlite3_finalize(mark);
+    sqlite3_close(db);
+}
+
+// A backup is taken from the folder as it stands: nothing is made, moved or changed there, even
+// when the record cannot be read.
+TEST_F(SqlitePrefsTest, ReadingForABackupChangesNothingInTheFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> prepare;
+        bool readable;
+    };
+    const auto record = [this](const TempFolder& dir) {
+        auto prefs = Open(dir.path());
+        WriteRecord(*prefs);
+    };
+    const Case cases[] = {
+        {"a sound record", record, true},
+        {"a record with its journal still open", nullptr, true},
+        {"no key file",
+         [&](const TempFolder& dir) {
+             record(dir);
+             fs::remove(dir / DataFolder::kKeyFileName);
+         },
+         false},
+        {"a key file cut short",
+         [&](const TempFolder& dir) {
+             record(dir);
+             WriteBytes(dir / DataFolder::kKeyFileName, "short");
+         },
+         false},
+        {"a file that is no database",
+         [](const TempFolder& dir) { WriteBytes(dir / "player.db", "garbage"); }, false},
+        {"no record at all", [](const TempFolder&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        std::unique_ptr<SqlitePrefs> running;  // the game, still playing
+        if (c.prepare) {
+            c.prepare(dir);
+        } else {
+            running = Open(dir.path());
+            WriteRecord(*running);
+        }
+        auto listing = [&] {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (const auto& entry : fs::directory_iterator(dir.path()))
+                files.emplace_back(entry.path().filename().string(), ReadBytes(entry.path()));
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        const auto before = listing();
+        {
+            SqlitePrefs backup(SqlitePrefs::Options{.dataDir = dir.path(), .readOnly = true});
+            EXPECT_EQ(backup.IsOpen(), c.readable);
+            if (c.readable) ExpectRecord(backup);
+            EXPECT_FALSE(backup.IsSaving());
+        }
+        if (!running) {
+            EXPECT_EQ(listing(), before);
+        }
+    }
+}
+
+TEST_F(SqlitePrefsTest, SavingStopsWithAFailedWriteAndComesBackWithTheNextStoredOne) {
+    auto prefs = Open();
+    EXPECT_TRUE(prefs->IsSaving());
+    {
+        test::FaultyDisk disk;
+        auto full = Open();
+        disk.full = true;
+        full->Set("MY_JEWEL", 5);
+        EXPECT_FALSE(full->IsSaving());
+        ASSERT_TRUE(full->Begin());
+        full->Set("MY_RUNESTONE", 1);
+        EXPECT_FALSE(full->Commit());
+        EXPECT_FALSE(full->IsSaving());
+        disk.full = false;
+        full->Set("MY_JEWEL", 6);
+        EXPECT_TRUE(full->IsSaving());
+    }
+    {
+        test::FaultyDisk disk;
+        disk.readOnly = true;
+        LogCapture log;
+        auto readOnly = Open();
+        ASSERT_TRUE(readOnly->IsOpen());
+        EXPECT_FALSE(readOnly->IsSaving()) << "known before the first write";
+        EXPECT_TRUE(log.Contains("is read-only"));
+        EXPECT_EQ(readOnly->Get("MY_JEWEL"), PrefsStore::Value{6});
+    }
+    fs::path notAFolder = folder_ / "taken";
+    WriteBytes(notAFolder, "x");
+    EXPECT_FALSE(Open(notAFolder)->IsSaving());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/UIRoot.h"
 #include "play/OffscreenCapture.h"
 #include "play/Renderer.h"
-#include "record/RecordTransfer.h"
+#include "support/FaultyDisk.h"
 #include "support/Picture.h"
 #include "support/TempFolder.h"
 
@@ -155,8 +155,7 @@ TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
     ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
     {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        std::string error;
-        ASSERT_TRUE(record::RecordTransfer::Import({{"keys", {{"MY_JEWEL", 100}}}}, record, error)) << error;
+        record.Set("MY_JEWEL", 100);
     }
     std::filesystem::remove(PathOf("duel"));
     Outcome run = Drive(std::string(kToLobby) + R"(
@@ -206,6 +205,29 @@ TEST_F(ScreenshotTest, APictureNameStaysAPlainFileInsideTheRenderFolder) {
     Outcome run = Drive("wait 1\nscreenshot headless\n", false);
     EXPECT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
     EXPECT_FALSE(std::filesystem::exists(PathOf("headless")));
+}
+
+// The banner of a record that is not being saved is drawn in its strip over the lobby, and nowhere
+// else: the lobby above and the tabs below look as on a record that saves.
+TEST_F(ScreenshotTest, TheNotSavingBannerIsDrawnAboveTheTabs) {
+    ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
+    std::filesystem::remove(PathOf("lobby_saving"));
+    std::filesystem::remove(PathOf("lobby_not_saving"));
+    ASSERT_EQ(Drive(std::string(kToLobby) + "screenshot lobby_saving\n").exit, drive::DriveSession::kOk);
+    {
+        test::FaultyDisk disk;
+        disk.readOnly = true;
+        Outcome run = Drive(std::string(kToLobby) + "screenshot lobby_not_saving\n");
+        ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    }
+    Picture saving(PathOf("lobby_saving"));
+    Picture notSaving(PathOf("lobby_not_saving"));
+    ASSERT_TRUE(saving.loaded() && notSaving.loaded());
+    const int top = PixelOfUi({0.0f, -505.0f + 23.0f}).y;
+    const int bottom = PixelOfUi({0.0f, -505.0f - 23.0f}).y;
+    EXPECT_GT(notSaving.Differences(saving, top, bottom), (bottom - top) * kWidth / 2);
+    EXPECT_EQ(notSaving.Differences(saving, 0, top - 1), 0);
+    EXPECT_EQ(notSaving.Differences(saving, bottom + 1, kHeight), 0);
 }
 
 }  // namespace

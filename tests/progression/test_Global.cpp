@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -222,6 +224,28 @@ TEST_F(GlobalRestartTest, RestartCountsAgainFromTheLastSave) {
     EXPECT_EQ(Global::m_fFreePentaBoxReaminTime, Global::FREE_PENTA_TIME());
     EXPECT_EQ(PentagonData::m_Pentagon_InvenData[7], "235");
     EXPECT_EQ(UIRuneManager::m_iRuneLevel[54], 0);
+}
+
+TEST_F(GlobalRestartTest, AStartedRecordWithADamagedMarkerRowKeepsEveryValue) {
+    OpenRecord();
+    MakeGlobal();
+    const std::string name = Global::PLAYER_NICKNAME();
+    Global::MY_JEWEL(500);
+    UIPlayerInfo::PLAYER_LEVEL(12);
+    PlayerPrefs::Reset();  // the game quits
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / SqlitePrefs::kDefaultFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET digest = zeroblob(32) WHERE key = 'NEW_PLAYER_01'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Restart();
+    EXPECT_EQ(Global::PLAYER_NICKNAME(), name);
+    EXPECT_EQ(Global::MY_JEWEL(), 500);
+    EXPECT_EQ(UIPlayerInfo::PLAYER_LEVEL(), 12);
+    EXPECT_EQ(Global::m_fFreeKeyReaminTime, 600.0f);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ public:
         return inner_->Commit();
     }
     void Rollback() override { inner_->Rollback(); }
+    bool IsEmpty() override { return inner_->IsEmpty(); }
+    bool IsSaving() const override { return inner_->IsSaving(); }
+    std::string KeptAside() const override { return inner_->KeptAside(); }
 
 private:
     std::unique_ptr<PrefsStore> inner_;

@@ -193,7 +193,9 @@ TEST(RemainTimeText, MinutesAndSecondsInTwoDigits) {
 
 TEST_F(UIShopManagerTest, CountdownLabelsFollowTheTimersEveryFrame) {
     SetLanguage("English");
-    MakeGlobal();  // a fresh record: both offers 600 s away
+    Global::FREE_PENTA_TIME(600.0f);  // both offers 600 s away
+    Global::FREE_KEY_TIME(600.0f);
+    MakeGlobal();
     GameObject* tab = GameObject::Create("Tab_Shop");
     auto* shop = tab->AddComponent<UIShopManager>();
     shop->lbl_FreePentaAdsTime = GameObject::Create("penta", tab)->AddComponent<Label>();
