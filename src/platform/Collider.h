@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 
@@ -16,6 +18,9 @@ public:
 
     bool enabled = true;
     bool isTrigger = false;
+    /// A trigger with a tag here meets only objects that carry it (a skill area meets enemies);
+    /// empty, it meets every collider.
+    std::string triggerTag;
     Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
 
 protected:

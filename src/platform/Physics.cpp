@@ -182,11 +182,19 @@ bool WorldEligible(const Collider* collider) {
 }
 
 void SendTriggerEnter(GameObject* receiver, Collider* other) {
-    for (Behaviour* b : receiver->GetComponents<Behaviour>()) {
+    // By index over the behaviours there were: a handler may add more, which hear from the next pair.
+    const std::vector<Behaviour*>& behaviours = receiver->behaviours();
+    const size_t count = behaviours.size();
+    for (size_t k = 0; k < count; ++k) {
         // A handler may hide or destroy either side; what is gone hears no more.
         if (!WorldEligible(other) || receiver->destroyed() || !receiver->activeInHierarchy()) return;
-        if (b->enabled()) b->OnTriggerEnter(other);
+        if (behaviours[k]->enabled()) behaviours[k]->OnTriggerEnter(other);
     }
+}
+
+// A trigger meets the colliders of the objects its tag names, or all of them.
+bool Accepts(const Collider& trigger, const Collider& other) {
+    return trigger.triggerTag.empty() || other.gameObject->tag == trigger.triggerTag;
 }
 
 }  // namespace
@@ -298,6 +306,7 @@ void Physics::ProcessTriggers() {
             Collider* other = colliders[j];
             if (other->gameObject == trigger->gameObject) continue;
             if (other->isTrigger && j < i) continue;  // that pair was seen from the other side
+            if (!Accepts(*trigger, *other)) continue;
             if (!PlacedOverlap(placedAt(i), placedAt(j))) continue;
             uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
             std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
