@@ -10,32 +10,41 @@ namespace qm {
 
 namespace {
 
-// Containers sit at the origin unturned and unscaled. Through them the general formulas give back
-// their input exactly, save that a -0 may come out as +0; the short ways below are taken only where
-// they give the same bits (no -0 in the input), so no battle can tell them from the long way.
+// Containers are only moved, never turned or scaled. Through them the general formulas reduce to
+// sums and differences of positions, save that a -0 may come out as +0 or the other way; the short
+// ways below are taken only where they give the same bits (no -0 in what goes in), so no battle can
+// tell them from the long way.
 bool IsPositiveZero(float f) {
     return std::bit_cast<uint32_t>(f) == 0u;
 }
 
+bool IsNegativeZero(float f) {
+    return f == 0.0f && std::signbit(f);
+}
+
 bool HasNegativeZero(Vector3 v) {
-    return (v.x == 0.0f && std::signbit(v.x)) || (v.y == 0.0f && std::signbit(v.y)) ||
-           (v.z == 0.0f && std::signbit(v.z));
+    return IsNegativeZero(v.x) || IsNegativeZero(v.y) || IsNegativeZero(v.z);
 }
 
 bool HasNegativeZero(Quaternion q) {
-    return (q.w == 0.0f && std::signbit(q.w)) || (q.x == 0.0f && std::signbit(q.x)) ||
-           (q.y == 0.0f && std::signbit(q.y)) || (q.z == 0.0f && std::signbit(q.z));
+    return IsNegativeZero(q.w) || IsNegativeZero(q.x) || IsNegativeZero(q.y) || IsNegativeZero(q.z);
 }
 
-// This transform and every one above it: at +0, turned by exactly (1, +0, +0, +0), of scale 1.
-bool IsIdentityChain(const Transform* t) {
+// This transform and every one above it turned by exactly (1, +0, +0, +0).
+bool IsUnturnedChain(const Transform* t) {
     for (; t != nullptr; t = t->parent()) {
-        const Vector3& p = t->localPosition;
         const Quaternion& r = t->localRotation;
-        const Vector3& s = t->localScale;
-        if (!IsPositiveZero(p.x) || !IsPositiveZero(p.y) || !IsPositiveZero(p.z)) return false;
         if (r.w != 1.0f || !IsPositiveZero(r.x) || !IsPositiveZero(r.y) || !IsPositiveZero(r.z)) return false;
-        if (s.x != 1.0f || s.y != 1.0f || s.z != 1.0f) return false;
+    }
+    return true;
+}
+
+// ... and besides of scale 1 and placed without a -0.
+bool IsMovedOnlyChain(const Transform* t) {
+    if (!IsUnturnedChain(t)) return false;
+    for (; t != nullptr; t = t->parent()) {
+        const Vector3& s = t->localScale;
+        if (s.x != 1.0f || s.y != 1.0f || s.z != 1.0f || HasNegativeZero(t->localPosition)) return false;
     }
     return true;
 }
@@ -52,17 +61,22 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    // Adding +0 turns a -0 into +0, as the long way does.
-    if (IsIdentityChain(this)) return local + Vector3{0.0f, 0.0f, 0.0f};
+    if (IsMovedOnlyChain(this)) {
+        for (const Transform* t = this; t != nullptr; t = t->parent()) local = t->localPosition + local;
+        return local;
+    }
     Vector3 p = localPosition + localRotation * (localScale * local);
     if (Transform* up = parent()) return up->TransformPoint(p);
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    if (!HasNegativeZero(world) && IsIdentityChain(this)) return world;
+    Transform* up = parent();
+    if (!HasNegativeZero(world) && IsMovedOnlyChain(this)) {
+        return (up != nullptr ? up->InverseTransformPoint(world) : world) - localPosition;
+    }
     Vector3 inParent = world;
-    if (Transform* up = parent()) inParent = up->InverseTransformPoint(world);
+    if (up != nullptr) inParent = up->InverseTransformPoint(world);
     Vector3 v = glm::inverse(localRotation) * (inParent - localPosition);
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
     return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
@@ -84,13 +98,13 @@ void Transform::SetPosition(Vector3 world) {
 Quaternion Transform::rotation() const {
     Transform* up = parent();
     if (up == nullptr) return localRotation;
-    if (!HasNegativeZero(localRotation) && IsIdentityChain(up)) return localRotation;
+    if (!HasNegativeZero(localRotation) && IsUnturnedChain(up)) return localRotation;
     return up->rotation() * localRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     Transform* up = parent();
-    if (up == nullptr || (!HasNegativeZero(world) && IsIdentityChain(up))) {
+    if (up == nullptr || (!HasNegativeZero(world) && IsUnturnedChain(up))) {
         localRotation = world;
     } else {
         localRotation = glm::inverse(up->rotation()) * world;
