@@ -38,7 +38,7 @@ public:
 
     // Each frame the shot flies one step toward its target and hits it once close enough.
     void Update() override;
-    // Starts one run of the flight step.
+    // Starts one run of the flight step as a routine (a frame's Update takes the step directly).
     void Move();
     Routine _move();
 
