@@ -228,7 +228,7 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : WorldColliders(colliders_)) {
+    for (Collider* collider : WorldColliders(Colliders())) {
         float distance = 0.0f;
         bool met = false;
         if (const BoxCollider* box = AsBox(*collider)) {
@@ -247,7 +247,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
-    for (Collider* collider : WorldColliders(colliders_)) {
+    for (Collider* collider : WorldColliders(Colliders())) {
         bool touches = false;
         if (const BoxCollider* box = AsBox(*collider)) {
             touches = SphereBox(probe, PlaceBox(*box));
@@ -281,7 +281,7 @@ void Physics::ProcessTriggers() {
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
 
-    const std::vector<Collider*>& colliders = WorldColliders(colliders_);
+    const std::vector<Collider*>& colliders = WorldColliders(Colliders());
     bool anyTrigger =
         std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
     if (!anyTrigger) {
@@ -334,17 +334,24 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+std::vector<Collider*>& Physics::Colliders() {
+    static auto* colliders = new std::vector<Collider*>();
+    return *colliders;
+}
+
 void Physics::Register(Collider* collider) {
+    std::vector<Collider*>& colliders = Colliders();
     // Keyed by the object's id (then arrival), which is creation order.
     uint64_t id = collider->gameObject->id();
-    auto at = std::upper_bound(colliders_.begin(), colliders_.end(), id,
+    auto at = std::upper_bound(colliders.begin(), colliders.end(), id,
                                [](uint64_t key, const Collider* c) { return key < c->gameObject->id(); });
-    colliders_.insert(at, collider);
+    colliders.insert(at, collider);
 }
 
 void Physics::Unregister(Collider* collider) {
-    auto it = std::find(colliders_.begin(), colliders_.end(), collider);
-    if (it != colliders_.end()) colliders_.erase(it);
+    std::vector<Collider*>& colliders = Colliders();
+    auto it = std::find(colliders.begin(), colliders.end(), collider);
+    if (it != colliders.end()) colliders.erase(it);
 }
 
 void Physics::Reset() {

@@ -42,7 +42,9 @@ public:
     static void Unregister(Collider* collider);
 
 private:
-    static inline std::vector<Collider*> colliders_;
+    // Never destroyed: colliders unregister as they die, which may be after static destruction has
+    // begun at exit (the engine's objects are not reset first).
+    static std::vector<Collider*>& Colliders();
 
     // Object ids of the pairs that overlapped last frame, smaller id first.
     static inline std::vector<std::pair<uint64_t, uint64_t>> overlapping_;  ///< sorted
