@@ -8,6 +8,7 @@
 #include "battle/DeckManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -52,6 +53,7 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, std:
     Engine::Reset();
     GameManager::m_bGamePlay = false;  // a battle cut off by the time cap never cleared it
     Random::InitState(seed);
+    Application::presentationShown = false;  // nobody watches a simulated battle
     RegisterGameScenes();
     BuildGameWideObjects();
 
