@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     qm::drive::DriveCommand drive(app);
     qm::record::RecordCommand record(app);
     // The window's options, its help included, are read by the front-end itself once it is loaded.
-    CLI::App* play = app.add_subcommand("play", "The game in a desktop window (also what no subcommand does)");
+    CLI::App* play =
+        app.add_subcommand("play", "The game in a desktop window (also what no subcommand does)");
     play->prefix_command();
     play->set_help_flag();
     CLI11_PARSE(app, argc, argv);

@@ -81,7 +81,8 @@ BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Starting `quellmark sim` for a battle cut off at once: what every run pays before its battle.
 void BM_ProcessStart(benchmark::State& state) {
     std::error_code ec;
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "quellmark").string();
+    std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "quellmark").string();
     char* argv[] = {program.data(), const_cast<char*>("sim"), const_cast<char*>("--max-seconds"),
                     const_cast<char*>("0.001"), nullptr};
     posix_spawn_file_actions_t quiet;

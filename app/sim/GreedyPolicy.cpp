@@ -64,7 +64,8 @@ bool ParseLook(const std::string& model, int& element, int& grade) {
 }  // namespace
 
 GameObject* GreedyPolicy::Named(const char* name) {
-    auto it = std::find_if(named_.begin(), named_.end(), [name](const auto& entry) { return entry.first == name; });
+    auto it =
+        std::find_if(named_.begin(), named_.end(), [name](const auto& entry) { return entry.first == name; });
     if (it == named_.end()) {
         named_.emplace_back(name, nullptr);
         it = named_.end() - 1;

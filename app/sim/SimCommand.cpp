@@ -188,7 +188,8 @@ SimCommand::SimCommand(CLI::App& app) {
         "Player record (data folder or player.db) whose runes and equipped items the player uses");
     sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")
         ->check(CLI::PositiveNumber);
-    sim->add_option("--jobs", options_.jobs, "Runs in parallel (default: one for each core this process may use)")
+    sim->add_option("--jobs", options_.jobs,
+                    "Runs in parallel (default: one for each core this process may use)")
         ->check(CLI::PositiveNumber);
     command_ = sim;
 }

@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/ScreenCapture.h"
 #include "play/OffscreenCapture.h"
 #include "play/PlayCommand.h"
-#include "drive/ScreenCapture.h"
 
 // The module's two entries, which WindowFrontEnd looks up by name.
 extern "C" int qm_window_play(int argc, char** argv) {

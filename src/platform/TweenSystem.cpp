@@ -11,9 +11,8 @@ namespace qm {
 namespace {
 
 void InsertInOrder(std::vector<Tween*>& list, Tween* tween) {
-    auto at = std::lower_bound(list.begin(), list.end(), tween, [](const Tween* a, const Tween* b) {
-        return a->order() < b->order();
-    });
+    auto at = std::lower_bound(list.begin(), list.end(), tween,
+                               [](const Tween* a, const Tween* b) { return a->order() < b->order(); });
     list.insert(at, tween);
 }
 

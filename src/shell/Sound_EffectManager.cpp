@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "shell/Sound_Effect.h"
 
-
 namespace qm {
 
 void Sound_EffectManager::Awake() {
