@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -25,6 +26,11 @@ public:
 
 protected:
     explicit Collider(Shape s) : shape(s) {}
+
+private:
+    friend class Physics;
+    uint64_t arrival_ = 0;  ///< the order of registration, after the object's id
+    bool shown_ = false;    ///< on Physics' list of colliders of shown objects
 };
 
 // A box of `size` (local units, scaled by the object) around `center`. On a Layer::UI object it is

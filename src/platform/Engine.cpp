@@ -120,7 +120,10 @@ void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyed_) return;
     std::vector<GameObject*> tree;
     CollectSubtree(object, tree);
-    for (GameObject* o : tree) o->destroyed_ = true;
+    for (GameObject* o : tree) {
+        o->destroyed_ = true;
+        if (o->colliderCount_ > 0) Physics::ObjectChanged(o);
+    }
     destroyQueue_.push_back(object);
 }
 

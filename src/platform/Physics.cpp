@@ -164,12 +164,12 @@ bool BoxBox(const WorldBox& a, const WorldBox& b) {
     return true;
 }
 
-// The colliders that take part in world queries, in creation order.
-// The queries' live colliders, gathered into one buffer that is reused so a frame allocates nothing.
-const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& all) {
+// The colliders that take part in world queries, in creation order, gathered from the shown ones
+// into one buffer that is reused so a frame allocates nothing.
+const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& shown) {
     static std::vector<Collider*> found;
     found.clear();
-    for (Collider* collider : all) {
+    for (Collider* collider : shown) {
         const GameObject* object = collider->gameObject;
         if (!collider->enabled || object->layer == Layer::UI || object->destroyed()) continue;
         if (object->activeInHierarchy()) found.push_back(collider);
@@ -228,7 +228,7 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : WorldColliders(Colliders())) {
+    for (Collider* collider : WorldColliders(Shown())) {
         float distance = 0.0f;
         bool met = false;
         if (const BoxCollider* box = AsBox(*collider)) {
@@ -247,7 +247,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
-    for (Collider* collider : WorldColliders(Colliders())) {
+    for (Collider* collider : WorldColliders(Shown())) {
         bool touches = false;
         if (const BoxCollider* box = AsBox(*collider)) {
             touches = SphereBox(probe, PlaceBox(*box));
@@ -281,7 +281,7 @@ void Physics::ProcessTriggers() {
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
 
-    const std::vector<Collider*>& colliders = WorldColliders(Colliders());
+    const std::vector<Collider*>& colliders = WorldColliders(Shown());
     bool anyTrigger =
         std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
     if (!anyTrigger) {
@@ -339,19 +339,63 @@ std::vector<Collider*>& Physics::Colliders() {
     return *colliders;
 }
 
+std::vector<Collider*>& Physics::Shown() {
+    static auto* shown = new std::vector<Collider*>();
+    return *shown;
+}
+
+namespace {
+// The registry's order: the object's id (creation order), then the order of registration.
+bool Before(const Collider* a, const Collider* b, uint64_t arrivalA, uint64_t arrivalB) {
+    uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
+    return idA != idB ? idA < idB : arrivalA < arrivalB;
+}
+}  // namespace
+
+void Physics::Track(Collider* collider) {
+    const GameObject* object = collider->gameObject;
+    bool shown = object->activeInHierarchy() && !object->destroyed();
+    if (shown == collider->shown_) return;
+    collider->shown_ = shown;
+    std::vector<Collider*>& list = Shown();
+    auto at = std::lower_bound(list.begin(), list.end(), collider, [](const Collider* a, const Collider* b) {
+        return Before(a, b, a->arrival_, b->arrival_);
+    });
+    if (shown) {
+        list.insert(at, collider);
+    } else if (at != list.end() && *at == collider) {
+        list.erase(at);
+    }
+}
+
 void Physics::Register(Collider* collider) {
     std::vector<Collider*>& colliders = Colliders();
+    collider->arrival_ = nextArrival_++;
     // Keyed by the object's id (then arrival), which is creation order.
     uint64_t id = collider->gameObject->id();
     auto at = std::upper_bound(colliders.begin(), colliders.end(), id,
                                [](uint64_t key, const Collider* c) { return key < c->gameObject->id(); });
     colliders.insert(at, collider);
+    Track(collider);
 }
 
 void Physics::Unregister(Collider* collider) {
     std::vector<Collider*>& colliders = Colliders();
     auto it = std::find(colliders.begin(), colliders.end(), collider);
     if (it != colliders.end()) colliders.erase(it);
+    if (collider->shown_) {
+        std::vector<Collider*>& shown = Shown();
+        shown.erase(std::find(shown.begin(), shown.end(), collider));
+        collider->shown_ = false;
+    }
+}
+
+void Physics::ObjectChanged(const GameObject* object) {
+    // The object's colliders stand together in the registry, which is kept by object id.
+    std::vector<Collider*>& colliders = Colliders();
+    auto it = std::lower_bound(colliders.begin(), colliders.end(), object->id(),
+                               [](const Collider* c, uint64_t key) { return c->gameObject->id() < key; });
+    for (; it != colliders.end() && (*it)->gameObject == object; ++it) Track(*it);
 }
 
 void Physics::Reset() {
