@@ -14,37 +14,41 @@ namespace {
 // sums and differences of positions, save that a -0 may come out as +0 or the other way; the short
 // ways below are taken only where they give the same bits (no -0 in what goes in), so no battle can
 // tell them from the long way.
-bool IsPositiveZero(float f) {
-    return std::bit_cast<uint32_t>(f) == 0u;
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
 }
 
-bool IsNegativeZero(float f) {
-    return f == 0.0f && std::signbit(f);
-}
+constexpr uint32_t kNegativeZero = 0x80000000u;
+constexpr uint32_t kOne = 0x3f800000u;
 
 bool HasNegativeZero(Vector3 v) {
-    return IsNegativeZero(v.x) || IsNegativeZero(v.y) || IsNegativeZero(v.z);
+    return (Bits(v.x) == kNegativeZero) | (Bits(v.y) == kNegativeZero) | (Bits(v.z) == kNegativeZero);
 }
 
 bool HasNegativeZero(Quaternion q) {
-    return IsNegativeZero(q.w) || IsNegativeZero(q.x) || IsNegativeZero(q.y) || IsNegativeZero(q.z);
+    return (Bits(q.w) == kNegativeZero) | (Bits(q.x) == kNegativeZero) | (Bits(q.y) == kNegativeZero) |
+           (Bits(q.z) == kNegativeZero);
+}
+
+bool IsUnturned(const Transform& t) {
+    const Quaternion& r = t.localRotation;
+    return (Bits(r.x) | Bits(r.y) | Bits(r.z)) == 0u && Bits(r.w) == kOne;
 }
 
 // This transform and every one above it turned by exactly (1, +0, +0, +0).
 bool IsUnturnedChain(const Transform* t) {
     for (; t != nullptr; t = t->parent()) {
-        const Quaternion& r = t->localRotation;
-        if (r.w != 1.0f || !IsPositiveZero(r.x) || !IsPositiveZero(r.y) || !IsPositiveZero(r.z)) return false;
+        if (!IsUnturned(*t)) return false;
     }
     return true;
 }
 
 // ... and besides of scale 1 and placed without a -0.
 bool IsMovedOnlyChain(const Transform* t) {
-    if (!IsUnturnedChain(t)) return false;
     for (; t != nullptr; t = t->parent()) {
         const Vector3& s = t->localScale;
-        if (s.x != 1.0f || s.y != 1.0f || s.z != 1.0f || HasNegativeZero(t->localPosition)) return false;
+        bool unscaled = (Bits(s.x) == kOne) & (Bits(s.y) == kOne) & (Bits(s.z) == kOne);
+        if (!unscaled || !IsUnturned(*t) || HasNegativeZero(t->localPosition)) return false;
     }
     return true;
 }
