@@ -192,11 +192,6 @@ void SendTriggerEnter(GameObject* receiver, Collider* other) {
     }
 }
 
-// A trigger meets the colliders of the objects its tag names, or all of them.
-bool Accepts(const Collider& trigger, const Collider& other) {
-    return trigger.triggerTag.empty() || other.gameObject->tag == trigger.triggerTag;
-}
-
 }  // namespace
 
 bool Physics::IsLive(const Collider* collider) {
@@ -280,6 +275,7 @@ void Physics::ProcessTriggers() {
     static std::vector<std::optional<Placed>> placed;
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
+    static std::vector<size_t> partners;
 
     const std::vector<Collider*>& colliders = WorldColliders(Shown());
     bool anyTrigger =
@@ -299,22 +295,35 @@ void Physics::ProcessTriggers() {
     };
     now.clear();
     entered.clear();
+    // The colliders a tagged trigger meets, gathered once for all the triggers of that tag.
+    const std::string* partnersTag = nullptr;
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* trigger = colliders[i];
         if (!trigger->isTrigger) continue;
-        for (size_t j = 0; j < colliders.size(); ++j) {
+        auto meet = [&](size_t j) {
             Collider* other = colliders[j];
-            if (other->gameObject == trigger->gameObject) continue;
-            if (other->isTrigger && j < i) continue;  // that pair was seen from the other side
-            if (!Accepts(*trigger, *other)) continue;
-            if (!PlacedOverlap(placedAt(i), placedAt(j))) continue;
+            if (other->gameObject == trigger->gameObject) return;
+            if (other->isTrigger && j < i) return;  // that pair was seen from the other side
+            if (!PlacedOverlap(placedAt(i), placedAt(j))) return;
             uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
             std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
             // Objects with several colliders meet once.
-            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            if (std::find(now.begin(), now.end(), key) != now.end()) return;
             now.push_back(key);
             if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
+        };
+        if (trigger->triggerTag.empty()) {
+            for (size_t j = 0; j < colliders.size(); ++j) meet(j);
+            continue;
         }
+        if (partnersTag == nullptr || *partnersTag != trigger->triggerTag) {
+            partnersTag = &trigger->triggerTag;
+            partners.clear();
+            for (size_t j = 0; j < colliders.size(); ++j) {
+                if (colliders[j]->gameObject->tag == trigger->triggerTag) partners.push_back(j);
+            }
+        }
+        for (size_t j : partners) meet(j);
     }
     std::sort(now.begin(), now.end());
     overlapping_.swap(now);
