@@ -1,5 +1,7 @@
 #include "battle/EnemyAI.h"
 
+#include <cstring>
+
 #include "battle/BattleLog.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -37,6 +39,19 @@ const Lane& LaneOf(EnemyManager::GAME_MODE mode, EnemyAI::ENEMY_USER lane) {
     return lane == EnemyAI::ME ? kTeamMe : kTeamAi;
 }
 
+// The lanes run along the axes, so an enemy only ever faces one of four ways: each is worked out
+// once, by the same sum, instead of every frame of every enemy.
+Quaternion FacingAlong(Vector3 direction) {
+    static const Quaternion kFacing[4] = {
+        Math::LookRotation({1.0f, 0.0f, 0.0f}), Math::LookRotation({-1.0f, 0.0f, 0.0f}),
+        Math::LookRotation({0.0f, 0.0f, 1.0f}), Math::LookRotation({0.0f, 0.0f, -1.0f})};
+    static const Vector3 kAxes[4] = {{1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}};
+    for (int k = 0; k < 4; ++k) {
+        if (std::memcmp(&direction, &kAxes[k], sizeof direction) == 0) return kFacing[k];
+    }
+    return Math::LookRotation(direction);
+}
+
 }  // namespace
 
 void EnemyAI::Start() {
@@ -72,7 +87,7 @@ void EnemyAI::Update() {
 
 void EnemyAI::LookTarget(Vector3 _dir) {
     Transform& t = transform();
-    t.localRotation = Math::Lerp(t.localRotation, Math::LookRotation(_dir), 2.0f * Time::deltaTime);
+    t.localRotation = Math::Lerp(t.localRotation, FacingAlong(_dir), 2.0f * Time::deltaTime);
 }
 
 void EnemyAI::EnemyDestroy(int _gameType) {
