@@ -39,20 +39,27 @@ namespace {
 
 // A frame of a co-operative battle played by the greedy bot, after range(0) seconds of play: 60 for
 // an early stage, 560 for a late one (seed 1 ends at stage 20, after 639 s). range(1) 1 runs it
-// headless, as the simulator does. A steady frame allocates nothing.
+// headless, as the simulator does.
 void BM_BattleFrame(benchmark::State& state) {
     auto policy = bench::StartBusyBattle(static_cast<int>(45 * state.range(0)), state.range(1) != 0);
     long long frameAllocations = 0;
+    long long allocatingFrames = 0;
     long long frames = 0;
     for (auto _ : state) {
         policy->Act();  // the bot's own looking and thinking is not the game's frame
         long long before = g_allocations.load();
         Engine::Step();
-        frameAllocations += g_allocations.load() - before;
+        long long made = g_allocations.load() - before;
+        frameAllocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         ++frames;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(frameAllocations) / static_cast<double>(frames));
+    // The frames that allocate at all: those in which something new is made (an enemy spawns, a
+    // unit is summoned or merged, a touch lands); the rest allocate nothing.
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames) / static_cast<double>(frames));
     state.counters["battle_x_realtime"] =
         benchmark::Counter(static_cast<double>(frames) / 45.0, benchmark::Counter::kIsRate);
     Engine::Reset();
