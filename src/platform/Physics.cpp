@@ -399,6 +399,16 @@ void Physics::Unregister(Collider* collider) {
     }
 }
 
+bool Physics::IsRegistered(const Collider* collider, uint64_t objectId) {
+    const std::vector<Collider*>& colliders = Colliders();
+    auto it = std::lower_bound(colliders.begin(), colliders.end(), objectId,
+                               [](const Collider* c, uint64_t key) { return c->gameObject->id() < key; });
+    for (; it != colliders.end() && (*it)->gameObject->id() == objectId; ++it) {
+        if (*it == collider) return true;
+    }
+    return false;
+}
+
 void Physics::ObjectChanged(const GameObject* object) {
     // The object's colliders stand together in the registry, which is kept by object id.
     std::vector<Collider*>& colliders = Colliders();
