@@ -353,23 +353,18 @@ std::vector<Collider*>& Physics::Shown() {
     return *shown;
 }
 
-namespace {
-// The registry's order: the object's id (creation order), then the order of registration.
-bool Before(const Collider* a, const Collider* b, uint64_t arrivalA, uint64_t arrivalB) {
-    uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
-    return idA != idB ? idA < idB : arrivalA < arrivalB;
-}
-}  // namespace
-
 void Physics::Track(Collider* collider) {
     const GameObject* object = collider->gameObject;
     bool shown = object->activeInHierarchy() && !object->destroyed();
     if (shown == collider->shown_) return;
     collider->shown_ = shown;
     std::vector<Collider*>& list = Shown();
-    auto at = std::lower_bound(list.begin(), list.end(), collider, [](const Collider* a, const Collider* b) {
-        return Before(a, b, a->arrival_, b->arrival_);
-    });
+    // The registry's order: the object's id (creation order), then the order of registration.
+    auto before = [](const Collider* a, const Collider* b) {
+        uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
+        return idA != idB ? idA < idB : a->arrival_ < b->arrival_;
+    };
+    auto at = std::lower_bound(list.begin(), list.end(), collider, before);
     if (shown) {
         list.insert(at, collider);
     } else if (at != list.end() && *at == collider) {

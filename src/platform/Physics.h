@@ -37,14 +37,14 @@ public:
     static void ProcessTriggers();
     static void Reset();
 
-    // Every collider made is known here, in the order of its object's creation, so that a query
-    // need not search the scene for them.
     // The colliders of shown objects that are not destroyed, in creation order (each object's in
     // the order they were added), whatever their layer, enabled or not.
     static const std::vector<Collider*>& ShownColliders() { return Shown(); }
     // True when this collider of the object with this id is alive.
     static bool IsRegistered(const Collider* collider, uint64_t objectId);
 
+    // Every collider made is known here, in the order of its object's creation, so that a query
+    // need not search the scene for them.
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
     // The object was shown, hidden or destroyed: its colliders join or leave the shown list.
