@@ -45,7 +45,8 @@ Quaternion FacingAlong(Vector3 direction) {
     static const Quaternion kFacing[4] = {
         Math::LookRotation({1.0f, 0.0f, 0.0f}), Math::LookRotation({-1.0f, 0.0f, 0.0f}),
         Math::LookRotation({0.0f, 0.0f, 1.0f}), Math::LookRotation({0.0f, 0.0f, -1.0f})};
-    static const Vector3 kAxes[4] = {{1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}};
+    static const Vector3 kAxes[4] = {
+        {1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}};
     for (int k = 0; k < 4; ++k) {
         if (std::memcmp(&direction, &kAxes[k], sizeof direction) == 0) return kFacing[k];
     }
@@ -90,6 +91,63 @@ void EnemyAI::LookTarget(Vector3 _dir) {
     t.localRotation = Math::Lerp(t.localRotation, FacingAlong(_dir), 2.0f * Time::deltaTime);
 }
 
+EnemyAI::~EnemyAI() {
+    if (holdSlot_ < 0) return;
+    Holds& holds = Table()[static_cast<size_t>(holdSlot_)];
+    holds.alive = false;
+    if (holds.count == 0) FreeSlots().push_back(holdSlot_);
+}
+
+void EnemyAI::Retire() {
+    int slot = HoldSlot(this);
+    Table()[static_cast<size_t>(slot)].retired = true;
+    FreeIfLetGo(slot);
+}
+
+std::vector<EnemyAI::Holds>& EnemyAI::Table() {
+    static auto* table = new std::vector<Holds>();
+    return *table;
+}
+
+std::vector<int>& EnemyAI::FreeSlots() {
+    static auto* slots = new std::vector<int>();
+    return *slots;
+}
+
+int EnemyAI::HoldSlot(EnemyAI* enemy) {
+    if (enemy->holdSlot_ >= 0) return enemy->holdSlot_;
+    std::vector<int>& free = FreeSlots();
+    if (free.empty()) {
+        enemy->holdSlot_ = static_cast<int>(Table().size());
+        Table().emplace_back();
+    } else {
+        enemy->holdSlot_ = free.back();
+        free.pop_back();
+    }
+    Table()[static_cast<size_t>(enemy->holdSlot_)] = Holds{enemy->gameObject, 0, false, true};
+    return enemy->holdSlot_;
+}
+
+void EnemyAI::AddHold(int slot) {
+    ++Table()[static_cast<size_t>(slot)].count;
+}
+
+void EnemyAI::DropHold(int slot) {
+    Holds& holds = Table()[static_cast<size_t>(slot)];
+    --holds.count;
+    // An enemy already gone (its scene torn down) leaves only its entry behind.
+    if (holds.count == 0 && !holds.alive) {
+        FreeSlots().push_back(slot);
+        return;
+    }
+    FreeIfLetGo(slot);
+}
+
+void EnemyAI::FreeIfLetGo(int slot) {
+    const Holds& holds = Table()[static_cast<size_t>(slot)];
+    if (holds.count == 0 && holds.retired && holds.alive) GameObject::Destroy(holds.object);
+}
+
 void EnemyAI::EnemyDestroy(int _gameType) {
     BattleLog::Report(BattleLog::Leak{enemyId, static_cast<int>(_enemyUser), _gameType});
     // Opening the result stops the battle, so only the first enemy through counts.
@@ -99,6 +157,7 @@ void EnemyAI::EnemyDestroy(int _gameType) {
     }
     if (_enemyManager != nullptr) _enemyManager->RemoveEnemy(this);
     gameObject->SetActive(false);
+    Retire();
 }
 
 }  // namespace qm

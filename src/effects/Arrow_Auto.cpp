@@ -24,6 +24,14 @@ void Arrow_Auto::Update() {
     FlyStep();
 }
 
+void Arrow_Auto::OnEnable() {
+    targetHold_.Set(EnemyAiTarget);
+}
+
+void Arrow_Auto::OnDisable() {
+    targetHold_.Set(nullptr);
+}
+
 void Arrow_Auto::Move() {
     StartCoroutine(_move());
 }

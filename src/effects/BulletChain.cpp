@@ -50,6 +50,10 @@ std::vector<EnemyInfo*> BulletChain::GetNearTargetSave(Transform* _startTarget) 
     return found;
 }
 
+void BulletChain::OnDisable() {
+    targetHold_.Set(nullptr);
+}
+
 int BulletChain::GetLinkDamage(int _base) {
     return static_cast<int>(static_cast<float>(_base) * kLinkFactor);
 }
@@ -64,8 +68,13 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
         gameObject->SetActive(false);
         co_return;
     }
+    // Each link is flown to and hit, alive or not by then.
+    std::vector<EnemyHold> holds;
+    holds.reserve(chain.size());
+    for (EnemyInfo* enemy : chain) holds.emplace_back(enemy->_enemyAI);
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
+        targetHold_.Set(enemy->_enemyAI);
         // Flies to the chain's latest target, which a later run on this object may have set: both
         // runs then steer toward one point instead of pulling the chain apart forever.
         while (!FlyStep()) co_await NextFrame{};
