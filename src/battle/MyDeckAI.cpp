@@ -53,6 +53,10 @@ void MyDeckAI::Start() {
     if (auto* touchArea = gameObject->GetComponent<Collider>()) touchArea->enabled = false;
 }
 
+void MyDeckAI::OnDisable() {
+    SetEnemyTarget(nullptr);
+}
+
 void MyDeckAI::Update() {
     updateAttack();
 }

@@ -44,6 +44,8 @@ public:
     // The player cannot touch a computer side's unit.
     void Start() override;
     void Update() override;
+    // A unit taken off the board (merged away) aims at nothing more, so its last target can go.
+    void OnDisable() override;
 
     // One step of the attack clock; a held unit's clock, and every clock outside a battle, stands still.
     void updateAttack();
