@@ -119,7 +119,8 @@ Collider* Input::HitTest(Vector2 screen) {
     // Shown objects' colliders in creation order, each object's in the order they were added.
     for (Collider* collider : Physics::ShownColliders()) {
         const GameObject* object = collider->gameObject;
-        if (collider->shape != Collider::Shape::Box || object->layer != Layer::UI || !object->activeInHierarchy())
+        if (collider->shape != Collider::Shape::Box || object->layer != Layer::UI ||
+            !object->activeInHierarchy())
             continue;
         auto* box = static_cast<BoxCollider*>(collider);
         if (!box->enabled || !ContainsUI(*box, ui)) continue;
