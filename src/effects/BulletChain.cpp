@@ -50,10 +50,6 @@ std::vector<EnemyInfo*> BulletChain::GetNearTargetSave(Transform* _startTarget) 
     return found;
 }
 
-void BulletChain::OnDisable() {
-    targetHold_.Set(nullptr);
-}
-
 int BulletChain::GetLinkDamage(int _base) {
     return static_cast<int>(static_cast<float>(_base) * kLinkFactor);
 }

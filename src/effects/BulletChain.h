@@ -31,13 +31,13 @@ public:
     std::vector<EnemyInfo*> GetNearTargetSave(Transform* _startTarget) const;
     // 3 links, and more with the unit's chain-length rune.
     int GetChainLimit() const;
-    // A hidden chain flies no more: the enemy it flew to is let go.
-    void OnDisable() override;
     // What one link hands over for a base damage.
     static int GetLinkDamage(int _base);
 
 private:
-    EnemyHold targetHold_;  ///< on the enemy of trs_target, which every run of this object may fly to
+    // On the enemy of trs_target, which every run of this object may fly to. Runs belong to the pool
+    // and go on while this object is hidden, so the hold lasts until the next target replaces it.
+    EnemyHold targetHold_;
 
     Transform& Moving() const;
     // Measures the ground distance to trs_target; true when it is within reach, else one step closer.
