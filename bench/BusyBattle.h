@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/GameManager.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -14,8 +15,10 @@ namespace qm::bench {
 
 // A co-operative battle of seed 1 played by the greedy bot for warmupFrames, so that the board is
 // full and enemies, shots and numbers are in flight; the bot is handed back to go on playing.
-inline std::unique_ptr<sim::Policy> StartBusyBattle(int warmupFrames) {
+// headless: with nothing for a viewer, as the simulator runs it.
+inline std::unique_ptr<sim::Policy> StartBusyBattle(int warmupFrames, bool headless = false) {
     Engine::Reset();
+    Application::presentationShown = !headless;
     GameManager::m_bGamePlay = false;
     Random::InitState(1);
     RegisterGameScenes();

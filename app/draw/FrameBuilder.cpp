@@ -177,7 +177,8 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
-        if (auto* mesh = object->GetComponent<MeshRenderer>()) DrawModel(*mesh);
+        auto* mesh = object->GetComponent<MeshRenderer>();
+        if (mesh != nullptr && mesh->enabled) DrawModel(*mesh);
     }
     const float ppu = PixelsPerWorldUnit();
     for (GameObject* object : objects) {

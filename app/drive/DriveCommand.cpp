@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "drive/DriveSession.h"
-#include "play/OffscreenCapture.h"
+#include "window/WindowFrontEnd.h"
 
 namespace qm::drive {
 
@@ -27,12 +27,13 @@ int DriveCommand::Run() {
         return 2;
     }
     if (options_.renderDir.empty()) return DriveSession::Run(options_, script, std::cout);
-    play::OffscreenCapture capture;
-    if (!capture.ok()) {
-        std::cerr << "drive: cannot draw pictures: " << capture.error() << '\n';
+    std::string error;
+    std::unique_ptr<ScreenCapture> capture = window::WindowFrontEnd::OffscreenCapture(error);
+    if (!capture) {
+        std::cerr << "drive: cannot draw pictures: " << error << '\n';
         return 2;
     }
-    return DriveSession::Run(options_, script, std::cout, &capture);
+    return DriveSession::Run(options_, script, std::cout, capture.get());
 }
 
 }  // namespace qm::drive

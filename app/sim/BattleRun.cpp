@@ -1,12 +1,14 @@
 #include "sim/BattleRun.h"
 
 #include <chrono>
+#include <sstream>
 
 #include "battle/AIDeckManager.h"
 #include "battle/BattleLog.h"
 #include "battle/DeckManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -39,16 +41,25 @@ nlohmann::ordered_json SideSummary(const TraceRecorder::SideTally& tally, int go
 }  // namespace
 
 BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, bool keepTrace) {
+    if (!keepTrace) return Run(options, seed, nullptr);
+    std::ostringstream trace;
+    Outcome outcome = Run(options, seed, &trace);
+    outcome.trace = std::move(trace).str();
+    return outcome;
+}
+
+BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, std::ostream* trace) {
     auto wallStart = std::chrono::steady_clock::now();
     Engine::Reset();
     GameManager::m_bGamePlay = false;  // a battle cut off by the time cap never cleared it
     Random::InitState(seed);
+    Application::presentationShown = false;  // nobody watches a simulated battle
     RegisterGameScenes();
     BuildGameWideObjects();
 
     const bool duel = options.mode == "pvp";
     SceneManager::LoadSceneImmediate(duel ? "Game_Pvp" : "Game_Team");
-    TraceRecorder recorder(keepTrace, Time::frameCount, Time::timeAsDouble);
+    TraceRecorder recorder(trace, Time::frameCount, Time::timeAsDouble);
     BattleLog::listener = &recorder;
     std::unique_ptr<Policy> policy = Policy::Make(options.policy);
 
@@ -79,7 +90,6 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, bool
     s["player"] = SideSummary(recorder.side(0), DeckManager::m_iGetGoldLevel, DeckManager::m_iElementalLevel);
     s["ai"] =
         SideSummary(recorder.side(1), AIDeckManager::AI_iGetGoldLevel, AIDeckManager::AI_iElementalLevel);
-    outcome.trace = recorder.trace();
     Engine::Reset();
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,10 @@ public:
         std::string trace;               ///< JSON lines, when a trace was asked for
     };
 
+    // The trace, when asked for, is kept in the outcome.
     static Outcome Run(const SimOptions& options, uint64_t seed, bool keepTrace);
+    // The trace, when a stream is given, is written to it as the battle goes.
+    static Outcome Run(const SimOptions& options, uint64_t seed, std::ostream* trace);
 };
 
 }  // namespace qm::sim

@@ -1,5 +1,6 @@
 #include "sim/GreedyPolicy.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Camera.h"
@@ -62,30 +63,44 @@ bool ParseLook(const std::string& model, int& element, int& grade) {
 
 }  // namespace
 
-void GreedyPolicy::Tap(const char* name) const {
-    if (GameObject* button = GameObject::Find(name)) Input::ClickObject(button);
+GameObject* GreedyPolicy::Named(const char* name) {
+    auto it =
+        std::find_if(named_.begin(), named_.end(), [name](const auto& entry) { return entry.first == name; });
+    if (it == named_.end()) {
+        named_.emplace_back(name, nullptr);
+        it = named_.end() - 1;
+    }
+    if (it->second == nullptr || it->second->destroyed() || !it->second->activeInHierarchy())
+        it->second = GameObject::Find(name);
+    return it->second;
 }
 
-bool GreedyPolicy::Look(View& view) const {
-    auto gold = NumberOn(GameObject::Find("lbl_myGold"));
-    auto price = NumberOn(ChildNamed(GameObject::Find("_uiDeckInfo/0"), "lbl_DeckMakePrice"));
-    auto goldPrice = NumberOn(ChildNamed(GameObject::Find("GOLD_UPGRADE"), "lbl_GetGoldUpgradePrice"));
-    const GameObject* cells = GameObject::Find("DeckPositions");
-    const GameObject* container = GameObject::Find("DeckContainer");
+void GreedyPolicy::Tap(const char* name) {
+    if (GameObject* button = Named(name)) Input::ClickObject(button);
+}
+
+bool GreedyPolicy::Look(View& view) {
+    auto gold = NumberOn(Named("lbl_myGold"));
+    auto price = NumberOn(ChildNamed(Named("_uiDeckInfo/0"), "lbl_DeckMakePrice"));
+    auto goldPrice = NumberOn(ChildNamed(Named("GOLD_UPGRADE"), "lbl_GetGoldUpgradePrice"));
+    const GameObject* cells = Named("DeckPositions");
+    const GameObject* container = Named("DeckContainer");
     if (!gold || !price || !goldPrice || cells == nullptr || container == nullptr) return false;
     view.gold = *gold;
     view.summonPrice = *price;
     view.goldUpgradePrice = *goldPrice;
     for (int e = 0; e < 4; ++e)
-        view.elementPrice[e] =
-            NumberOn(ChildNamed(GameObject::Find(kElementButtons[e]), "lbl_Elemental_Price"));
+        view.elementPrice[e] = NumberOn(ChildNamed(Named(kElementButtons[e]), "lbl_Elemental_Price"));
 
+    // Where each shown unit stands, measured once for all cells.
+    standing_.clear();
+    for (const GameObject* unit : container->children()) {
+        if (unit->activeInHierarchy()) standing_.emplace_back(unit, unit->transform.position());
+    }
     for (const GameObject* cell : cells->children()) {
         Vector3 at = cell->transform.position();
         const GameObject* standing = nullptr;
-        for (const GameObject* unit : container->children()) {
-            if (!unit->activeInHierarchy()) continue;
-            Vector3 p = unit->transform.position();
+        for (const auto& [unit, p] : standing_) {
             if (std::abs(p.x - at.x) < kOnCell && std::abs(p.z - at.z) < kOnCell) standing = unit;
         }
         if (standing == nullptr) {

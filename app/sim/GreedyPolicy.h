@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -39,9 +40,15 @@ private:
         int freeCells = 0;
     };
 
-    bool Look(View& view) const;
+    bool Look(View& view);
     bool TryMerge(const View& view);
-    void Tap(const char* name) const;
+    void Tap(const char* name);
+    // The shown object of that name or path, looked up in the world only when the one found
+    // before is hidden: the screen's labels and buttons stay for the whole battle.
+    GameObject* Named(const char* name);
+
+    std::vector<std::pair<const char*, GameObject*>> named_;
+    std::vector<std::pair<const GameObject*, Vector3>> standing_;  ///< reused by every look
 
     enum class Step { Idle, Drag, Release };
     Step step_ = Step::Idle;

@@ -1,11 +1,13 @@
 #include "sim/SimCommand.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -20,7 +22,6 @@ namespace {
 
 struct RunReport {
     std::string summary;  ///< one JSON line, without its newline
-    std::string trace;
     int result = 0;
     int stage = 0;
     bool done = false;
@@ -46,14 +47,13 @@ void SendBlob(int fd, const std::string& text) {
 RunReport ReportOf(const BattleRun::Outcome& outcome) {
     RunReport report;
     report.summary = outcome.summary.dump();
-    report.trace = outcome.trace;
     report.result = outcome.summary["result"].get<int>();
     report.stage = outcome.summary["stage"].get<int>();
     report.done = true;
     return report;
 }
 
-// Reads framed messages from a worker: run index, summary, trace.
+// Reads framed messages from a worker: run index, summary.
 class WorkerStream {
 public:
     explicit WorkerStream(int fd) : fd_(fd) {}
@@ -68,14 +68,13 @@ public:
         for (;;) {
             size_t at = 0;
             uint64_t index = 0;
-            std::string summary, trace;
-            if (!Take(at, index) || !TakeBlob(at, summary) || !TakeBlob(at, trace)) break;
+            std::string summary;
+            if (!Take(at, index) || !TakeBlob(at, summary)) break;
             buffer_.erase(0, at);
             if (index >= reports.size()) continue;
             auto parsed = nlohmann::ordered_json::parse(summary);
             RunReport& report = reports[index];
             report.summary = summary;
-            report.trace = std::move(trace);
             report.result = parsed["result"].get<int>();
             report.stage = parsed["stage"].get<int>();
             report.done = true;
@@ -101,6 +100,36 @@ private:
 
     int fd_;
     std::string buffer_;
+};
+
+// The processors this process may run on (a pinned or limited process gets fewer).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+    return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
+}
+
+// A private folder for the traces of parallel runs, removed with everything in it at the end.
+class TraceFolder {
+public:
+    TraceFolder() = default;
+    TraceFolder(const TraceFolder&) = delete;
+    TraceFolder& operator=(const TraceFolder&) = delete;
+    ~TraceFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    bool Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quellmark-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return false;
+        path_ = pattern;
+        return true;
+    }
+    std::filesystem::path RunPath(int run) const { return path_ / ("run-" + std::to_string(run) + ".jsonl"); }
+
+private:
+    std::filesystem::path path_;
 };
 
 void ShowProgress(int finished, int total) {
@@ -159,7 +188,9 @@ SimCommand::SimCommand(CLI::App& app) {
         "Player record (data folder or player.db) whose runes and equipped items the player uses");
     sim->add_option("--runs", options_.runs, "Number of runs, with seeds N, N+1, ...")
         ->check(CLI::PositiveNumber);
-    sim->add_option("--jobs", options_.jobs, "Runs in parallel")->check(CLI::PositiveNumber);
+    sim->add_option("--jobs", options_.jobs,
+                    "Runs in parallel (default: one for each core this process may use)")
+        ->check(CLI::PositiveNumber);
     command_ = sim;
 }
 
@@ -173,18 +204,40 @@ int SimCommand::Run() {
     }
     const int total = options_.runs;
     const bool keepTrace = !options_.tracePath.empty();
+    std::ofstream traceFile;
+    std::ostream* traceOut = nullptr;
+    if (keepTrace) {
+        if (options_.tracePath == "-") {
+            traceOut = &std::cout;
+        } else {
+            traceFile.open(options_.tracePath, std::ios::binary | std::ios::trunc);
+            if (!traceFile) {
+                std::fprintf(stderr, "sim: cannot write the trace to %s\n", options_.tracePath.c_str());
+                return 1;
+            }
+            traceOut = &traceFile;
+        }
+    }
     std::vector<RunReport> reports(static_cast<size_t>(total));
     int finished = 0;
-    const int jobs = std::min(options_.jobs, total);
+    const int jobs = std::min(options_.jobs > 0 ? options_.jobs : UsableCores(), total);
 
     if (jobs <= 1) {
+        // Each run's trace goes out as it is made, its summary line right after it.
         for (int i = 0; i < total; ++i) {
-            reports[static_cast<size_t>(i)] =
-                ReportOf(BattleRun::Run(options_, options_.seed + i, keepTrace));
+            RunReport& report = reports[static_cast<size_t>(i)];
+            report = ReportOf(BattleRun::Run(options_, options_.seed + i, traceOut));
+            std::cout << report.summary << '\n';
             ShowProgress(++finished, total);
         }
     } else {
-        // The engine is one world per process, so parallel runs are separate processes.
+        // The engine is one world per process, so parallel runs are separate processes. Each writes
+        // its runs' traces to files of their own, which are put together in run order at the end.
+        TraceFolder traces;
+        if (keepTrace && !traces.Make()) {
+            std::perror("sim: a folder for the traces");
+            return 1;
+        }
         std::vector<WorkerStream> streams;
         std::vector<pid_t> children;
         for (int w = 0; w < jobs; ++w) {
@@ -201,11 +254,18 @@ int SimCommand::Run() {
             if (pid == 0) {
                 close(fds[0]);
                 for (int i = w; i < total; i += jobs) {
-                    BattleRun::Outcome outcome = BattleRun::Run(options_, options_.seed + i, keepTrace);
+                    std::ofstream trace;
+                    if (keepTrace) {
+                        trace.open(traces.RunPath(i), std::ios::binary | std::ios::trunc);
+                        if (!trace) _exit(1);
+                    }
+                    BattleRun::Outcome outcome =
+                        BattleRun::Run(options_, options_.seed + i, keepTrace ? &trace : nullptr);
+                    trace.close();
+                    if (keepTrace && trace.fail()) _exit(1);
                     uint64_t index = static_cast<uint64_t>(i);
                     WriteAll(fds[1], &index, sizeof index);
                     SendBlob(fds[1], outcome.summary.dump());
-                    SendBlob(fds[1], outcome.trace);
                 }
                 close(fds[1]);
                 _exit(0);
@@ -247,28 +307,23 @@ int SimCommand::Run() {
             std::fprintf(stderr, "sim: %d of %d runs did not finish\n", total - finished, total);
             return 1;
         }
-    }
-
-    std::ofstream traceFile;
-    std::ostream* traceOut = nullptr;
-    if (keepTrace) {
-        if (options_.tracePath == "-") {
-            traceOut = &std::cout;
-        } else {
-            traceFile.open(options_.tracePath, std::ios::binary | std::ios::trunc);
-            if (!traceFile) {
-                std::fprintf(stderr, "sim: cannot write the trace to %s\n", options_.tracePath.c_str());
-                return 1;
+        for (int i = 0; i < total; ++i) {
+            if (traceOut != nullptr) {
+                std::ifstream trace(traces.RunPath(i), std::ios::binary);
+                if (trace.peek() != std::ifstream::traits_type::eof()) *traceOut << trace.rdbuf();
             }
-            traceOut = &traceFile;
+            std::cout << reports[static_cast<size_t>(i)].summary << '\n';
         }
-    }
-    for (const RunReport& report : reports) {
-        if (traceOut != nullptr) *traceOut << report.trace;
-        std::cout << report.summary << '\n';
     }
     if (total > 1) std::cout << Aggregate(options_, reports).dump() << '\n';
     std::cout.flush();
+    if (traceOut != nullptr) {
+        traceOut->flush();
+        if (!*traceOut) {
+            std::fprintf(stderr, "sim: the trace could not be written whole\n");
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -11,8 +11,8 @@ const char* SideName(int side) {
 }
 }  // namespace
 
-TraceRecorder::TraceRecorder(bool keepTrace, int startFrame, double startTime)
-    : keepTrace_(keepTrace), startFrame_(startFrame), startTime_(startTime) {}
+TraceRecorder::TraceRecorder(std::ostream* trace, int startFrame, double startTime)
+    : trace_(trace), keepTrace_(trace != nullptr), startFrame_(startFrame), startTime_(startTime) {}
 
 TraceRecorder::SideTally* TraceRecorder::Tally(int side) {
     if (side != 0 && side != 1) return nullptr;  // a hit made by no unit pays nobody
@@ -28,8 +28,7 @@ void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
         static_cast<double>(static_cast<long long>((Time::timeAsDouble - startTime_) * 1e6 + 0.5)) / 1e6;
     line["ev"] = ev;
     for (auto& [key, value] : fields.items()) line[key] = value;
-    trace_ += line.dump();
-    trace_ += '\n';
+    *trace_ << line.dump() << '\n';
 }
 
 void TraceRecorder::OnSpawn(const Spawn& e) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -9,8 +9,9 @@
 
 namespace qm::sim {
 
-// Listens to a battle: tallies each side's play and, when asked, writes every event as one JSON
-// line with its frame and battle time.
+// Listens to a battle: tallies each side's play and, when given a stream, writes every event to it
+// as one JSON line with its frame and battle time, as it happens (a long battle's trace is never
+// held whole).
 class TraceRecorder : public BattleLog {
 public:
     struct SideTally {
@@ -20,9 +21,8 @@ public:
         long long goldEarned = 0;
     };
 
-    TraceRecorder(bool keepTrace, int startFrame, double startTime);
+    TraceRecorder(std::ostream* trace, int startFrame, double startTime);
 
-    const std::string& trace() const { return trace_; }
     const SideTally& side(int s) const { return sides_[s == 0 ? 0 : 1]; }  ///< 0 the player, 1 the computer
 
     void OnSpawn(const Spawn& e) override;
@@ -40,10 +40,10 @@ private:
     SideTally* Tally(int side);
     void Write(const char* ev, nlohmann::ordered_json fields);
 
+    std::ostream* trace_;
     bool keepTrace_;
     int startFrame_;
     double startTime_;
-    std::string trace_;
     std::array<SideTally, 2> sides_{};
 };
 

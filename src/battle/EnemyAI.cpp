@@ -1,5 +1,7 @@
 #include "battle/EnemyAI.h"
 
+#include <cstring>
+
 #include "battle/BattleLog.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -35,6 +37,20 @@ constexpr Lane kPvpAi{{{0, 1.0f, 10.9f, false}, {0, 0.0f, 0.0f, false}, {2, -1.0
 const Lane& LaneOf(EnemyManager::GAME_MODE mode, EnemyAI::ENEMY_USER lane) {
     if (mode == EnemyManager::PVP) return lane == EnemyAI::ME ? kPvpMe : kPvpAi;
     return lane == EnemyAI::ME ? kTeamMe : kTeamAi;
+}
+
+// The lanes run along the axes, so an enemy only ever faces one of four ways: each is worked out
+// once, by the same sum, instead of every frame of every enemy.
+Quaternion FacingAlong(Vector3 direction) {
+    static const Quaternion kFacing[4] = {
+        Math::LookRotation({1.0f, 0.0f, 0.0f}), Math::LookRotation({-1.0f, 0.0f, 0.0f}),
+        Math::LookRotation({0.0f, 0.0f, 1.0f}), Math::LookRotation({0.0f, 0.0f, -1.0f})};
+    static const Vector3 kAxes[4] = {
+        {1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}};
+    for (int k = 0; k < 4; ++k) {
+        if (std::memcmp(&direction, &kAxes[k], sizeof direction) == 0) return kFacing[k];
+    }
+    return Math::LookRotation(direction);
 }
 
 }  // namespace
@@ -77,7 +93,64 @@ void EnemyAI::Update() {
 
 void EnemyAI::LookTarget(Vector3 _dir) {
     Transform& t = transform();
-    t.localRotation = Math::Lerp(t.localRotation, Math::LookRotation(_dir), 2.0f * Time::deltaTime);
+    t.localRotation = Math::Lerp(t.localRotation, FacingAlong(_dir), 2.0f * Time::deltaTime);
+}
+
+EnemyAI::~EnemyAI() {
+    if (holdSlot_ < 0) return;
+    Holds& holds = Table()[static_cast<size_t>(holdSlot_)];
+    holds.alive = false;
+    if (holds.count == 0) FreeSlots().push_back(holdSlot_);
+}
+
+void EnemyAI::Retire() {
+    int slot = HoldSlot(this);
+    Table()[static_cast<size_t>(slot)].retired = true;
+    FreeIfLetGo(slot);
+}
+
+std::vector<EnemyAI::Holds>& EnemyAI::Table() {
+    static auto* table = new std::vector<Holds>();
+    return *table;
+}
+
+std::vector<int>& EnemyAI::FreeSlots() {
+    static auto* slots = new std::vector<int>();
+    return *slots;
+}
+
+int EnemyAI::HoldSlot(EnemyAI* enemy) {
+    if (enemy->holdSlot_ >= 0) return enemy->holdSlot_;
+    std::vector<int>& free = FreeSlots();
+    if (free.empty()) {
+        enemy->holdSlot_ = static_cast<int>(Table().size());
+        Table().emplace_back();
+    } else {
+        enemy->holdSlot_ = free.back();
+        free.pop_back();
+    }
+    Table()[static_cast<size_t>(enemy->holdSlot_)] = Holds{enemy->gameObject, 0, false, true};
+    return enemy->holdSlot_;
+}
+
+void EnemyAI::AddHold(int slot) {
+    ++Table()[static_cast<size_t>(slot)].count;
+}
+
+void EnemyAI::DropHold(int slot) {
+    Holds& holds = Table()[static_cast<size_t>(slot)];
+    --holds.count;
+    // An enemy already gone (its scene torn down) leaves only its entry behind.
+    if (holds.count == 0 && !holds.alive) {
+        FreeSlots().push_back(slot);
+        return;
+    }
+    FreeIfLetGo(slot);
+}
+
+void EnemyAI::FreeIfLetGo(int slot) {
+    const Holds& holds = Table()[static_cast<size_t>(slot)];
+    if (holds.count == 0 && holds.retired && holds.alive) GameObject::Destroy(holds.object);
 }
 
 void EnemyAI::EnemyDestroy(int _gameType) {
@@ -89,6 +162,7 @@ void EnemyAI::EnemyDestroy(int _gameType) {
     }
     if (_enemyManager != nullptr) _enemyManager->RemoveEnemy(this);
     gameObject->SetActive(false);
+    Retire();
 }
 
 }  // namespace qm

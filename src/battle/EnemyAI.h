@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/MathTypes.h"
@@ -9,6 +10,7 @@ namespace qm {
 
 class EnemyInfo;
 class EnemyManager;
+class GameObject;
 
 // One enemy walking a lane; the first one through ends the battle.
 class EnemyAI : public Behaviour {
@@ -37,8 +39,31 @@ public:
     // Turns a step toward facing _dir.
     void LookTarget(Vector3 _dir);
 
+    EnemyAI() = default;
+    ~EnemyAI() override;
+    // Killed or through: never shown again, and freed at the end of the frame in which the last
+    // EnemyHold on it lets go.
+    void Retire();
+
 private:
     bool speedGiven_ = false;
+    friend class EnemyHold;
+    // The holds on each enemy are counted in a table that outlives every object (holds may let go
+    // while the world is torn down at exit); an enemy takes its entry when first held or retired.
+    struct Holds {
+        GameObject* object = nullptr;
+        int count = 0;
+        bool retired = false;
+        bool alive = false;
+    };
+    static std::vector<Holds>& Table();
+    static std::vector<int>& FreeSlots();
+    static int HoldSlot(EnemyAI* enemy);
+    static void AddHold(int slot);
+    static void DropHold(int slot);
+    static void FreeIfLetGo(int slot);
+
+    int holdSlot_ = -1;
 };
 
 }  // namespace qm

@@ -200,13 +200,14 @@ void EnemyInfo::SetDie(MyDeckAI* _myDeckAI) {
             MakeEffect(game->_poolDeadEffect_ME, position);
         }
     }
-    if (_myDeckAI != nullptr) _myDeckAI->enemyTarget = nullptr;
+    if (_myDeckAI != nullptr) _myDeckAI->SetEnemyTarget(nullptr);
     BattleLog::Report(BattleLog::Kill{EnemyId(), static_cast<int>(owner), gold});
 
     EnemyManager* manager = _enemyAI != nullptr ? _enemyAI->_enemyManager : nullptr;
     if (manager != nullptr) manager->RemoveEnemy(_enemyAI);
     gameObject->SetActive(false);  // ends its effect routines
     if (manager != nullptr && manager->lst_EnemyAI.empty()) manager->NextStage_TEAMMODE();
+    if (_enemyAI != nullptr) _enemyAI->Retire();
 }
 
 void EnemyInfo::SetFrozen(float _sec, float _value) {

@@ -53,6 +53,10 @@ void MyDeckAI::Start() {
     if (auto* touchArea = gameObject->GetComponent<Collider>()) touchArea->enabled = false;
 }
 
+void MyDeckAI::OnDisable() {
+    SetEnemyTarget(nullptr);
+}
+
 void MyDeckAI::Update() {
     updateAttack();
 }
@@ -67,6 +71,11 @@ void MyDeckAI::updateAttack() {
         fLastTime = fCurrentTime;
         StartCoroutine(FireBullet());
     }
+}
+
+void MyDeckAI::SetEnemyTarget(EnemyAI* enemy) {
+    enemyTarget = enemy;
+    targetHold_.Set(enemy);
 }
 
 EnemyAI* MyDeckAI::GetEnemyTarget() const {
@@ -98,7 +107,7 @@ EnemyAI* MyDeckAI::GetEnemyTarget() const {
 
 Routine MyDeckAI::FireBullet() {
     lookFlag = true;
-    if (enemyTarget == nullptr) enemyTarget = GetEnemyTarget();
+    if (enemyTarget == nullptr) SetEnemyTarget(GetEnemyTarget());
     if (enemyTarget == nullptr) {
         lookFlag = false;
         co_return;
@@ -107,12 +116,12 @@ Routine MyDeckAI::FireBullet() {
         // Killed by someone else: look again on the very next frame, not a whole interval later.
         fCurrentTime = fAttackSpeed;
         fLastTime = 0.0f;
-        enemyTarget = nullptr;
+        SetEnemyTarget(nullptr);
         lookFlag = false;
         co_return;
     }
     if (DistanceTo(*this, enemyTarget) >= kAttackReach) {
-        enemyTarget = nullptr;
+        SetEnemyTarget(nullptr);
         lookFlag = false;
         co_return;
     }
@@ -150,6 +159,7 @@ Routine MyDeckAI::targetCheck(int _loopCount) {
 }
 
 Routine MyDeckAI::lookat(EnemyAI* _enemy) {
+    EnemyHold hold(_enemy);  // it may die while the turn goes on toward where it fell
     while (lookFlag) {
         if (_enemy != nullptr) {
             Quaternion toward = Math::LookRotation(_enemy->transform().position() - transform().position());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/EnemyHold.h"
 #include "platform/Behaviour.h"
 #include "platform/MathTypes.h"
 
@@ -27,6 +28,8 @@ public:
     DECK_USER _deckUser = ME;        ///< ME in the templates; the computer side sets AI when it places one
     DeckInfo* _deckInfo = nullptr;   ///< the unit's board record
     EnemyAI* enemyTarget = nullptr;  ///< the enemy it shoots at; cleared when it makes the kill
+    // Aims at this enemy (or none), holding it while it does.
+    void SetEnemyTarget(EnemyAI* enemy);
     DECK_TYPE _deckType = ARCHER;
     Animator* _animPlayer = nullptr;
     GameObject* g_ElementalUpgradeEffect = nullptr;  ///< replayed when the unit's element is upgraded
@@ -41,6 +44,8 @@ public:
     // The player cannot touch a computer side's unit.
     void Start() override;
     void Update() override;
+    // A unit taken off the board (merged away) aims at nothing more, so its last target can go.
+    void OnDisable() override;
 
     // One step of the attack clock; a held unit's clock, and every clock outside a battle, stands still.
     void updateAttack();
@@ -68,6 +73,8 @@ public:
     static constexpr float kAttackReach = 7.3f;  ///< an enemy this far away or farther is not attacked
 
 private:
+    EnemyHold targetHold_;  ///< on enemyTarget
+
     Vector3 ArcherShotPoint() const;
     Vector3 WizardShotPoint() const;
     void FireNormalShot(EnemyAI* target);

@@ -19,7 +19,17 @@ constexpr float kPoisonFactor = 1.86f;
 }  // namespace
 
 void Arrow_Auto::Update() {
-    Move();
+    // The step itself, not a one-step routine: nothing follows the routine's wait, so starting
+    // one every frame would only cost the scheduler a record.
+    FlyStep();
+}
+
+void Arrow_Auto::OnEnable() {
+    targetHold_.Set(EnemyAiTarget);
+}
+
+void Arrow_Auto::OnDisable() {
+    targetHold_.Set(nullptr);
 }
 
 void Arrow_Auto::Move() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/EnemyHold.h"
 #include "platform/Behaviour.h"
 
 namespace qm {
@@ -38,7 +39,10 @@ public:
 
     // Each frame the shot flies one step toward its target and hits it once close enough.
     void Update() override;
-    // Starts one run of the flight step.
+    // A shot in flight holds its target, which may die before the shot arrives.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Starts one run of the flight step as a routine (a frame's Update takes the step directly).
     void Move();
     Routine _move();
 
@@ -47,6 +51,8 @@ public:
     static int GetShotDamage(int _base, int _damageType);
 
 private:
+    EnemyHold targetHold_;
+
     void FlyStep();
     void Hit();
 };

@@ -1,5 +1,7 @@
 #include "effects/BulletChain.h"
 
+#include "platform/MeshRenderer.h"
+
 #include "battle/EnemyInfo.h"
 #include "battle/GameManager.h"
 #include "battle/MyDeckAI.h"
@@ -65,8 +67,14 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
         co_return;
     }
     ++runsFlying_;
+    ShowModel(true);
+    // Each link is flown to and hit, alive or not by then.
+    std::vector<EnemyHold> holds;
+    holds.reserve(chain.size());
+    for (EnemyInfo* enemy : chain) holds.emplace_back(enemy->_enemyAI);
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
+        targetHold_.Set(enemy->_enemyAI);
         // Flies to the chain's latest target, which a later run on this object may have set: both
         // runs then steer toward one point instead of pulling the chain apart forever.
         while (!FlyStep()) co_await NextFrame{};
@@ -81,7 +89,13 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
         enemy->SetDamage(GetLinkDamage(MyDeckAI::GetHitBase(unit)), 0, nullptr, kLinkDamageType, unit);
         co_await NextFrame{};
     }
-    if (--runsFlying_ == 0) gameObject->SetActive(false);
+    // The chain object stays where its last link was until the pool hands it out again (which the
+    // battle's timing depends on); only its picture goes, so it does not hang in mid-air.
+    if (--runsFlying_ == 0) ShowModel(false);
+}
+
+void BulletChain::ShowModel(bool shown) {
+    if (auto* mesh = gameObject->GetComponent<MeshRenderer>()) mesh->enabled = shown;
 }
 
 bool BulletChain::FlyStep() {

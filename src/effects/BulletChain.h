@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/EnemyHold.h"
 #include "platform/Behaviour.h"
 
 namespace qm {
@@ -24,8 +25,8 @@ public:
 
     // The chain's flight from the enemy at _startTarget; run by the pool that handed it out. Each
     // run flies its own list: the pool may hand the object out again while an earlier run still flies.
-    // The chain is hidden once the last run flying it has hit its last link, so it never hangs
-    // where that link's enemy stood.
+    // The chain's picture is switched off once the last run flying it has hit its last link, so it
+    // never hangs where that link's enemy stood.
     Routine ChainMove(Transform* _startTarget);
     // The enemies within reach of the moving part, other than the one at _startTarget, up to the
     // chain limit.
@@ -37,7 +38,11 @@ public:
 
 private:
     int runsFlying_ = 0;  ///< runs of ChainMove with links still to hit
+    // On the enemy of trs_target, which every run of this object may fly to. Runs belong to the pool
+    // and go on while this object is hidden, so the hold lasts until the next target replaces it.
+    EnemyHold targetHold_;
 
+    void ShowModel(bool shown);
     Transform& Moving() const;
     // Measures the ground distance to trs_target; true when it is within reach, else one step closer.
     bool FlyStep();

@@ -5,6 +5,7 @@
 #include "effects/SkillCollider.h"
 #include "effects/SkillHitInfo.h"
 #include "effects/pool_child.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/TweenPosition.h"
@@ -81,6 +82,7 @@ void ObjectPool::Restart(GameObject* copy) {
 }
 
 GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal) {
+    if (!Application::presentationShown) return nullptr;  // only an effect: it hurts nobody
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, false);
     Restart(copy);
@@ -135,6 +137,7 @@ GameObject* ObjectPool::ObjectMake_BulletChain(Vector3 makePos, bool isLocal, Tr
 }
 
 GameObject* ObjectPool::ObjectMake_ItemValue(Vector3 makePos, bool, int, int _itemValue) {
+    if (!Application::presentationShown) return nullptr;
     GameObject* copy = Current();
     pool_child* child = copy != nullptr ? copy->GetComponent<pool_child>() : nullptr;
     if (child != nullptr) {
@@ -149,6 +152,7 @@ GameObject* ObjectPool::ObjectMake_ItemValue(Vector3 makePos, bool, int, int _it
 
 GameObject* ObjectPool::ObjectMake_LABEL_TweenPos_Color(Vector3 tweenMakePos, const std::string& _text,
                                                         const std::string& _textColor) {
+    if (!Application::presentationShown) return nullptr;
     GameObject* copy = Current();
     pool_child* child = copy != nullptr ? copy->GetComponent<pool_child>() : nullptr;
     if (child != nullptr) SetFlight(*child, tweenMakePos + kUp * 1.0f, tweenMakePos + kUp * 5.0f, 1.8f);

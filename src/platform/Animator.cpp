@@ -1,9 +1,12 @@
 #include "platform/Animator.h"
 
+#include "platform/Application.h"
+
 namespace qm {
 
-void Animator::Play(const std::string& state) {
-    state_ = state;
+void Animator::Play(std::string_view state) {
+    if (!Application::presentationShown) return;
+    state_.assign(state);  // in the room the last state left: a frame allocates nothing
     ++playCount_;
 }
 

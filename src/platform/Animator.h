@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Behaviour.h"
 
@@ -13,7 +14,7 @@ class Animator : public Behaviour {
 public:
     std::string defaultState;
 
-    void Play(const std::string& state);
+    void Play(std::string_view state);
     const std::string& GetCurrentState() const { return state_; }
     int playCount() const { return playCount_; }
 

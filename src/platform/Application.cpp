@@ -15,6 +15,7 @@ void Application::Reset() {
     vSyncCount = 1;
     screenNeverSleeps = false;
     multiTouchEnabled = false;
+    presentationShown = true;
 }
 
 }  // namespace qm

@@ -13,6 +13,10 @@ public:
     static inline int vSyncCount = 1;        ///< 0: no vertical sync
     static inline bool screenNeverSleeps = false;
     static inline bool multiTouchEnabled = false;
+    // False where nobody watches or listens (the simulator): what only a viewer sees or hears is
+    // skipped (floating texts, effects that hurt nobody, sounds, animation states). The battle is
+    // the same either way; a fresh launch shows everything.
+    static inline bool presentationShown = true;
 
     static void Quit();
     // Back to the settings of a fresh launch.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 
@@ -16,10 +19,18 @@ public:
 
     bool enabled = true;
     bool isTrigger = false;
+    /// A trigger with a tag here meets only objects that carry it (a skill area meets enemies);
+    /// empty, it meets every collider.
+    std::string triggerTag;
     Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
 
 protected:
     explicit Collider(Shape s) : shape(s) {}
+
+private:
+    friend class Physics;
+    uint64_t arrival_ = 0;  ///< the order of registration, after the object's id
+    bool shown_ = false;    ///< on Physics' list of colliders of shown objects
 };
 
 // A box of `size` (local units, scaled by the object) around `center`. On a Layer::UI object it is

@@ -45,7 +45,6 @@ void Engine::Reset() {
     ProcessDestroys();
     Compact();
     objects_.clear();
-    behaviours_.clear();
     pendingStart_.clear();
     updaters_.clear();
     updatersStale_ = false;
@@ -80,7 +79,6 @@ GameObject* Engine::NewObject(std::string name) {
 
 void Engine::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->order_ = nextBehaviourOrder_++;
-    behaviours_.push_back(behaviour);
 }
 
 namespace {
@@ -120,7 +118,10 @@ void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyed_) return;
     std::vector<GameObject*> tree;
     CollectSubtree(object, tree);
-    for (GameObject* o : tree) o->destroyed_ = true;
+    for (GameObject* o : tree) {
+        o->destroyed_ = true;
+        if (o->colliderCount_ > 0) Physics::ObjectChanged(o);
+    }
     destroyQueue_.push_back(object);
 }
 
@@ -146,9 +147,6 @@ void Engine::DestroyNow(GameObject* root) {
     root->SetParent(nullptr, false);
     for (GameObject* object : tree) {
         for (Behaviour* b : BehavioursOf(object)) {
-            auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-            if (it != behaviours_.end()) *it = nullptr;
-            behavioursRemoved_ = true;
             if (b->inUpdaters_) {
                 updaters_.erase(std::find(updaters_.begin(), updaters_.end(), b));
                 b->inUpdaters_ = false;
@@ -157,12 +155,11 @@ void Engine::DestroyNow(GameObject* root) {
             std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
         }
     }
-    // Children go before parents so no object outlives the list that names it.
+    // Freed at the end of the pass, children before parents so no object outlives the list that
+    // names it; one sweep of the world then finds them all.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* doomed = *it;
-        auto owned = std::find_if(objects_.begin(), objects_.end(),
-                                  [doomed](const auto& o) { return o.get() == doomed; });
-        if (owned != objects_.end()) owned->reset();
+        (*it)->released_ = true;
+        released_.push_back(*it);
     }
 }
 
@@ -172,15 +169,21 @@ void Engine::ProcessDestroys() {
         std::vector<GameObject*> due;
         due.swap(destroyQueue_);
         for (GameObject* object : due) DestroyNow(object);
-        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        auto kept = objects_.begin();
+        for (auto& object : objects_) {
+            if (object->released_) {
+                static_cast<void>(object.release());  // freed below, in the order released_ holds
+            } else {
+                *kept++ = std::move(object);
+            }
+        }
+        objects_.erase(kept, objects_.end());
+        for (GameObject* object : released_) delete object;
+        released_.clear();
     }
 }
 
 void Engine::Compact() {
-    if (behavioursRemoved_) {
-        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        behavioursRemoved_ = false;
-    }
     if (updatersStale_) {
         auto gone = std::remove_if(updaters_.begin(), updaters_.end(), [](Behaviour* b) {
             if (b->enabledCalled_ && !b->hasNoUpdate_) return false;

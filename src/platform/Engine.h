@@ -104,15 +104,14 @@ private:
     // routines.
     static inline std::vector<std::unique_ptr<RoutineRecord>> routines_;  ///< in start order, so by id
     static inline std::vector<std::unique_ptr<RoutineRecord>> freeRecords_;
-    static inline std::vector<Behaviour*> behaviours_;
     static inline std::vector<Behaviour*> updaters_;  ///< shown, enabled and updating, in creation order
     static inline size_t updateCursor_ = 0;
     static inline bool updating_ = false;
     static inline bool updatersStale_ = false;
     static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
-    static inline bool behavioursRemoved_ = false;
     static inline bool routinesFinished_ = false;
     static inline std::vector<GameObject*> destroyQueue_;
+    static inline std::vector<GameObject*> released_;  ///< destroyed this pass, to be freed
     static inline std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

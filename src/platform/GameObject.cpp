@@ -70,7 +70,9 @@ bool GameObject::MatchesPath(std::string_view path) const {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+    bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (was != activeInHierarchy_ && colliderCount_ > 0) Physics::ObjectChanged(this);
     for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
@@ -109,7 +111,10 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject = this;
-    if (auto* collider = dynamic_cast<Collider*>(component.get())) Physics::Register(collider);
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+        ++colliderCount_;
+        Physics::Register(collider);
+    }
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     components_.push_back(std::move(component));
     if (behaviour == nullptr) return;

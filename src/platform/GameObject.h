@@ -134,7 +134,9 @@ private:
     bool activeInHierarchy_ = true;  ///< kept current on every SetActive and SetParent: asked every frame
     bool live_ = false;       ///< wired and awake-able; false while its scene or template is being built
     bool destroyed_ = false;  ///< Destroy() was called; gone at the end of the frame
+    bool released_ = false;   ///< torn down: freed when the pass of destroys ends
     bool persistent_ = false;
+    int colliderCount_ = 0;  ///< Physics hears of its showing and hiding only when it has some
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -116,12 +116,15 @@ bool Input::PressObject(const GameObject* object) {
 Collider* Input::HitTest(Vector2 screen) {
     Vector2 ui = UIRoot::ScreenToUI(screen);
     BoxCollider* top = nullptr;
-    for (GameObject* object : Engine::Objects()) {
-        if (object->layer != Layer::UI || !object->activeInHierarchy()) continue;
-        for (BoxCollider* box : object->GetComponents<BoxCollider>()) {
-            if (!box->enabled || !ContainsUI(*box, ui)) continue;
-            if (top == nullptr || box->depth >= top->depth) top = box;
-        }
+    // Shown objects' colliders in creation order, each object's in the order they were added.
+    for (Collider* collider : Physics::ShownColliders()) {
+        const GameObject* object = collider->gameObject;
+        if (collider->shape != Collider::Shape::Box || object->layer != Layer::UI ||
+            !object->activeInHierarchy())
+            continue;
+        auto* box = static_cast<BoxCollider*>(collider);
+        if (!box->enabled || !ContainsUI(*box, ui)) continue;
+        if (top == nullptr || box->depth >= top->depth) top = box;
     }
     if (top != nullptr) return top;
     Camera* camera = ActiveMainCamera();
@@ -133,14 +136,9 @@ Collider* Input::HitTest(Vector2 screen) {
 
 Collider* Input::PressedCollider() {
     if (pressedCollider_ == nullptr) return nullptr;
-    for (GameObject* object : Engine::Objects()) {
-        if (object->id() != pressedId_) continue;
-        for (Collider* collider : object->GetComponents<Collider>()) {
-            if (collider == pressedCollider_) return Physics::IsLive(collider) ? collider : nullptr;
-        }
-        return nullptr;
-    }
-    return nullptr;
+    // Still there, on the object pressed (not another one made in its place since).
+    if (!Physics::IsRegistered(pressedCollider_, pressedId_)) return nullptr;
+    return Physics::IsLive(pressedCollider_) ? pressedCollider_ : nullptr;
 }
 
 GameObject* Input::PressedObject() {

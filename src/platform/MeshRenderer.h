@@ -13,6 +13,7 @@ class MeshRenderer : public Component {
 public:
     std::string model;
     Color color = Color::White();
+    bool enabled = true;  ///< a model switched off is not drawn; its object lives on as before
 };
 
 }  // namespace qm

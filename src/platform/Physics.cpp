@@ -164,12 +164,12 @@ bool BoxBox(const WorldBox& a, const WorldBox& b) {
     return true;
 }
 
-// The colliders that take part in world queries, in creation order.
-// The queries' live colliders, gathered into one buffer that is reused so a frame allocates nothing.
-const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& all) {
+// The colliders that take part in world queries, in creation order, gathered from the shown ones
+// into one buffer that is reused so a frame allocates nothing.
+const std::vector<Collider*>& WorldColliders(const std::vector<Collider*>& shown) {
     static std::vector<Collider*> found;
     found.clear();
-    for (Collider* collider : all) {
+    for (Collider* collider : shown) {
         const GameObject* object = collider->gameObject;
         if (!collider->enabled || object->layer == Layer::UI || object->destroyed()) continue;
         if (object->activeInHierarchy()) found.push_back(collider);
@@ -182,10 +182,13 @@ bool WorldEligible(const Collider* collider) {
 }
 
 void SendTriggerEnter(GameObject* receiver, Collider* other) {
-    for (Behaviour* b : receiver->GetComponents<Behaviour>()) {
+    // By index over the behaviours there were: a handler may add more, which hear from the next pair.
+    const std::vector<Behaviour*>& behaviours = receiver->behaviours();
+    const size_t count = behaviours.size();
+    for (size_t k = 0; k < count; ++k) {
         // A handler may hide or destroy either side; what is gone hears no more.
         if (!WorldEligible(other) || receiver->destroyed() || !receiver->activeInHierarchy()) return;
-        if (b->enabled()) b->OnTriggerEnter(other);
+        if (behaviours[k]->enabled()) behaviours[k]->OnTriggerEnter(other);
     }
 }
 
@@ -220,7 +223,7 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : WorldColliders(colliders_)) {
+    for (Collider* collider : WorldColliders(Shown())) {
         float distance = 0.0f;
         bool met = false;
         if (const BoxCollider* box = AsBox(*collider)) {
@@ -239,7 +242,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
     WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
-    for (Collider* collider : WorldColliders(colliders_)) {
+    for (Collider* collider : WorldColliders(Shown())) {
         bool touches = false;
         if (const BoxCollider* box = AsBox(*collider)) {
             touches = SphereBox(probe, PlaceBox(*box));
@@ -272,8 +275,9 @@ void Physics::ProcessTriggers() {
     static std::vector<std::optional<Placed>> placed;
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
+    static std::vector<size_t> partners;
 
-    const std::vector<Collider*>& colliders = WorldColliders(colliders_);
+    const std::vector<Collider*>& colliders = WorldColliders(Shown());
     bool anyTrigger =
         std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
     if (!anyTrigger) {
@@ -291,21 +295,35 @@ void Physics::ProcessTriggers() {
     };
     now.clear();
     entered.clear();
+    // The colliders a tagged trigger meets, gathered once for all the triggers of that tag.
+    const std::string* partnersTag = nullptr;
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* trigger = colliders[i];
         if (!trigger->isTrigger) continue;
-        for (size_t j = 0; j < colliders.size(); ++j) {
+        auto meet = [&](size_t j) {
             Collider* other = colliders[j];
-            if (other->gameObject == trigger->gameObject) continue;
-            if (other->isTrigger && j < i) continue;  // that pair was seen from the other side
-            if (!PlacedOverlap(placedAt(i), placedAt(j))) continue;
+            if (other->gameObject == trigger->gameObject) return;
+            if (other->isTrigger && j < i) return;  // that pair was seen from the other side
+            if (!PlacedOverlap(placedAt(i), placedAt(j))) return;
             uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
             std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
             // Objects with several colliders meet once.
-            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            if (std::find(now.begin(), now.end(), key) != now.end()) return;
             now.push_back(key);
             if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
+        };
+        if (trigger->triggerTag.empty()) {
+            for (size_t j = 0; j < colliders.size(); ++j) meet(j);
+            continue;
         }
+        if (partnersTag == nullptr || *partnersTag != trigger->triggerTag) {
+            partnersTag = &trigger->triggerTag;
+            partners.clear();
+            for (size_t j = 0; j < colliders.size(); ++j) {
+                if (colliders[j]->gameObject->tag == trigger->triggerTag) partners.push_back(j);
+            }
+        }
+        for (size_t j : partners) meet(j);
     }
     std::sort(now.begin(), now.end());
     overlapping_.swap(now);
@@ -325,17 +343,73 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+std::vector<Collider*>& Physics::Colliders() {
+    static auto* colliders = new std::vector<Collider*>();
+    return *colliders;
+}
+
+std::vector<Collider*>& Physics::Shown() {
+    static auto* shown = new std::vector<Collider*>();
+    return *shown;
+}
+
+void Physics::Track(Collider* collider) {
+    const GameObject* object = collider->gameObject;
+    bool shown = object->activeInHierarchy() && !object->destroyed();
+    if (shown == collider->shown_) return;
+    collider->shown_ = shown;
+    std::vector<Collider*>& list = Shown();
+    // The registry's order: the object's id (creation order), then the order of registration.
+    auto before = [](const Collider* a, const Collider* b) {
+        uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
+        return idA != idB ? idA < idB : a->arrival_ < b->arrival_;
+    };
+    auto at = std::lower_bound(list.begin(), list.end(), collider, before);
+    if (shown) {
+        list.insert(at, collider);
+    } else if (at != list.end() && *at == collider) {
+        list.erase(at);
+    }
+}
+
 void Physics::Register(Collider* collider) {
+    std::vector<Collider*>& colliders = Colliders();
+    collider->arrival_ = nextArrival_++;
     // Keyed by the object's id (then arrival), which is creation order.
     uint64_t id = collider->gameObject->id();
-    auto at = std::upper_bound(colliders_.begin(), colliders_.end(), id,
+    auto at = std::upper_bound(colliders.begin(), colliders.end(), id,
                                [](uint64_t key, const Collider* c) { return key < c->gameObject->id(); });
-    colliders_.insert(at, collider);
+    colliders.insert(at, collider);
+    Track(collider);
 }
 
 void Physics::Unregister(Collider* collider) {
-    auto it = std::find(colliders_.begin(), colliders_.end(), collider);
-    if (it != colliders_.end()) colliders_.erase(it);
+    std::vector<Collider*>& colliders = Colliders();
+    auto it = std::find(colliders.begin(), colliders.end(), collider);
+    if (it != colliders.end()) colliders.erase(it);
+    if (collider->shown_) {
+        std::vector<Collider*>& shown = Shown();
+        shown.erase(std::find(shown.begin(), shown.end(), collider));
+        collider->shown_ = false;
+    }
+}
+
+bool Physics::IsRegistered(const Collider* collider, uint64_t objectId) {
+    const std::vector<Collider*>& colliders = Colliders();
+    auto it = std::lower_bound(colliders.begin(), colliders.end(), objectId,
+                               [](const Collider* c, uint64_t key) { return c->gameObject->id() < key; });
+    for (; it != colliders.end() && (*it)->gameObject->id() == objectId; ++it) {
+        if (*it == collider) return true;
+    }
+    return false;
+}
+
+void Physics::ObjectChanged(const GameObject* object) {
+    // The object's colliders stand together in the registry, which is kept by object id.
+    std::vector<Collider*>& colliders = Colliders();
+    auto it = std::lower_bound(colliders.begin(), colliders.end(), object->id(),
+                               [](const Collider* c, uint64_t key) { return c->gameObject->id() < key; });
+    for (; it != colliders.end() && (*it)->gameObject == object; ++it) Track(*it);
 }
 
 void Physics::Reset() {

@@ -11,6 +11,7 @@
 namespace qm {
 
 class Collider;
+class GameObject;
 
 // Ray casts, sphere overlaps and trigger volumes over the world's colliders. Only enabled colliders
 // of active objects outside Layer::UI take part; trigger colliders are met by queries too.
@@ -36,13 +37,28 @@ public:
     static void ProcessTriggers();
     static void Reset();
 
+    // The colliders of shown objects that are not destroyed, in creation order (each object's in
+    // the order they were added), whatever their layer, enabled or not.
+    static const std::vector<Collider*>& ShownColliders() { return Shown(); }
+    // True when this collider of the object with this id is alive.
+    static bool IsRegistered(const Collider* collider, uint64_t objectId);
+
     // Every collider made is known here, in the order of its object's creation, so that a query
     // need not search the scene for them.
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
+    // The object was shown, hidden or destroyed: its colliders join or leave the shown list.
+    static void ObjectChanged(const GameObject* object);
 
 private:
-    static inline std::vector<Collider*> colliders_;
+    // Never destroyed: colliders unregister as they die, which may be after static destruction has
+    // begun at exit (the engine's objects are not reset first).
+    static std::vector<Collider*>& Colliders();
+    // The colliders of shown objects that are not destroyed, in the registry's order: what a query
+    // or the trigger pass looks through, kept up to date instead of searched for each time.
+    static std::vector<Collider*>& Shown();
+    static void Track(Collider* collider);
+    static inline uint64_t nextArrival_ = 1;
 
     // Object ids of the pairs that overlapped last frame, smaller id first.
     static inline std::vector<std::pair<uint64_t, uint64_t>> overlapping_;  ///< sorted

@@ -1,9 +1,59 @@
 #include "platform/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
 namespace qm {
+
+namespace {
+
+// Containers are only moved, never turned or scaled. Through them the general formulas reduce to
+// sums and differences of positions, save that a -0 may come out as +0 or the other way; the short
+// ways below are taken only where they give the same bits (no -0 in what goes in), so no battle can
+// tell them from the long way.
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+constexpr uint32_t kNegativeZero = 0x80000000u;
+constexpr uint32_t kOne = 0x3f800000u;
+
+bool HasNegativeZero(Vector3 v) {
+    return (Bits(v.x) == kNegativeZero) | (Bits(v.y) == kNegativeZero) | (Bits(v.z) == kNegativeZero);
+}
+
+bool HasNegativeZero(Quaternion q) {
+    return (Bits(q.w) == kNegativeZero) | (Bits(q.x) == kNegativeZero) | (Bits(q.y) == kNegativeZero) |
+           (Bits(q.z) == kNegativeZero);
+}
+
+bool IsUnturned(const Transform& t) {
+    const Quaternion& r = t.localRotation;
+    return (Bits(r.x) | Bits(r.y) | Bits(r.z)) == 0u && Bits(r.w) == kOne;
+}
+
+// This transform and every one above it turned by exactly (1, +0, +0, +0).
+bool IsUnturnedChain(const Transform* t) {
+    for (; t != nullptr; t = t->parent()) {
+        if (!IsUnturned(*t)) return false;
+    }
+    return true;
+}
+
+// ... and besides of scale 1 and placed without a -0.
+bool IsMovedOnlyChain(const Transform* t) {
+    for (; t != nullptr; t = t->parent()) {
+        const Vector3& s = t->localScale;
+        bool unscaled = (Bits(s.x) == kOne) & (Bits(s.y) == kOne) & (Bits(s.z) == kOne);
+        if (!unscaled || !IsUnturned(*t) || HasNegativeZero(t->localPosition)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Transform& Component::transform() const {
     return gameObject->transform;
@@ -15,14 +65,22 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
+    if (IsMovedOnlyChain(this)) {
+        for (const Transform* t = this; t != nullptr; t = t->parent()) local = t->localPosition + local;
+        return local;
+    }
     Vector3 p = localPosition + localRotation * (localScale * local);
     if (Transform* up = parent()) return up->TransformPoint(p);
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Transform* up = parent();
+    if (!HasNegativeZero(world) && IsMovedOnlyChain(this)) {
+        return (up != nullptr ? up->InverseTransformPoint(world) : world) - localPosition;
+    }
     Vector3 inParent = world;
-    if (Transform* up = parent()) inParent = up->InverseTransformPoint(world);
+    if (up != nullptr) inParent = up->InverseTransformPoint(world);
     Vector3 v = glm::inverse(localRotation) * (inParent - localPosition);
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
     return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
@@ -42,15 +100,18 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    if (Transform* up = parent()) return up->rotation() * localRotation;
-    return localRotation;
+    Transform* up = parent();
+    if (up == nullptr) return localRotation;
+    if (!HasNegativeZero(localRotation) && IsUnturnedChain(up)) return localRotation;
+    return up->rotation() * localRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    if (Transform* up = parent()) {
-        localRotation = glm::inverse(up->rotation()) * world;
-    } else {
+    Transform* up = parent();
+    if (up == nullptr || (!HasNegativeZero(world) && IsUnturnedChain(up))) {
         localRotation = world;
+    } else {
+        localRotation = glm::inverse(up->rotation()) * world;
     }
 }
 

@@ -23,6 +23,7 @@ void Tween::OnEnable() {
     running_ = true;
     waited_ = 0.0;
     startFrame_ = Time::frameCount;
+    TweenSystem::Started(this);
 }
 
 void Tween::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     // How far along it is, 0 at the start and 1 at the end.
     float tweenFactor() const { return static_cast<float>(factor_); }
     bool forward() const { return direction_ > 0; }
+    uint64_t order() const { return order_; }  ///< the order of making: running tweens step in it
 
     void OnEnable() final;
     void OnDisable() final;
@@ -49,6 +51,8 @@ private:
     double waited_ = 0.0;   ///< seconds spent on the delay since the last (re)start
     int startFrame_ = 0;    ///< the frame it was (re)started in; it moves from the next one
     bool running_ = false;  ///< between OnEnable and OnDisable
+    bool listed_ = false;   ///< on TweenSystem's running list
+    uint64_t order_ = 0;
 };
 
 }  // namespace qm

@@ -8,37 +8,74 @@
 
 namespace qm {
 
+namespace {
+
+void InsertInOrder(std::vector<Tween*>& list, Tween* tween) {
+    auto at = std::lower_bound(list.begin(), list.end(), tween,
+                               [](const Tween* a, const Tween* b) { return a->order() < b->order(); });
+    list.insert(at, tween);
+}
+
+}  // namespace
+
 void TweenSystem::Step() {
-    std::vector<Tween*>& tweens = Tweens();
-    // Tweens made by a finishing tween's callbacks start on the next frame.
-    size_t count = tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-        Tween* tween = tweens[i];
+    Lists& state = State();
+    state.stepping = true;
+    for (size_t i = 0; i < state.running.size(); ++i) {
+        Tween* tween = state.running[i];
         if (tween == nullptr || !tween->running_ || !tween->isActiveAndEnabled()) continue;
         if (tween->gameObject->destroyed()) continue;
         tween->Advance(Time::deltaTime);
     }
-    tweens.erase(std::remove(tweens.begin(), tweens.end(), nullptr), tweens.end());
+    state.stepping = false;
+    std::erase_if(state.running, [](Tween* tween) {
+        if (tween == nullptr) return true;
+        if (tween->running_) return false;
+        tween->listed_ = false;
+        return true;
+    });
+    for (Tween* tween : state.joining) InsertInOrder(state.running, tween);
+    state.joining.clear();
 }
 
 void TweenSystem::Reset() {
-    Tweens().clear();
+    Lists& state = State();
+    for (Tween* tween : state.running) {
+        if (tween != nullptr) tween->listed_ = false;
+    }
+    for (Tween* tween : state.joining) tween->listed_ = false;
+    state.running.clear();
+    state.joining.clear();
+    state.stepping = false;
 }
 
 void TweenSystem::Register(Tween* tween) {
-    Tweens().push_back(tween);
+    tween->order_ = State().nextOrder++;
+}
+
+void TweenSystem::Started(Tween* tween) {
+    if (tween->listed_) return;  // stopped and started again before the list was tidied
+    tween->listed_ = true;
+    Lists& state = State();
+    if (state.stepping) {
+        state.joining.push_back(tween);
+    } else {
+        InsertInOrder(state.running, tween);
+    }
 }
 
 void TweenSystem::Unregister(Tween* tween) {
+    if (!tween->listed_) return;
+    Lists& state = State();
+    std::erase(state.joining, tween);
     // Only marked here: the list may be being walked.
-    std::vector<Tween*>& tweens = Tweens();
-    auto it = std::find(tweens.begin(), tweens.end(), tween);
-    if (it != tweens.end()) *it = nullptr;
+    auto it = std::find(state.running.begin(), state.running.end(), tween);
+    if (it != state.running.end()) *it = nullptr;
 }
 
-std::vector<Tween*>& TweenSystem::Tweens() {
-    static auto* tweens = new std::vector<Tween*>();
-    return *tweens;
+TweenSystem::Lists& TweenSystem::State() {
+    static auto* state = new Lists();
+    return *state;
 }
 
 }  // namespace qm

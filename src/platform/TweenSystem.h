@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace qm {
@@ -7,6 +8,8 @@ namespace qm {
 class Tween;
 
 // Advances every running tween once per frame, in game time, in the order the tweens were made.
+// Only the running ones are listed: a tween joins when it is enabled on a shown object and leaves
+// when it stops, so the many that stand still cost a frame nothing.
 class TweenSystem {
 public:
     static void Step();
@@ -16,8 +19,16 @@ private:
     friend class Tween;
     static void Register(Tween* tween);
     static void Unregister(Tween* tween);
+    static void Started(Tween* tween);
+
+    struct Lists {
+        std::vector<Tween*> running;  ///< by order of making; gaps and stopped ones tidied after a pass
+        std::vector<Tween*> joining;  ///< started during a pass; they move from the next frame anyway
+        bool stepping = false;
+        uint64_t nextOrder = 1;
+    };
     // Never destroyed: tweens may die after static destruction has begun at exit.
-    static std::vector<Tween*>& Tweens();
+    static Lists& State();
 };
 
 }  // namespace qm

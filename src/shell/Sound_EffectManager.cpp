@@ -1,5 +1,6 @@
 #include "shell/Sound_EffectManager.h"
 
+#include "platform/Application.h"
 #include "shell/Sound_Effect.h"
 
 namespace qm {
@@ -39,6 +40,7 @@ void Sound_EffectManager::SetChannelsOn(bool on) {
 }
 
 void Sound_EffectManager::Play(Clip Sound_EffectManager::*clip) {
+    if (!Application::presentationShown) return;
     if (Incetance != nullptr) Incetance->PlaySound(Incetance->*clip);
 }
 

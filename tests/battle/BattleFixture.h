@@ -11,6 +11,7 @@
 #include "battle/DeckInfo.h"
 #include "battle/DeckManager.h"
 #include "battle/EnemyAI.h"
+#include "battle/EnemyHold.h"
 #include "battle/EnemyInfo.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -85,7 +86,8 @@ protected:
     Label* goldLabel = nullptr;
     Label* stageLabel = nullptr;
     RecordingLog log;
-    std::vector<std::string> heard;  ///< sound clips started, by name
+    std::vector<std::string> heard;       ///< sound clips started, by name
+    std::vector<EnemyHold> heldEnemies_;  ///< the enemies the test made, which it may read once they are gone
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -166,8 +168,10 @@ protected:
     }
 
     // One enemy of a template on a lane, made as the waves make them, after its first frame.
+    // The test holds it, so that it can still look at it once it is killed or through.
     EnemyInfo* PlaceEnemy(EnemyAI::ENEMY_USER lane, int slot = 1, int level = 1) {
         EnemyAI* enemy = enemies->MakeEnemy(slot, lane, 0.0f, level);
+        heldEnemies_.emplace_back(enemy);
         Engine::Step();
         return enemy->_enemyInfo;
     }

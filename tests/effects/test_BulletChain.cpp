@@ -4,6 +4,7 @@
 
 #include "effects/BulletChain.h"
 #include "effects/ObjectPool.h"
+#include "platform/MeshRenderer.h"
 #include "support/CombatFixture.h"
 
 namespace qm {
@@ -128,8 +129,9 @@ TEST_F(BulletChainTest, ARunOnAReusedChainObjectKeepsItsOwnEnemiesAndUnit) {
     EXPECT_EQ(LinkHits(firstA) + LinkHits(firstB), 0);
 }
 
-// Left shown after its last link, a chain would hang where that link's enemy stood.
-TEST_F(BulletChainTest, ItHidesOnceTheLastRunFlyingItHasHitItsLastLink) {
+// Left drawn after its last link, a chain would hang where that link's enemy stood; the object itself
+// stays out until the pool hands it out again, as the battle's timing has it.
+TEST_F(BulletChainTest, ItsPictureGoesOnceTheLastRunFlyingItHasHitItsLastLink) {
     EnemyAI* nearA = Enemy({0.0f, 0.0f, 0.0f});
     Enemy({1.0f, 0.0f, 0.0f});
     EnemyAI* farB = Enemy({8.0f, 0.0f, 0.0f});
@@ -139,13 +141,21 @@ TEST_F(BulletChainTest, ItHidesOnceTheLastRunFlyingItHasHitItsLastLink) {
     BulletChain* chain = StartChain(nearA, unit);
     chains->iObjectCount = 0;
     ASSERT_EQ(StartChain(farB, unit), chain);  // a longer flight on the same object
+    auto* model = chain->gameObject->GetComponent<MeshRenderer>();
+    ASSERT_NE(model, nullptr);
     int shownFrames = 0;
-    while (chain->gameObject->activeSelf() && shownFrames < 45 * 5) {
+    while (model->enabled && shownFrames < 45 * 5) {
         Engine::Step();
         ++shownFrames;
     }
-    EXPECT_FALSE(chain->gameObject->activeSelf());
-    EXPECT_EQ(log.hits.size(), 4u) << "hidden only after both runs' links: one for A, three for B";
+    EXPECT_FALSE(model->enabled);
+    EXPECT_TRUE(chain->gameObject->activeSelf());
+    EXPECT_EQ(log.hits.size(), 4u) << "drawn until both runs' links are hit: one for A, three for B";
+
+    // Handed out again, it is drawn again.
+    chains->iObjectCount = 0;
+    ASSERT_EQ(StartChain(farB, unit), chain);
+    EXPECT_TRUE(model->enabled);
 }
 
 }  // namespace

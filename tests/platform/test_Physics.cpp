@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -284,6 +288,33 @@ TEST_F(TriggerTest, ResetForgetsOverlaps) {
     Physics::Reset();
     Engine::Step();
     EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(TriggerTest, ATaggedTriggerMeetsOnlyObjectsOfItsTag) {
+    area->GetComponent<Collider>()->triggerTag = "Enemy";
+    GameObject* cell = Box("cell", {0.5f, 0.0f, 0.0f});
+    cell->AddComponent<TriggerLog>()->log = &log;
+    enemy->tag = "Enemy";
+    MoveEnemyTo(0.0f);
+    Engine::Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"area<enemy", "enemy<area"}));
+}
+
+// The world's objects die with the program when it ends without an engine reset; colliders and
+// tweens unregister then, from registries that must still be there.
+TEST(EngineExitTest, EndingWithoutAResetIsClean) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GameObject* object = GameObject::Create("area");
+        object->AddComponent<SphereCollider>()->isTrigger = true;
+        GameObject::Create("box")->AddComponent<BoxCollider>();
+        Engine::Steps(2);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(BattleRenderTest, NoShotPictureStaysStillForMoreThanASecond) {
             renderer.Draw();
             std::map<const GameObject*, Seen> now;
             for (GameObject* object : Engine::Objects()) {
-                if (!object->activeInHierarchy() || object->GetComponent<MeshRenderer>() == nullptr) continue;
+                auto* model = object->GetComponent<MeshRenderer>();
+                if (!object->activeInHierarchy() || model == nullptr || !model->enabled) continue;
                 if (object->GetComponent<Arrow_Auto>() == nullptr &&
                     object->GetComponent<BulletChain>() == nullptr)
                     continue;

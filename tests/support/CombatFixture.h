@@ -9,6 +9,7 @@
 #include "battle/DeckInfo.h"
 #include "battle/DeckManager.h"
 #include "battle/EnemyAI.h"
+#include "battle/EnemyHold.h"
 #include "battle/EnemyInfo.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -52,6 +53,7 @@ protected:
     GameObject* container = nullptr;
     HitLog log;
     int enemyCount = 0;
+    std::vector<EnemyHold> heldEnemies_;  ///< the enemies the test made, which it may read once they are gone
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -98,6 +100,7 @@ protected:
         enemy->_enemyInfo->fLastHP = hp;
         enemies->lst_EnemyAI.push_back(enemy);
         (lane == EnemyAI::ME ? enemies->lst_EnemyAI_ME : enemies->lst_EnemyAI_AI).push_back(enemy);
+        heldEnemies_.emplace_back(enemy);  // the test may read it once it is killed
         return enemy;
     }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "drive/ScreenCapture.h"
+
+namespace qm::window {
+
+// The desktop front-end (the window, its sound and the pictures it draws) lives in a module of its
+// own, libquellmark_window.so beside the program, loaded only when a window or a picture is asked
+// for: the headless subcommands start without SDL and its libraries.
+class WindowFrontEnd {
+public:
+    // `quellmark play` with the whole command line; its options are the front-end's own.
+    static int Play(int argc, char** argv);
+    // Pictures for a scripted session; null, with the reason in error, when none can be drawn.
+    static std::unique_ptr<drive::ScreenCapture> OffscreenCapture(std::string& error);
+};
+
+}  // namespace qm::window
