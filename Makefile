@@ -1,10 +1,11 @@
 # The two everyday commands: `make test` and `make run`.
 BUILD_DIR ?= build
 SAN_DIR ?= build-san
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test run bench sanitize format format-check clean
+.PHONY: deps web-deps build test run bench sanitize web web-test format format-check clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -29,6 +30,22 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+# The page: the same game compiled to WebAssembly with Debian's emscripten, whose linker needs
+# node's acorn from Debian.
+web-deps:
+	@scripts/setup-deps.sh web
+
+$(WEB_DIR)/build.ninja: | web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+web: web-deps $(WEB_DIR)/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The WebAssembly simulator against the desktop one, then the page in headless Chromium.
+web-test: web build
+	cd tests/web && npm ci --no-audit --no-fund
+	cd tests/web && node --test
 
 # The code follows .clang-format; CI checks it.
 FORMAT_FILES = $(shell find src tests bench app -name '*.cpp' -o -name '*.h')

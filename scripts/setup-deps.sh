@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
-# Usage: scripts/setup-deps.sh [build|window]
+# Usage: scripts/setup-deps.sh [web]
+#   no argument: what `make test` and `make run` need
+#   web:         also the WebAssembly compiler and the browser that `make web` and its test use
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config make
           libsqlite3-dev libsodium-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libglm-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum)
+
+# emscripten's linker runs under node and needs acorn from /usr/share/nodejs; npm brings the
+# browser test's driver; the page's sources (sqlite3, libsodium) come from the -dev packages above.
+web_packages=(emscripten node-acorn chromium)
+
+case "${1:-}" in
+    "") ;;
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "usage: $0 [web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
