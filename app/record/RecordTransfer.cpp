@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SqlitePrefs.h"
 #include "progression/RecordKeys.h"
 
 namespace qm::record {
@@ -70,8 +69,7 @@ std::optional<PrefsStore::Value> Convert(const std::string& key, Kind kind, cons
 
 }  // namespace
 
-nlohmann::ordered_json RecordTransfer::Export(SqlitePrefs& record) {
-    SqlitePrefs::Listing listing = record.List();
+nlohmann::ordered_json RecordTransfer::Export(PrefsStore& record, const Listing& listing) {
     nlohmann::ordered_json keys = nlohmann::ordered_json::object();
     nlohmann::ordered_json damaged = nlohmann::ordered_json::array();
     for (const RecordKeys::Entry& entry : RecordKeys::All()) {
@@ -88,7 +86,8 @@ nlohmann::ordered_json RecordTransfer::Export(SqlitePrefs& record) {
     return {{"keys", std::move(keys)}, {"damaged", std::move(damaged)}};
 }
 
-bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record, std::string& error) {
+bool RecordTransfer::Import(const nlohmann::json& document, PrefsStore& record, bool recordOpen,
+                            std::string& error) {
     if (!document.is_object()) {
         error = "the file must hold one JSON object";
         return false;
@@ -121,7 +120,7 @@ bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record,
         if (!stored) return false;
         writes.emplace_back(key, std::move(*stored));
     }
-    if (!record.IsOpen()) {
+    if (!recordOpen) {
         error = "the player record cannot be opened";
         return false;
     }

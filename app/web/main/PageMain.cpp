@@ -1,0 +1,256 @@
+// The game in a web page: the page (quellmark.js) owns the canvas, the clock, touches, storage and
+// sound, and calls in here. Each display frame it runs the due fixed steps, then asks for the
+// frame's draw list and paints it; nothing here keeps time or draws.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "draw/FrameBuilder.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptedDevice.h"
+#include "platform/TextInput.h"
+#include "play/SoundSynth.h"
+#include "record/RecordTransfer.h"
+#include "scenes/GameScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LobbyScene.h"
+#include "web/BrowserPrefs.h"
+#include "web/main/CanvasTextMeasure.h"
+#include "web/main/WebAudioPlayer.h"
+
+// Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
+EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToString(json)); });
+
+namespace qm::web {
+namespace {
+
+struct Page {
+    BrowserPrefs* record = nullptr;  ///< owned by PlayerPrefs
+    std::unique_ptr<WebAudioPlayer> audio;
+    std::unique_ptr<draw::FrameBuilder> frames;
+    CanvasTextMeasure measure;
+    std::string reply;  ///< the last text handed back to the page
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+std::string Hex(std::string_view bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+std::optional<std::string> FromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        char* end = nullptr;
+        std::string pair = hex.substr(i, 2);
+        long value = std::strtol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) return std::nullopt;
+        out.push_back(static_cast<char>(value));
+    }
+    return out;
+}
+
+void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
+    nlohmann::json batch = nlohmann::json::array();
+    for (const BrowserPrefs::Row& row : rows)
+        batch.push_back({{"key", row.key}, {"kind", row.kind}, {"value", Hex(row.bytes)}, {"digest", Hex(row.digest)}});
+    QmStoreRows(batch.dump().c_str());
+}
+
+// The rows the page read from its storage; a row it cannot make sense of is left out, as a row
+// that fails its digest reads as absent.
+std::vector<BrowserPrefs::Row> ParseRows(const char* json) {
+    std::vector<BrowserPrefs::Row> rows;
+    nlohmann::json stored = nlohmann::json::parse(json, nullptr, false);
+    if (!stored.is_array()) return rows;
+    for (const nlohmann::json& item : stored) {
+        if (!item.is_object() || !item.value("key", nlohmann::json()).is_string()) continue;
+        auto bytes = FromHex(item.value("value", ""));
+        auto digest = FromHex(item.value("digest", ""));
+        if (!bytes || !digest || !item.value("kind", nlohmann::json()).is_number_integer()) continue;
+        rows.push_back({item["key"].get<std::string>(), item["kind"].get<int>(), *bytes, *digest});
+    }
+    return rows;
+}
+
+}  // namespace
+}  // namespace qm::web
+
+using namespace qm;
+using namespace qm::web;
+
+extern "C" {
+
+// Starts the game from its title scene over the record the page read: `keyHex` is this browser's
+// digest key (32 bytes), `rowsJson` its stored rows, `language` "Korean" or "English".
+EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, const char* language, uint32_t seed) {
+    Page& page = ThePage();
+    auto keyBytes = FromHex(keyHex);
+    if (!keyBytes || keyBytes->size() != RecordDigest::kKeySize) return 0;
+    RecordDigest::Key key{};
+    std::copy(keyBytes->begin(), keyBytes->end(), key.begin());
+    auto record = std::make_unique<BrowserPrefs>(key, ParseRows(rowsJson), StoreRows);
+    key.fill(0);
+    page.record = record.get();
+    PlayerPrefs::SetBackend(std::move(record));
+
+    page.audio = std::make_unique<WebAudioPlayer>();  // before the title scene, whose music starts as it opens
+    page.frames = std::make_unique<draw::FrameBuilder>();
+    Engine::Reset();
+    Random::InitState(seed);
+    auto device = std::make_unique<ScriptedDevice>();
+    device->languageName = language;
+    Device::SetCurrent(std::move(device));
+    RegisterIntroScene();
+    RegisterLobbyScene();
+    RegisterGameScenes();
+    SceneManager::LoadSceneImmediate("Intro");
+    return 1;
+}
+
+// One fixed 1/45 s step of the game, then its sound follows.
+EMSCRIPTEN_KEEPALIVE void qm_step() {
+    Engine::Step();
+    ThePage().audio->Update();
+}
+
+// Touches in virtual screen points (origin bottom-left, y up): 0 press, 1 drag, 2 release.
+EMSCRIPTEN_KEEPALIVE void qm_pointer(int phase, float x, float y) {
+    if (phase == 0) Input::PointerDown(Vector2{x, y});
+    if (phase == 1) Input::PointerMove(Vector2{x, y});
+    if (phase == 2) Input::PointerUp(Vector2{x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void qm_back() {
+    Input::BackKey();
+}
+
+// This frame's draw list for a canvas of that many pixels per virtual unit: the address of
+// {pixelsPerUnit, items, itemCount, vertices, vertexCount, text, textBytes}, 4 bytes each.
+EMSCRIPTEN_KEEPALIVE const uint32_t* qm_frame(float pixelsPerUnit) {
+    static uint32_t view[7];
+    const draw::DrawList& list = ThePage().frames->Build(ThePage().measure, pixelsPerUnit);
+    static_assert(sizeof(float) == sizeof(uint32_t));
+    std::memcpy(&view[0], &list.pixelsPerUnit, sizeof(float));
+    view[1] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
+    view[2] = static_cast<uint32_t>(list.items.size());
+    view[3] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
+    view[4] = static_cast<uint32_t>(list.vertices.size());
+    view[5] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
+    view[6] = static_cast<uint32_t>(list.text.size());
+    return view;
+}
+
+// A clip's samples for the page's audio: the address of {count, samples...} as int16 after a
+// 4-byte count.
+EMSCRIPTEN_KEEPALIVE const int16_t* qm_clip(const char* name, uint32_t* count) {
+    const std::vector<int16_t>& samples = ThePage().audio->Samples(name);
+    *count = static_cast<uint32_t>(samples.size());
+    return samples.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
+    return play::SoundSynth::kRate;
+}
+
+// The text field shown, for the page's own input box: its text, or null when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* qm_text_field() {
+    TextInput* field = Engine::FindObjectOfType<TextInput>();
+    if (field == nullptr) return nullptr;
+    ThePage().reply = field->value();
+    return ThePage().reply.c_str();
+}
+
+// Types into the shown field; `submit` confirms it as Enter does on the desktop.
+EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
+    TextInput* field = Engine::FindObjectOfType<TextInput>();
+    if (field == nullptr) return;
+    if (submit != 0) {
+        field->Submit(text);
+    } else {
+        field->SetValue(text);
+    }
+}
+
+// The record as `record export` writes it.
+EMSCRIPTEN_KEEPALIVE const char* qm_record_export() {
+    Page& page = ThePage();
+    BrowserPrefs::Listing listing = page.record->List();
+    page.reply = record::RecordTransfer::Export(*page.record, {listing.keys, listing.damaged}).dump(2) + "\n";
+    return page.reply.c_str();
+}
+
+// Reads a file that `record export` wrote: all its values or none. Empty on success, else why not.
+// The page reloads after a success, so the game starts again from what was read.
+EMSCRIPTEN_KEEPALIVE const char* qm_record_import(const char* json) {
+    Page& page = ThePage();
+    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    std::string error;
+    if (document.is_discarded()) {
+        error = "the file is not JSON";
+    } else {
+        page.record->Begin();
+        if (record::RecordTransfer::Import(document, *page.record, true, error)) {
+            page.record->Commit();
+        } else {
+            page.record->Rollback();
+        }
+    }
+    page.reply = error;
+    return page.reply.c_str();
+}
+
+// For the page's test: what the screen shows, as a person would see it. The active scene, the
+// screen point of every active object with one (by path), and the player's units on the board.
+EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
+    nlohmann::json out = {{"scene", SceneManager::ActiveSceneName()}};
+    std::vector<GameObject*> found;
+    for (GameObject* object : Engine::Objects())
+        if (object->activeInHierarchy() && object->MatchesPath(path)) found.push_back(object);
+    if (found.size() == 1) {
+        if (std::optional<Vector2> point = Input::ScreenPointOf(found.front()))
+            out["point"] = {point->x, point->y};
+    }
+    out["matches"] = found.size();
+    nlohmann::json units = nlohmann::json::array();
+    GameObject* container = GameObject::Find("DeckContainer");
+    if (container != nullptr && Camera::main != nullptr) {
+        for (GameObject* unit : container->children()) {
+            const auto* look = unit->GetComponent<MeshRenderer>();
+            if (!unit->activeInHierarchy() || look == nullptr) continue;
+            Vector3 p = Camera::main->WorldToScreenPoint(unit->transform.position());
+            units.push_back({{"model", look->model}, {"x", p.x}, {"y", p.y}});
+        }
+    }
+    out["units"] = std::move(units);
+    ThePage().reply = out.dump();
+    return ThePage().reply.c_str();
+}
+
+}  // extern "C"
