@@ -2,55 +2,34 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
+#include "draw/DrawList.h"
+#include "draw/FrameBuilder.h"
+#include "draw/TextMeasure.h"
 #include "platform/MathTypes.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
-struct SDL_FPoint;
 struct _TTF_Font;
-
-namespace qm {
-class GameObject;
-class Label;
-class MeshRenderer;
-class Sprite;
-}  // namespace qm
 
 namespace qm::play {
 
-class SpriteArt;
-
-// Draws the current scene from its components alone: the battle's world seen from above through the
-// main camera, then every active Layer::UI sprite and label in the order touches see them (the
-// touch depth of its window, then creation order). The 720 x 1280 virtual
-// screen is scaled into the target keeping its shape, with bars at the sides.
-class Renderer {
+// The desktop's drawing: turns each frame's draw list into pixels with SDL. The 720 x 1280 virtual
+// screen is scaled into the target keeping its shape, with bars at the sides. Texts are drawn with
+// SDL_ttf, each at whole pixels and its natural size, so that every renderer shows every letter.
+class Renderer : public draw::TextMeasure {
 public:
-    struct Rgb {
-        uint8_t r, g, b;
-        bool operator==(const Rgb&) const = default;
-    };
-    // Colours a test or a player can look for: units wear their element's colour, enemies one of
-    // their own (times their tint), the board's cells another.
-    static Rgb ElementColor(int element);  ///< ice, poison, fire, light
-    static constexpr Rgb kEnemyColor{170, 60, 150};
-    static constexpr Rgb kFloorColor{92, 104, 84};
-    static constexpr Rgb kGroundColor{46, 58, 44};
-    static constexpr Rgb kBarColor{12, 12, 16};
-    static constexpr Rgb kScreenColor{24, 26, 34};  ///< behind the UI where no world is shown
-
     // Draws into the window's own renderer.
     explicit Renderer(SDL_Window* window);
     // Draws into a picture in memory of that many pixels (tests, benchmarks, screenshots).
     Renderer(int width, int height);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -63,9 +42,14 @@ public:
     void Present();
     // Writes what the last Draw made to a PNG file; false (with error()) when it cannot.
     bool SavePng(const std::string& path);
+    // The list the last Draw drew.
+    const draw::DrawList& list() const { return builder_.list(); }
 
     // The virtual screen point (origin bottom-left, y up) under a pixel of the target.
     Vector2 PixelToScreen(float x, float y) const;
+
+    Size Measure(std::string_view text, int pixels) override;
+    int LineSkip(int pixels) override;
 
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
@@ -84,20 +68,9 @@ private:
 
     void Init();
     void Layout();
-    SDL_FPoint ToPixel(Vector2 screen) const;
-    float PixelsPerWorldUnit() const;
-
-    std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
-    void DrawWorld(const std::vector<GameObject*>& objects);
-    void DrawFloor(const GameObject& object);
-    void DrawModel(const MeshRenderer& mesh);
-    void DrawUnit(const std::string& model, SDL_FPoint at, float size, const Color& tint);
-    void DrawEnemy(const std::string& model, SDL_FPoint at, float size, const Color& tint);
-    void DrawEffect(const MeshRenderer& mesh, SDL_FPoint at, float unit);
-    void DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale);
-    void DrawLabel(const Label& label, SDL_FPoint centre, float scale);
-
-    void FillRoundRect(float x, float y, float w, float h, float radius, Color color);
+    void Paint(const draw::DrawList& list);
+    void FlushShapes();
+    void PaintText(const draw::DrawList& list, const draw::Item& item);
 
     _TTF_Font* Font(int size);
     const TextImage* Text(const std::string& text, int size);
@@ -112,8 +85,9 @@ private:
     std::map<int, _TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
     uint64_t frame_ = 0;
-    std::unique_ptr<SpriteArt> art_;  ///< pictures, and the shapes everything else is drawn with
-    std::unordered_map<GameObject*, int> depthOf_;  ///< this frame's window depths
+    draw::FrameBuilder builder_;
+    std::vector<draw::Vertex> triangles_;  ///< shapes waiting to be drawn in one go
+    std::vector<SDL_Vertex> vertices_;
 
     // Where the virtual screen lies in the target.
     float scale_ = 1.0f;

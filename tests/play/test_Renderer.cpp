@@ -68,7 +68,7 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
     ASSERT_TRUE(picture.loaded());
     EXPECT_EQ(picture.width(), kWidth);
     EXPECT_EQ(picture.height(), kHeight);
-    const Renderer::Rgb background = picture.At(2, kHeight / 2);
+    const draw::Rgb background = picture.At(2, kHeight / 2);
     for (const char* name : {"TabButton_01", "TabButton_03", "g_NickInputButton"}) {
         GameObject* button = Named(name);
         ASSERT_NE(button, nullptr) << name;
@@ -98,11 +98,10 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
 
     Picture picture(path);
     ASSERT_TRUE(picture.loaded());
-    EXPECT_GT(picture.Count(Renderer::kFloorColor), 500) << "board cells";
-    EXPECT_GT(picture.Count(Renderer::kEnemyColor), 100) << "enemies";
+    EXPECT_GT(picture.Count(draw::kFloorColor), 500) << "board cells";
+    EXPECT_GT(picture.Count(draw::kEnemyColor), 100) << "enemies";
     int unitPixels = 0;
-    for (int element = 0; element < 4; ++element)
-        unitPixels += picture.Count(Renderer::ElementColor(element));
+    for (int element = 0; element < 4; ++element) unitPixels += picture.Count(draw::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
 }
 
@@ -138,7 +137,7 @@ protected:
         }
     }
 
-    Renderer::Rgb Centre(const std::string& name) {
+    draw::Rgb Centre(const std::string& name) {
         Renderer renderer(kWidth, kHeight);
         EXPECT_TRUE(renderer.ok()) << renderer.error();
         renderer.Draw();
@@ -169,11 +168,11 @@ TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
     const Color red{1.0f, 0.2f, 0.2f, 1.0f};
     const Color blue{0.2f, 0.2f, 1.0f, 1.0f};
     MakeWindow("Alone", {}, red);
-    const Renderer::Rgb redPanel = Centre("order_red");
+    const draw::Rgb redPanel = Centre("order_red");
     Engine::Reset();
     root_ = nullptr;
     MakeWindow("Alone", {}, blue);
-    const Renderer::Rgb bluePanel = Centre("order_blue");
+    const draw::Rgb bluePanel = Centre("order_blue");
     ASSERT_FALSE(redPanel == bluePanel);
     for (const Case& c : cases) {
         Engine::Reset();
@@ -210,7 +209,7 @@ TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
         int left = kWidth, right = -1;
         for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                Renderer::Rgb p = picture.At(x, y);
+                draw::Rgb p = picture.At(x, y);
                 if (p.r > 128 && p.g > 128 && p.b > 128) left = std::min(left, x), right = std::max(right, x);
             }
         }

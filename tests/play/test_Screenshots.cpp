@@ -83,7 +83,7 @@ protected:
 
     static int UnitPixels(const Picture& picture) {
         int n = 0;
-        for (int element = 0; element < 4; ++element) n += picture.Count(Renderer::ElementColor(element));
+        for (int element = 0; element < 4; ++element) n += picture.Count(draw::ElementColor(element));
         return n;
     }
 
@@ -137,8 +137,8 @@ TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
     ASSERT_TRUE(battle.loaded());
     {
         SCOPED_TRACE("co-operative battle");
-        EXPECT_GT(battle.Count(Renderer::kFloorColor), 500) << "board cells";
-        EXPECT_GT(battle.Count(Renderer::kEnemyColor), 100) << "enemies";
+        EXPECT_GT(battle.Count(draw::kFloorColor), 500) << "board cells";
+        EXPECT_GT(battle.Count(draw::kEnemyColor), 100) << "enemies";
         EXPECT_GT(UnitPixels(battle), 300) << "the summoned units";
     }
     {
@@ -146,7 +146,7 @@ TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
         Picture result(PathOf("result"));
         ASSERT_TRUE(result.loaded());
         // The result window dims the board behind it and writes its figures over it.
-        EXPECT_LT(result.Count(Renderer::kFloorColor), battle.Count(Renderer::kFloorColor) / 4);
+        EXPECT_LT(result.Count(draw::kFloorColor), battle.Count(draw::kFloorColor) / 4);
         EXPECT_GT(result.Light(), 200);
     }
 }
@@ -174,14 +174,14 @@ wait 4
 
     Picture duel(PathOf("duel"));
     ASSERT_TRUE(duel.loaded());
-    EXPECT_GT(duel.Count(Renderer::kFloorColor), 500);
-    EXPECT_GT(duel.Count(Renderer::kEnemyColor), 100);
+    EXPECT_GT(duel.Count(draw::kFloorColor), 500);
+    EXPECT_GT(duel.Count(draw::kEnemyColor), 100);
     // The player's summons in the lower board, the opponent's in the upper one.
     int lowerUnits = 0, upperUnits = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             for (int element = 0; element < 4; ++element)
-                if (duel.At(x, y) == Renderer::ElementColor(element))
+                if (duel.At(x, y) == draw::ElementColor(element))
                     (y < kHeight / 2 ? upperUnits : lowerUnits)++;
     EXPECT_GT(lowerUnits, 100);
     EXPECT_GT(upperUnits, 100);

@@ -1,4 +1,4 @@
-#include "play/SpriteArt.h"
+#include "draw/SpriteArt.h"
 
 #include <SDL.h>
 
@@ -82,8 +82,8 @@ constexpr int kDifferentShape = 25;
 // Pixels that fall in different classes in the two pictures: background, near-black ink, near-white,
 // or any other colour. Two pictures that differ only by their colours count none.
 int ShapeDifferences(const Picture& a, const Picture& b) {
-    auto mark = [](Renderer::Rgb c) {
-        if (c == Renderer::kScreenColor) return 0;
+    auto mark = [](draw::Rgb c) {
+        if (c == draw::kScreenColor) return 0;
         if (c.r < 30 && c.g < 30 && c.b < 30) return 1;
         if (c.r > 235 && c.g > 235 && c.b > 235) return 2;
         return 3;
@@ -107,7 +107,7 @@ TEST_F(SpriteArtTest, EveryKnownFamilyDrawsAPictureInsteadOfThePanel) {
           "title_bg",   "select_mark",      "cover_lock",       "rune_glow",        "shop_box_free",
           "shop_jewel", "box_open",         "mode_team",        "mode_pvp",         "rune_11",
           "rune_96",    "game_ready",       "result_lose",      "levelup",          "fx_best"}) {
-        EXPECT_TRUE(SpriteArt::Knows(name)) << name;
+        EXPECT_TRUE(draw::SpriteArt::Knows(name)) << name;
         Picture art(Render(name));
         Picture panel(Render(name, 0.999f));
         ASSERT_TRUE(art.loaded() && panel.loaded()) << name;
@@ -118,7 +118,7 @@ TEST_F(SpriteArtTest, EveryKnownFamilyDrawsAPictureInsteadOfThePanel) {
 TEST_F(SpriteArtTest, OtherNamesKeepThePanel) {
     for (const char* name : {"btn_close", "icon_unknown", "elements05", "tier_05", "icon_pc07",
                              "archer_52_01", "archer_61_01", "wizard_11_01", "archer_15_01", "bg_green"}) {
-        EXPECT_FALSE(SpriteArt::Knows(name)) << name;
+        EXPECT_FALSE(draw::SpriteArt::Knows(name)) << name;
         Picture whole(Render(name));
         Picture panel(Render(name, 0.999f));
         EXPECT_LT(whole.Differences(panel, 0, kHeight), kDifferent) << name;
@@ -180,7 +180,7 @@ TEST_F(SpriteArtTest, FramesHaveBordersOfTheirOwn) {
             for (int x = 0; x < a.width(); ++x) {
                 auto edges = [&](const Picture& p) {
                     if (x == 0) return false;
-                    Renderer::Rgb c = p.At(x, y), l = p.At(x - 1, y);
+                    draw::Rgb c = p.At(x, y), l = p.At(x - 1, y);
                     return !(c == l);
                 };
                 n += edges(a) == edges(b) ? 0 : 1;
@@ -201,18 +201,18 @@ TEST_F(SpriteArtTest, GaugesShowTheirFillFromTheLeft) {
     // The bar covers 400 of the window's 720 units, centred; probes a quarter in from either end.
     const int left = kWidth / 2 - kWidth * 400 / 720 / 4, right = kWidth / 2 + kWidth * 400 / 720 / 4;
     const int row = kHeight / 2;
-    auto near = [](Renderer::Rgb a, Renderer::Rgb b) {
+    auto near = [](draw::Rgb a, draw::Rgb b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
     };
     for (const char* name : {"gauge_exp", "gauge_rank", "gauge_reward", "loading_bar", "Enemy_HP_Bar",
                              "unit_mp_bar", "gauge_back"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(SpriteArt::Knows(name));
+        EXPECT_TRUE(draw::SpriteArt::Knows(name));
         Picture empty(Render(name, 0.0f, false, bar));
         Picture half(Render(name, 0.5f, false, bar));
         Picture full(Render(name, 1.0f, false, bar));
         ASSERT_TRUE(empty.loaded() && half.loaded() && full.loaded());
-        EXPECT_FALSE(empty.At(right, row) == Renderer::kScreenColor) << "an empty gauge shows its track";
+        EXPECT_FALSE(empty.At(right, row) == draw::kScreenColor) << "an empty gauge shows its track";
         EXPECT_TRUE(near(half.At(right, row), empty.At(right, row))) << "the right half is track";
         if (std::string(name) == "gauge_back") {
             EXPECT_EQ(full.Differences(empty, 0, kHeight), 0) << "the back never fills";
@@ -225,11 +225,11 @@ TEST_F(SpriteArtTest, GaugesShowTheirFillFromTheLeft) {
 
 // Objects wait for their picture with an empty name: it draws nothing at all, not a panel.
 TEST_F(SpriteArtTest, TheEmptyNameDrawsNothing) {
-    EXPECT_TRUE(SpriteArt::Knows(""));
+    EXPECT_TRUE(draw::SpriteArt::Knows(""));
     for (float fill : {1.0f, 0.5f}) {
         Picture picture(Render("", fill));
         ASSERT_TRUE(picture.loaded());
-        EXPECT_EQ(picture.Count(Renderer::kScreenColor), kWidth * kHeight) << fill;
+        EXPECT_EQ(picture.Count(draw::kScreenColor), kWidth * kHeight) << fill;
     }
 }
 
@@ -246,17 +246,17 @@ TEST_F(SpriteArtTest, PicturesTakeTheirSpritesTint) {
         int brighter = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                Renderer::Rgb c = tinted.At(x, y);
+                draw::Rgb c = tinted.At(x, y);
                 brighter += c.r > brightest || c.g > brightest || c.b > brightest ? 1 : 0;
             }
         EXPECT_EQ(brighter, 0) << name;
-        EXPECT_LT(tinted.Count(Renderer::kScreenColor), kWidth * kHeight) << name << " still draws";
+        EXPECT_LT(tinted.Count(draw::kScreenColor), kWidth * kHeight) << name << " still draws";
     }
     Picture fade(Render("fade_black", 1.0f, false, {kSide, kSide, {1.0f, 1.0f, 1.0f, 0.5f}}));
     ASSERT_TRUE(fade.loaded());
-    Renderer::Rgb middle = fade.At(kWidth / 2, kHeight / 2);
-    EXPECT_NEAR(middle.r, Renderer::kScreenColor.r / 2, 1);
-    EXPECT_EQ(fade.Count(middle) + fade.Count(Renderer::kScreenColor), kWidth * kHeight) << "a flat fill";
+    draw::Rgb middle = fade.At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(middle.r, draw::kScreenColor.r / 2, 1);
+    EXPECT_EQ(fade.Count(middle) + fade.Count(draw::kScreenColor), kWidth * kHeight) << "a flat fill";
 }
 
 // Fades reach the pictures: a sprite at no alpha draws nothing.
@@ -274,7 +274,7 @@ TEST_F(SpriteArtTest, APictureFollowsItsSpritesAlpha) {
     std::filesystem::create_directories("renders/sprites");
     ASSERT_TRUE(renderer.SavePng("renders/sprites/faded.png"));
     Picture faded("renders/sprites/faded.png");
-    EXPECT_EQ(faded.Count(Renderer::kScreenColor), kWidth * kHeight);
+    EXPECT_EQ(faded.Count(draw::kScreenColor), kWidth * kHeight);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/Renderer.h"
+#include "draw/ArtPalette.h"
 
 namespace qm::test {
 
@@ -26,12 +26,12 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
 
-    play::Renderer::Rgb At(int x, int y) const {
+    draw::Rgb At(int x, int y) const {
         const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
         const uint8_t* p = row + x * 4;
         return {p[0], p[1], p[2]};
     }
-    int Count(play::Renderer::Rgb colour) const {
+    int Count(draw::Rgb colour) const {
         int n = 0;
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < width(); ++x) n += At(x, y) == colour ? 1 : 0;
@@ -42,7 +42,7 @@ public:
         int n = 0;
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < width(); ++x) {
-                play::Renderer::Rgb c = At(x, y);
+                draw::Rgb c = At(x, y);
                 n += c.r > 230 && c.g > 230 && c.b > 230 ? 1 : 0;
             }
         return n;

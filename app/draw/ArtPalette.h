@@ -5,10 +5,27 @@
 #include <cstdint>
 
 #include "platform/MathTypes.h"
-#include "play/Renderer.h"
+
+namespace qm::draw {
+
+struct Rgb {
+    uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// Colours a test or a player can look for: units wear their element's colour, enemies one of their
+// own (times their tint), the board's cells another.
+Rgb ElementColor(int element);  ///< ice, poison, fire, light
+inline constexpr Rgb kEnemyColor{170, 60, 150};
+inline constexpr Rgb kFloorColor{92, 104, 84};
+inline constexpr Rgb kGroundColor{46, 58, 44};
+inline constexpr Rgb kBarColor{12, 12, 16};     ///< beside the virtual screen, on a target of another shape
+inline constexpr Rgb kScreenColor{24, 26, 34};  ///< behind the UI where no world is shown
+
+}  // namespace qm::draw
 
 // The colours the sprite pictures share, so that a gold coin or an ice mark looks the same on every screen.
-namespace qm::play::art {
+namespace qm::draw::art {
 
 inline constexpr Color kInk{0.08f, 0.08f, 0.1f, 1.0f};
 inline constexpr Color kWhite{0.97f, 0.97f, 0.97f, 1.0f};
@@ -19,17 +36,20 @@ inline constexpr Color kRed{0.86f, 0.24f, 0.2f, 1.0f};
 inline constexpr Color kBlue{0.3f, 0.55f, 1.0f, 1.0f};
 inline constexpr Color kNeutral{0.62f, 0.6f, 0.7f, 1.0f};
 
+inline Color FromRgb(Rgb c, float a = 1.0f) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, a};
+}
+
 // The battle's element colours, so items and units look alike: ice, poison, fire, light.
 inline Color ElementColour(int element) {
-    Renderer::Rgb rgb = Renderer::ElementColor(element);
-    return {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
+    return FromRgb(ElementColor(element));
 }
 
 inline Color Shade(Color c, float factor) {
     return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
 }
 
-// A colour channel as a byte, for SDL.
+// A colour channel as a byte.
 inline uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -38,4 +58,4 @@ inline Color WithAlpha(Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
 }
 
-}  // namespace qm::play::art
+}  // namespace qm::draw::art

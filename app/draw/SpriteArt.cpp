@@ -1,17 +1,20 @@
-#include "play/SpriteArt.h"
+#include "draw/SpriteArt.h"
 
-#include "play/ArtPalette.h"
-#include "play/Renderer.h"
-#include "play/Shapes.h"
-
-#include <SDL.h>
+#include "draw/ArtPalette.h"
+#include "draw/Shapes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
 
-namespace qm::play {
+namespace qm::draw {
+
+Rgb ElementColor(int element) {
+    // A palette that colour-blind players can still tell apart; the marks carry the meaning too.
+    static constexpr Rgb kColors[4] = {{86, 180, 233}, {0, 158, 115}, {230, 97, 0}, {240, 228, 66}};
+    return kColors[std::clamp(element, 0, 3)];
+}
 
 namespace {
 
@@ -143,7 +146,7 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
     if (parsed.family == Family::kNone || box.w <= 0.0f || box.h <= 0.0f) return false;
     if (parsed.family != Family::kGauge && fill < 1.0f) return false;
     tint_ = tint;
-    SDL_FPoint c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+    Point c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
     float s = std::min(box.w, box.h) * 0.5f;  // half the side of the square the picture fits in
     switch (parsed.family) {
         case Family::kIcon:
@@ -197,7 +200,7 @@ bool SpriteArt::Draw(const std::string& name, Box box, Color tint, float fill) {
     return true;
 }
 
-void SpriteArt::UnitBody(bool archer, SDL_FPoint at, float r, Color body, Color edge) {
+void SpriteArt::UnitBody(bool archer, Point at, float r, Color body, Color edge) {
     if (archer) {
         FillPolygon(RegularPolygon(at, r * 1.18f, 3, kPi * 0.5f), edge);
         FillPolygon(RegularPolygon(at, r * 0.98f, 3, kPi * 0.5f), body);
@@ -207,7 +210,7 @@ void SpriteArt::UnitBody(bool archer, SDL_FPoint at, float r, Color body, Color 
     }
 }
 
-void SpriteArt::ElementMark(int element, SDL_FPoint c, float m, float line, Color ink) {
+void SpriteArt::ElementMark(int element, Point c, float m, float line, Color ink) {
     switch (element) {
         case 0:  // snowflake
             for (int i = 0; i < 3; ++i) {
@@ -237,7 +240,7 @@ void SpriteArt::ElementMark(int element, SDL_FPoint c, float m, float line, Colo
     }
 }
 
-void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
+void SpriteArt::Icon(const std::string& name, Point c, float s) {
     const float line = std::max(1.5f, s * 0.12f);
     if (name == "icon_gold") {
         // A coin with a star struck in it.
@@ -253,7 +256,7 @@ void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
         for (int i = count - 1; i >= 0; --i) {
             float dx = count == 1 ? 0.0f : (static_cast<float>(i) - (count - 1) * 0.5f) * g * 0.9f;
             float dy = count == 1 ? 0.0f : (i == 1 ? -g * 0.3f : g * 0.25f);
-            SDL_FPoint p{c.x + dx, c.y + dy};
+            Point p{c.x + dx, c.y + dy};
             FillPolygon({{p.x - g * 0.5f, p.y - g * 0.7f},
                          {p.x + g * 0.5f, p.y - g * 0.7f},
                          {p.x + g, p.y - g * 0.15f},
@@ -372,13 +375,13 @@ void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
         }
     } else if (name == "icon_archer") {
         // The archer's triangle with a drawn bow on it.
-        SDL_FPoint at{c.x, c.y + s * 0.1f};
+        Point at{c.x, c.y + s * 0.1f};
         UnitBody(true, at, s * 0.72f, kNeutral, kWhite);
-        SDL_FPoint grip{at.x - s * 0.05f, at.y};
-        SDL_FPoint previous{};
+        Point grip{at.x - s * 0.05f, at.y};
+        Point previous{};
         for (int i = 0; i <= 6; ++i) {
             float a = kPi * (-0.35f + 0.7f * static_cast<float>(i) / 6.0f);
-            SDL_FPoint p{grip.x + s * 0.45f * std::cos(a) - s * 0.3f, grip.y - s * 0.45f * std::sin(a)};
+            Point p{grip.x + s * 0.45f * std::cos(a) - s * 0.3f, grip.y - s * 0.45f * std::sin(a)};
             if (i > 0) ThickLine(previous, p, line, kInk);
             previous = p;
         }
@@ -398,7 +401,7 @@ void SpriteArt::Icon(const std::string& name, SDL_FPoint c, float s) {
     }
 }
 
-void SpriteArt::Element(int element, SDL_FPoint c, float s) {
+void SpriteArt::Element(int element, Point c, float s) {
     Color color = ElementColour(element);
     FillCircle(c, s * 0.95f, kWhite);
     FillCircle(c, s * 0.82f, color);
@@ -410,7 +413,7 @@ void SpriteArt::Tier(int tier, Box box) {
     float cell = std::min(box.w / static_cast<float>(tier), box.h);
     float startX = box.x + (box.w - cell * static_cast<float>(tier)) * 0.5f + cell * 0.5f;
     for (int i = 0; i < tier; ++i) {
-        SDL_FPoint p{startX + cell * static_cast<float>(i), box.y + box.h * 0.5f};
+        Point p{startX + cell * static_cast<float>(i), box.y + box.h * 0.5f};
         FillPolygon(Star(p, cell * 0.52f, cell * 0.24f, 5), kInk);
         FillPolygon(Star(p, cell * 0.4f, cell * 0.17f, 5), kGold);
     }
@@ -459,17 +462,17 @@ void SpriteArt::Frame(const std::string& name, Box box) {
     }
     FillRect(x0, y0, box.w, box.h, edge);
     FillRect(x0 + border, y0 + border, box.w - border * 2.0f, box.h - border * 2.0f, color);
-    const SDL_FPoint corners[4] = {{x0 + border * 1.5f, y0 + border * 1.5f},
-                                   {x1 - border * 1.5f, y0 + border * 1.5f},
-                                   {x0 + border * 1.5f, y1 - border * 1.5f},
-                                   {x1 - border * 1.5f, y1 - border * 1.5f}};
+    const Point corners[4] = {{x0 + border * 1.5f, y0 + border * 1.5f},
+                              {x1 - border * 1.5f, y0 + border * 1.5f},
+                              {x0 + border * 1.5f, y1 - border * 1.5f},
+                              {x1 - border * 1.5f, y1 - border * 1.5f}};
     Color mark = Shade(color, 0.45f);
     if (which == 0) {
         FillRect(x0 + border * 2.0f, y0 + border * 2.0f, box.w - border * 4.0f, border * 0.5f, mark);
     } else if (which == 1) {
-        for (SDL_FPoint p : corners) FillCircle(p, border * 0.9f, mark);
+        for (Point p : corners) FillCircle(p, border * 0.9f, mark);
     } else if (which == 2) {
-        for (SDL_FPoint p : corners) FillPolygon(RegularPolygon(p, border * 1.3f, 4, 0.0f), mark);
+        for (Point p : corners) FillPolygon(RegularPolygon(p, border * 1.3f, 4, 0.0f), mark);
     } else {
         for (int i = 1; i < 4; ++i) {
             float t = static_cast<float>(i) / 4.0f;
@@ -483,7 +486,7 @@ void SpriteArt::Frame(const std::string& name, Box box) {
 
 // Damage a sword, attack speed a double chevron, critical chance a crosshair, critical damage a
 // burst, skill damage a diamond with an eye, boss damage a crown.
-void SpriteArt::Option(int option, SDL_FPoint c, float s, Color ink) {
+void SpriteArt::Option(int option, Point c, float s, Color ink) {
     const float line = std::max(1.5f, s * 0.16f);
     switch (option) {
         case 1:
@@ -523,8 +526,8 @@ void SpriteArt::Option(int option, SDL_FPoint c, float s, Color ink) {
 
 // The unit's shape in its element's colour with the element's mark, tier pips under it and the
 // option's symbol in the top right corner.
-void SpriteArt::Penta(bool archer, int element, int tier, int option, SDL_FPoint c, float s) {
-    SDL_FPoint at{c.x, c.y - s * 0.08f};
+void SpriteArt::Penta(bool archer, int element, int tier, int option, Point c, float s) {
+    Point at{c.x, c.y - s * 0.08f};
     float r = s * 0.58f;
     UnitBody(archer, at, r, ElementColour(element), kWhite);
     float m = r * (archer ? 0.32f : 0.42f);
@@ -533,18 +536,18 @@ void SpriteArt::Penta(bool archer, int element, int tier, int option, SDL_FPoint
     float gap = pip * 1.5f;
     float startX = c.x - gap * static_cast<float>(tier - 1) * 0.5f;
     for (int i = 0; i < tier; ++i) {
-        SDL_FPoint p{startX + gap * static_cast<float>(i), c.y + s * 0.8f};
+        Point p{startX + gap * static_cast<float>(i), c.y + s * 0.8f};
         FillRect(p.x - pip * 0.6f, p.y - pip * 0.6f, pip * 1.2f, pip * 1.2f, kInk);
         FillRect(p.x - pip * 0.4f, p.y - pip * 0.4f, pip * 0.8f, pip * 0.8f, kGold);
     }
-    SDL_FPoint corner{c.x + s * 0.72f, c.y - s * 0.72f};
+    Point corner{c.x + s * 0.72f, c.y - s * 0.72f};
     FillCircle(corner, s * 0.27f, kInk);
     Option(option, corner, s * 0.2f, kWhite);
 }
 
 // Six ranks to a metal (bronze, silver, gold), each metal its own outline (round, shield, star),
 // and the rank within the metal as chevrons.
-void SpriteArt::RankBadge(int rank, SDL_FPoint c, float s) {
+void SpriteArt::RankBadge(int rank, Point c, float s) {
     static constexpr Color kMetals[3] = {
         {0.72f, 0.45f, 0.25f, 1.0f}, {0.75f, 0.77f, 0.82f, 1.0f}, {0.95f, 0.78f, 0.2f, 1.0f}};
     int metal = (rank - 1) / 6;
@@ -555,11 +558,11 @@ void SpriteArt::RankBadge(int rank, SDL_FPoint c, float s) {
         FillCircle(c, s * 0.82f, color);
     } else if (metal == 1) {
         auto shield = [&](float k) {
-            return std::vector<SDL_FPoint>{{c.x - s * 0.85f * k, c.y - s * 0.9f * k},
-                                           {c.x + s * 0.85f * k, c.y - s * 0.9f * k},
-                                           {c.x + s * 0.8f * k, c.y + s * 0.2f * k},
-                                           {c.x, c.y + s * 0.95f * k},
-                                           {c.x - s * 0.8f * k, c.y + s * 0.2f * k}};
+            return std::vector<Point>{{c.x - s * 0.85f * k, c.y - s * 0.9f * k},
+                                      {c.x + s * 0.85f * k, c.y - s * 0.9f * k},
+                                      {c.x + s * 0.8f * k, c.y + s * 0.2f * k},
+                                      {c.x, c.y + s * 0.95f * k},
+                                      {c.x - s * 0.8f * k, c.y + s * 0.2f * k}};
         };
         FillPolygon(shield(1.0f), Shade(color, 0.55f));
         FillPolygon(shield(0.86f), color);
@@ -580,37 +583,38 @@ void SpriteArt::RankBadge(int rank, SDL_FPoint c, float s) {
     }
 }
 
-void SpriteArt::FillPolygon(const std::vector<SDL_FPoint>& points, Color color) {
-    if (points.size() < 3) return;
+Point SpriteArt::Units(Point pixels) const {
+    return {pixels.x / list_.pixelsPerUnit, pixels.y / list_.pixelsPerUnit};
+}
+
+void SpriteArt::FillPolygon(const std::vector<Point>& points, Color color) {
+    FillShaded(points, color, color, 0.0f, 0.0f);
+}
+
+void SpriteArt::FillCircle(Point centre, float radius, Color color) {
     Color t = Tinted(color);
-    SDL_Color c{Byte(t.r), Byte(t.g), Byte(t.b), Byte(t.a)};
-    if (c.a == 0) return;
-    vertices_.clear();
-    SDL_FPoint first = points[0];
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        vertices_.push_back({first, c, {0.0f, 0.0f}});
-        vertices_.push_back({points[i], c, {0.0f, 0.0f}});
-        vertices_.push_back({points[i + 1], c, {0.0f, 0.0f}});
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    Rgba c{Byte(t.r), Byte(t.g), Byte(t.b), Byte(t.a)};
+    if (c.a == 0 || radius <= 0.0f) return;
+    Point at = Units(centre);
+    list_.items.push_back(
+        {.kind = Kind::kCircle, .color = c, .bottom = c, .x = at.x, .y = at.y, .radius = Units(radius)});
 }
 
-void SpriteArt::FillCircle(SDL_FPoint centre, float radius, Color color) {
-    int sides = std::clamp(static_cast<int>(radius * 0.8f), 10, 40);
-    FillPolygon(RegularPolygon(centre, radius, sides, 0.0f), color);
+void SpriteArt::Ring(Point centre, float radius, float thickness, Color color) {
+    Color t = Tinted(color);
+    Rgba c{Byte(t.r), Byte(t.g), Byte(t.b), Byte(t.a)};
+    if (c.a == 0 || radius <= 0.0f) return;
+    Point at = Units(centre);
+    list_.items.push_back({.kind = Kind::kRing,
+                           .color = c,
+                           .bottom = c,
+                           .x = at.x,
+                           .y = at.y,
+                           .radius = Units(radius),
+                           .thickness = Units(std::min(thickness, radius))});
 }
 
-void SpriteArt::Ring(SDL_FPoint centre, float radius, float thickness, Color color) {
-    int sides = std::clamp(static_cast<int>(radius * 0.8f), 12, 48);
-    auto outer = RegularPolygon(centre, radius, sides, 0.0f);
-    auto inner = RegularPolygon(centre, std::max(0.0f, radius - thickness), sides, 0.0f);
-    for (int i = 0; i < sides; ++i) {
-        size_t a = static_cast<size_t>(i), b = static_cast<size_t>((i + 1) % sides);
-        FillPolygon({outer[a], outer[b], inner[b], inner[a]}, color);
-    }
-}
-
-void SpriteArt::ThickLine(SDL_FPoint a, SDL_FPoint b, float thickness, Color color) {
+void SpriteArt::ThickLine(Point a, Point b, float thickness, Color color) {
     float dx = b.x - a.x, dy = b.y - a.y;
     float len = std::hypot(dx, dy);
     if (len < 1e-3f) return;
@@ -624,4 +628,4 @@ void SpriteArt::FillRect(float x, float y, float w, float h, Color color) {
     FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, color);
 }
 
-}  // namespace qm::play
+}  // namespace qm::draw

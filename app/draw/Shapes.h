@@ -1,17 +1,17 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
-namespace qm::play {
+#include "draw/DrawList.h"
+
+namespace qm::draw {
 
 inline constexpr float kPi = 3.14159265f;
 
 // The corners of a regular polygon around centre, the first at angle turn (screen y grows down).
-inline std::vector<SDL_FPoint> RegularPolygon(SDL_FPoint centre, float radius, int sides, float turn) {
-    std::vector<SDL_FPoint> points;
+inline std::vector<Point> RegularPolygon(Point centre, float radius, int sides, float turn) {
+    std::vector<Point> points;
     for (int i = 0; i < sides; ++i) {
         float a = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
         points.push_back({centre.x + radius * std::cos(a), centre.y - radius * std::sin(a)});
@@ -20,8 +20,8 @@ inline std::vector<SDL_FPoint> RegularPolygon(SDL_FPoint centre, float radius, i
 }
 
 // A star of `tips` points, alternating outer and inner radius, the first point straight up.
-inline std::vector<SDL_FPoint> Star(SDL_FPoint centre, float outer, float inner, int tips) {
-    std::vector<SDL_FPoint> points;
+inline std::vector<Point> Star(Point centre, float outer, float inner, int tips) {
+    std::vector<Point> points;
     for (int i = 0; i < tips * 2; ++i) {
         float r = i % 2 == 0 ? outer : inner;
         float a = kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(tips);
@@ -30,4 +30,4 @@ inline std::vector<SDL_FPoint> Star(SDL_FPoint centre, float outer, float inner,
     return points;
 }
 
-}  // namespace qm::play
+}  // namespace qm::draw

@@ -2,19 +2,17 @@
 // Labels are drawn over most of these by the game, so their middles stay calm and their symbols keep
 // to the top or a corner.
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "play/ArtPalette.h"
-#include "play/Shapes.h"
-#include "play/SpriteArt.h"
+#include "draw/ArtPalette.h"
+#include "draw/Shapes.h"
+#include "draw/SpriteArt.h"
 
-namespace qm::play {
+namespace qm::draw {
 
 using namespace art;
 
@@ -37,7 +35,7 @@ SpriteArt::Box Inset(SpriteArt::Box b, float by) {
     return Inset(b, by, by, by, by);
 }
 
-SDL_FPoint Centre(SpriteArt::Box b) {
+Point Centre(SpriteArt::Box b) {
     return {b.x + b.w * 0.5f, b.y + b.h * 0.5f};
 }
 
@@ -125,14 +123,14 @@ void SpriteArt::Plate(Box box, Color base, bool raised) {
     RoundRect(shine, shine.h * 0.5f, {1.0f, 1.0f, 1.0f, 0.28f});
 }
 
-void SpriteArt::ElementBadge(int element, SDL_FPoint c, float r) {
+void SpriteArt::ElementBadge(int element, Point c, float r) {
     FillCircle(c, r, kWhite);
     FillCircle(c, r * 0.84f, ElementColour(element));
     ElementMark(element, c, r * 0.58f, std::max(1.2f, r * 0.16f), kInk);
 }
 
 // A video to watch: a play triangle on a round badge.
-void SpriteArt::PlayBadge(SDL_FPoint c, float r) {
+void SpriteArt::PlayBadge(Point c, float r) {
     FillCircle(c, r, kWhite);
     FillCircle(c, r * 0.85f, {0.85f, 0.2f, 0.25f, 1.0f});
     FillPolygon({{c.x - r * 0.3f, c.y - r * 0.45f}, {c.x + r * 0.5f, c.y}, {c.x - r * 0.3f, c.y + r * 0.45f}},
@@ -151,11 +149,11 @@ void SpriteArt::Button(const std::string& name, Box box) {
         Color base = on ? Color{0.3f, 0.72f, 0.38f, 1.0f} : Color{0.42f, 0.43f, 0.48f, 1.0f};
         RoundRect(track, r, Shade(base, 0.45f));
         RoundRectShaded(Inset(track, r * 0.14f), r * 0.86f, Shade(base, 0.8f), base);
-        SDL_FPoint knob{on ? track.x + track.w - r : track.x + r, track.y + r};
+        Point knob{on ? track.x + track.w - r : track.x + r, track.y + r};
         FillCircle({knob.x, knob.y + r * 0.08f}, r * 0.84f, Shade(base, 0.35f));
         FillCircle(knob, r * 0.78f, kWhite);
         FillCircle({knob.x - r * 0.15f, knob.y - r * 0.2f}, r * 0.4f, {1.0f, 1.0f, 1.0f, 1.0f});
-        SDL_FPoint mark{on ? track.x + r * 1.1f : track.x + track.w - r * 1.1f, track.y + r};
+        Point mark{on ? track.x + r * 1.1f : track.x + track.w - r * 1.1f, track.y + r};
         if (on)
             ThickLine({mark.x, mark.y - r * 0.42f}, {mark.x, mark.y + r * 0.42f}, r * 0.2f, kWhite);
         else
@@ -179,7 +177,7 @@ void SpriteArt::Button(const std::string& name, Box box) {
         return;
     }
     Plate(box, base, true);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     if (name == "tab_on") {
         // The open tab: a gold bar along its top edge.
         RoundRect({box.x + box.w * 0.2f, box.y + side * 0.1f, box.w * 0.6f, side * 0.07f}, side * 0.035f,
@@ -198,7 +196,7 @@ void SpriteArt::Button(const std::string& name, Box box) {
         }
     } else if (name == "btn_ok" || name == "btn_cancel") {
         // A tick or a cross at the left end, so the two read apart without their colours.
-        SDL_FPoint m{box.x + side * 0.36f, c.y - side * 0.04f};
+        Point m{box.x + side * 0.36f, c.y - side * 0.04f};
         float k = side * 0.15f;
         if (name == "btn_ok") {
             ThickLine({m.x - k, m.y}, {m.x - k * 0.2f, m.y + k * 0.8f}, line * 1.3f, kWhite);
@@ -212,7 +210,7 @@ void SpriteArt::Button(const std::string& name, Box box) {
     } else if (name == "btn_edit") {
         // A pencil, as the button has no label.
         float k = side * 0.3f;
-        SDL_FPoint tip{c.x - k, c.y + k * 0.9f};
+        Point tip{c.x - k, c.y + k * 0.9f};
         ThickLine({c.x + k * 0.75f, c.y - k * 0.85f}, {tip.x + k * 0.35f, tip.y - k * 0.35f}, k * 0.5f,
                   kWhite);
         FillPolygon({tip, {tip.x + k * 0.52f, tip.y - k * 0.18f}, {tip.x + k * 0.18f, tip.y - k * 0.52f}},
@@ -228,7 +226,7 @@ void SpriteArt::Button(const std::string& name, Box box) {
 
 void SpriteArt::Panel(const std::string& name, Box box) {
     const float side = std::min(box.w, box.h);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     if (name == "fade_black") {
         // A flat fill of the tint only, so a fade darkens evenly.
         FillRect(box.x, box.y, box.w, box.h, kBlack);
@@ -304,10 +302,10 @@ void SpriteArt::Panel(const std::string& name, Box box) {
                         Shade(band, 1.2f), band);
         FillRect(face.x + face.w * 0.1f, face.y + rim + bandH + rim, face.w * 0.8f,
                  std::max(1.0f, rim * 0.5f), WithAlpha(kPanelRim, 0.5f));
-        for (SDL_FPoint p : {SDL_FPoint{frame.x + rim * 2.5f, frame.y + rim * 2.5f},
-                             SDL_FPoint{frame.x + frame.w - rim * 2.5f, frame.y + rim * 2.5f},
-                             SDL_FPoint{frame.x + rim * 2.5f, frame.y + frame.h - rim * 2.5f},
-                             SDL_FPoint{frame.x + frame.w - rim * 2.5f, frame.y + frame.h - rim * 2.5f}})
+        for (Point p : {Point{frame.x + rim * 2.5f, frame.y + rim * 2.5f},
+                        Point{frame.x + frame.w - rim * 2.5f, frame.y + rim * 2.5f},
+                        Point{frame.x + rim * 2.5f, frame.y + frame.h - rim * 2.5f},
+                        Point{frame.x + frame.w - rim * 2.5f, frame.y + frame.h - rim * 2.5f}})
             FillPolygon(RegularPolygon(p, rim * 1.8f, 4, 0.0f), kGold);
         return;
     }
@@ -339,12 +337,12 @@ void SpriteArt::Panel(const std::string& name, Box box) {
         // A banner with pointed ends and gold edges for the scrolling notice.
         float tip = box.h * 0.5f;
         auto shape = [&](float in) {
-            return std::vector<SDL_FPoint>{{box.x + in, c.y},
-                                           {box.x + tip + in * 0.5f, box.y + in},
-                                           {box.x + box.w - tip - in * 0.5f, box.y + in},
-                                           {box.x + box.w - in, c.y},
-                                           {box.x + box.w - tip - in * 0.5f, box.y + box.h - in},
-                                           {box.x + tip + in * 0.5f, box.y + box.h - in}};
+            return std::vector<Point>{{box.x + in, c.y},
+                                      {box.x + tip + in * 0.5f, box.y + in},
+                                      {box.x + box.w - tip - in * 0.5f, box.y + in},
+                                      {box.x + box.w - in, c.y},
+                                      {box.x + box.w - tip - in * 0.5f, box.y + box.h - in},
+                                      {box.x + tip + in * 0.5f, box.y + box.h - in}};
         };
         FillPolygon(shape(0.0f), WithAlpha(Shade(kGold, 0.8f), 0.9f));
         FillPolygon(shape(std::max(1.5f, box.h * 0.08f)), {0.06f, 0.06f, 0.1f, 0.85f});
@@ -384,7 +382,7 @@ void SpriteArt::Panel(const std::string& name, Box box) {
         // A dark veil over a locked slot with a padlock in the middle.
         RoundRect(box, side * 0.2f, {0.02f, 0.02f, 0.05f, 0.62f});
         float k = side * 0.36f;
-        SDL_FPoint m{c.x, c.y + k * 0.2f};
+        Point m{c.x, c.y + k * 0.2f};
         Ring({m.x, m.y - k * 0.45f}, k * 0.42f, std::max(1.5f, k * 0.16f), kSteel);
         RoundRect({m.x - k * 0.6f, m.y - k * 0.35f, k * 1.2f, k * 0.9f}, k * 0.12f, Shade(kGold, 0.9f));
         FillCircle({m.x, m.y + k * 0.02f}, k * 0.14f, kInk);
@@ -429,7 +427,7 @@ void SpriteArt::Panel(const std::string& name, Box box) {
         Ring(c, r * 0.84f, r * 0.07f, WithAlpha(glow, 0.45f));
         for (int i = 0; i < 4; ++i) {
             float a = kPi * 0.25f + kPi * 0.5f * static_cast<float>(i);
-            SDL_FPoint p{c.x + r * 0.86f * std::cos(a), c.y - r * 0.86f * std::sin(a)};
+            Point p{c.x + r * 0.86f * std::cos(a), c.y - r * 0.86f * std::sin(a)};
             FillPolygon(Star(p, r * 0.14f, r * 0.04f, 4), WithAlpha(kWhite, 0.9f));
         }
         return;
@@ -488,14 +486,14 @@ void SpriteArt::Card(Box box, Color base) {
 
 // A treasure chest of half width s: wooden with gold bands; a penta chest carries a pentagon on its lock,
 // an open one its lid thrown back and light pouring out.
-void SpriteArt::Chest(SDL_FPoint c, float s, Color wood, bool penta, bool open) {
+void SpriteArt::Chest(Point c, float s, Color wood, bool penta, bool open) {
     const float w = s * 2.0f, h = s * 1.1f;
     const float x = c.x - s, top = c.y - h * 0.2f;
     if (open) {
         for (int i = 0; i < 5; ++i) {
             float a = kPi * (0.25f + 0.125f * static_cast<float>(i));
             float spread = s * 0.12f;
-            SDL_FPoint far{c.x + s * 1.6f * std::cos(a), top - s * 1.6f * std::sin(a)};
+            Point far{c.x + s * 1.6f * std::cos(a), top - s * 1.6f * std::sin(a)};
             FillPolygon({{c.x - spread, top},
                          {far.x - spread * 2.0f, far.y},
                          {far.x + spread * 2.0f, far.y},
@@ -522,7 +520,7 @@ void SpriteArt::Chest(SDL_FPoint c, float s, Color wood, bool penta, bool open) 
              Shade(kGold, 0.8f));
     FillRect(x + w - s * 0.44f, top - (open ? 0.0f : h * 0.45f), s * 0.14f, h + (open ? 0.0f : h * 0.45f),
              Shade(kGold, 0.8f));
-    SDL_FPoint lock{c.x, top + h * 0.3f};
+    Point lock{c.x, top + h * 0.3f};
     if (penta) {
         FillPolygon(RegularPolygon(lock, s * 0.3f, 5, kPi * 0.5f), kInk);
         FillPolygon(RegularPolygon(lock, s * 0.24f, 5, kPi * 0.5f), kGold);
@@ -536,18 +534,17 @@ void SpriteArt::Chest(SDL_FPoint c, float s, Color wood, bool penta, bool open) 
 
 void SpriteArt::Shop(const std::string& name, Box box) {
     const float side = std::min(box.w, box.h);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     if (name.starts_with("box_")) {
         // The big boxes of the opening window: no label over them.
         float s = side * 0.36f;
-        SDL_FPoint at{c.x, c.y + side * 0.06f};
+        Point at{c.x, c.y + side * 0.06f};
         FillEllipse({c.x, at.y + s * 0.95f}, s * 1.15f, s * 0.18f, {0.0f, 0.0f, 0.0f, 0.35f});
         if (name == "box_open") {
             FillCircle({c.x, at.y - s * 0.4f}, s * 0.95f, {1.0f, 0.9f, 0.5f, 0.18f});
             Chest(at, s, kPenta, true, true);
             for (int i = 0; i < 3; ++i) {
-                SDL_FPoint p{c.x + s * (static_cast<float>(i) - 1.0f) * 0.9f,
-                             at.y - s * (1.1f + 0.25f * (i % 2))};
+                Point p{c.x + s * (static_cast<float>(i) - 1.0f) * 0.9f, at.y - s * (1.1f + 0.25f * (i % 2))};
                 FillPolygon(Star(p, s * 0.16f, s * 0.05f, 4), kWhite);
             }
         } else if (name == "box_penta") {
@@ -571,7 +568,7 @@ void SpriteArt::Shop(const std::string& name, Box box) {
     if (name == "shop_jewel") {
         // The pack's gem picture is laid over the card's upper half; the card gives it a halo and sparkles.
         Card(box, {0.2f, 0.42f, 0.62f, 1.0f});
-        SDL_FPoint halo{c.x, box.y + box.h * 0.36f};
+        Point halo{c.x, box.y + box.h * 0.36f};
         FillCircle(halo, box.w * 0.36f, {0.7f, 0.95f, 1.0f, 0.16f});
         FillCircle(halo, box.w * 0.26f, {0.7f, 0.95f, 1.0f, 0.16f});
         FillPolygon(Star({box.x + box.w * 0.16f, box.y + box.h * 0.1f}, side * 0.08f, side * 0.025f, 4),
@@ -584,7 +581,7 @@ void SpriteArt::Shop(const std::string& name, Box box) {
     // a free one (watch a video) has a play badge at its top right.
     const bool key = name.starts_with("shop_key");
     Card(box, key ? Color{0.26f, 0.42f, 0.36f, 1.0f} : Color{0.36f, 0.3f, 0.52f, 1.0f});
-    SDL_FPoint at{box.x + box.w * 0.13f, box.y + box.h * 0.42f};
+    Point at{box.x + box.w * 0.13f, box.y + box.h * 0.42f};
     float s = std::min(box.w * 0.095f, box.h * 0.2f);
     if (key) {
         const float line = std::max(1.5f, s * 0.3f);
@@ -603,12 +600,12 @@ void SpriteArt::Shop(const std::string& name, Box box) {
 // Mode cards
 
 // A unit as a character: its battle shape with two eyes looking the way it faces (-1 left, 1 right).
-void SpriteArt::Figure(bool archer, SDL_FPoint at, float r, Color body, float facing) {
+void SpriteArt::Figure(bool archer, Point at, float r, Color body, float facing) {
     FillEllipse({at.x, at.y + r * 1.05f}, r * 0.9f, r * 0.2f, {0.0f, 0.0f, 0.0f, 0.3f});
     UnitBody(archer, at, r, body, kWhite);
-    SDL_FPoint eyes{at.x + facing * r * 0.18f, at.y + (archer ? r * 0.15f : -r * 0.1f)};
+    Point eyes{at.x + facing * r * 0.18f, at.y + (archer ? r * 0.15f : -r * 0.1f)};
     for (float dx : {-0.22f, 0.22f}) {
-        SDL_FPoint e{eyes.x + dx * r, eyes.y};
+        Point e{eyes.x + dx * r, eyes.y};
         FillCircle(e, r * 0.14f, kWhite);
         FillCircle({e.x + facing * r * 0.05f, e.y}, r * 0.07f, kInk);
     }
@@ -618,7 +615,7 @@ void SpriteArt::Mode(bool duel, Box box) {
     const float side = std::min(box.w, box.h);
     const float radius = side * 0.08f;
     const float rim = std::max(2.0f, side * 0.02f);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     RoundRect(box, radius, duel ? Color{0.3f, 0.1f, 0.12f, 1.0f} : Color{0.1f, 0.24f, 0.16f, 1.0f});
     Box face = Inset(box, rim);
     const float groundY = face.y + face.h * 0.68f;
@@ -633,10 +630,10 @@ void SpriteArt::Mode(bool duel, Box box) {
                     {face.x + face.w, bottom},
                     {c.x - face.w * 0.06f, bottom}},
                    {0.66f, 0.22f, 0.22f, 1.0f}, {0.34f, 0.1f, 0.12f, 1.0f}, top, bottom);
-        const SDL_FPoint seam[] = {{c.x + face.w * 0.06f, top},
-                                   {c.x - face.w * 0.02f, top + face.h * 0.35f},
-                                   {c.x + face.w * 0.03f, top + face.h * 0.42f},
-                                   {c.x - face.w * 0.06f, bottom}};
+        const Point seam[] = {{c.x + face.w * 0.06f, top},
+                              {c.x - face.w * 0.02f, top + face.h * 0.35f},
+                              {c.x + face.w * 0.03f, top + face.h * 0.42f},
+                              {c.x - face.w * 0.06f, bottom}};
         for (int i = 0; i < 3; ++i) ThickLine(seam[i], seam[i + 1], std::max(2.0f, side * 0.025f), kWhite);
         FillRect(face.x, groundY + side * 0.14f, face.w, face.y + face.h - groundY - side * 0.14f,
                  {0.0f, 0.0f, 0.0f, 0.25f});
@@ -645,14 +642,14 @@ void SpriteArt::Mode(bool duel, Box box) {
         Figure(true, {face.x + face.w * 0.24f, groundY}, r, kAlly, 1.0f);
         Figure(false, {face.x + face.w * 0.76f, groundY}, r, kFoe, -1.0f);
         // Crossed swords between them, over the seam.
-        SDL_FPoint m{c.x, face.y + face.h * 0.4f};
+        Point m{c.x, face.y + face.h * 0.4f};
         float k = side * 0.22f;
         for (float dir : {-1.0f, 1.0f}) {
-            SDL_FPoint hilt{m.x - dir * k * 0.8f, m.y + k * 0.8f};
-            SDL_FPoint tip{m.x + dir * k * 0.8f, m.y - k * 0.8f};
+            Point hilt{m.x - dir * k * 0.8f, m.y + k * 0.8f};
+            Point tip{m.x + dir * k * 0.8f, m.y - k * 0.8f};
             ThickLine(hilt, tip, side * 0.05f, kInk);
             ThickLine(hilt, tip, side * 0.03f, kSteel);
-            SDL_FPoint guard{hilt.x + dir * k * 0.3f, hilt.y - k * 0.3f};
+            Point guard{hilt.x + dir * k * 0.3f, hilt.y - k * 0.3f};
             // The cross guard lies square to the blade.
             ThickLine({guard.x - k * 0.22f, guard.y - dir * k * 0.22f},
                       {guard.x + k * 0.22f, guard.y + dir * k * 0.22f}, side * 0.035f, kGold);
@@ -686,7 +683,7 @@ void SpriteArt::Mode(bool duel, Box box) {
     Figure(true, {face.x + face.w * 0.22f, groundY - r * 0.1f}, r, kAlly, 1.0f);
     Figure(false, {face.x + face.w * 0.42f, groundY - r * 0.1f}, r, {0.36f, 0.78f, 0.56f, 1.0f}, 1.0f);
     // A heart between them: they play on one side.
-    SDL_FPoint heart{face.x + face.w * 0.32f, groundY - r * 1.9f};
+    Point heart{face.x + face.w * 0.32f, groundY - r * 1.9f};
     float hk = side * 0.05f;
     FillCircle({heart.x - hk * 0.5f, heart.y}, hk * 0.6f, {0.95f, 0.35f, 0.45f, 1.0f});
     FillCircle({heart.x + hk * 0.5f, heart.y}, hk * 0.6f, {0.95f, 0.35f, 0.45f, 1.0f});
@@ -696,8 +693,8 @@ void SpriteArt::Mode(bool duel, Box box) {
                 {0.95f, 0.35f, 0.45f, 1.0f});
     // Enemies on the way in from the right.
     for (int i = 0; i < 3; ++i) {
-        SDL_FPoint e{face.x + face.w * (0.66f + 0.11f * static_cast<float>(i)),
-                     groundY + side * (0.02f + 0.06f * static_cast<float>(i % 2))};
+        Point e{face.x + face.w * (0.66f + 0.11f * static_cast<float>(i)),
+                groundY + side * (0.02f + 0.06f * static_cast<float>(i % 2))};
         float er = side * (0.055f - 0.008f * static_cast<float>(i));
         FillCircle(e, er, {0.55f, 0.25f, 0.6f, 1.0f});
         FillCircle({e.x - er * 0.35f, e.y - er * 0.1f}, er * 0.22f, kWhite);
@@ -717,20 +714,20 @@ void SpriteArt::Rune(int kind, int option, Box box) {
     const bool archer = kind < 5;
     const int element = (kind - 1) % 5;
     const float s = Half(box);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     Color face = Lerp(ElementColour(element), {0.35f, 0.35f, 0.42f, 1.0f}, 0.45f);
     auto stone = [&](float k) {
         if (!archer) return RegularPolygon(c, s * 0.92f * k, 6, kPi / 6.0f);
-        return std::vector<SDL_FPoint>{{c.x, c.y - s * 0.95f * k},
-                                       {c.x + s * 0.85f * k, c.y - s * 0.2f * k},
-                                       {c.x + s * 0.62f * k, c.y + s * 0.9f * k},
-                                       {c.x - s * 0.62f * k, c.y + s * 0.9f * k},
-                                       {c.x - s * 0.85f * k, c.y - s * 0.2f * k}};
+        return std::vector<Point>{{c.x, c.y - s * 0.95f * k},
+                                  {c.x + s * 0.85f * k, c.y - s * 0.2f * k},
+                                  {c.x + s * 0.62f * k, c.y + s * 0.9f * k},
+                                  {c.x - s * 0.62f * k, c.y + s * 0.9f * k},
+                                  {c.x - s * 0.85f * k, c.y - s * 0.2f * k}};
     };
     FillPolygon(stone(1.0f), kInk);
     FillShaded(stone(0.88f), Shade(face, 1.2f), Shade(face, 0.7f), c.y - s, c.y + s);
 
-    const SDL_FPoint g{c.x, c.y + s * 0.12f};
+    const Point g{c.x, c.y + s * 0.12f};
     const float k = s * 0.46f;
     const float line = std::max(1.5f, k * 0.24f);
     switch (option) {
@@ -780,9 +777,9 @@ void SpriteArt::Rune(int kind, int option, Box box) {
                 Ring(g, k * 0.5f, line * 0.8f, kWhite);
                 for (int i = 0; i < 4; ++i) {
                     float a = kPi * 0.25f + kPi * 0.5f * static_cast<float>(i);
-                    SDL_FPoint dir{std::cos(a), -std::sin(a)};
-                    SDL_FPoint tip{g.x + dir.x * k * 1.0f, g.y + dir.y * k * 1.0f};
-                    SDL_FPoint back{g.x + dir.x * k * 0.6f, g.y + dir.y * k * 0.6f};
+                    Point dir{std::cos(a), -std::sin(a)};
+                    Point tip{g.x + dir.x * k * 1.0f, g.y + dir.y * k * 1.0f};
+                    Point back{g.x + dir.x * k * 0.6f, g.y + dir.y * k * 0.6f};
                     FillPolygon({tip,
                                  {back.x - dir.y * k * 0.25f, back.y + dir.x * k * 0.25f},
                                  {back.x + dir.y * k * 0.25f, back.y - dir.x * k * 0.25f}},
@@ -845,7 +842,7 @@ void SpriteArt::Letters(std::string_view text, Box box, Color fill, Color outlin
             float ox = x0 + kAdvance * unit * static_cast<float>(i);
             const std::vector<float>& v = glyph->strokes;
             for (size_t n = 0; n + 3 < glyph->strokes.size(); n += 4) {
-                SDL_FPoint a{ox + v[n] * unit, y0 + v[n + 1] * unit},
+                Point a{ox + v[n] * unit, y0 + v[n + 1] * unit},
                     b{ox + v[n + 2] * unit, y0 + v[n + 3] * unit};
                 // Round ends close the letters' corners at any angle.
                 Color ink = pass == 0 ? outline : fill;
@@ -859,7 +856,7 @@ void SpriteArt::Letters(std::string_view text, Box box, Color fill, Color outlin
 
 void SpriteArt::Banner(const std::string& name, Box box) {
     const float side = std::min(box.w, box.h);
-    SDL_FPoint c = Centre(box);
+    Point c = Centre(box);
     if (name == "game_ready") {
         Box band = Inset(box, 0.0f, box.h * 0.12f, 0.0f, box.h * 0.12f);
         Ribbon(band, {0.3f, 0.5f, 0.9f, 1.0f}, false);
@@ -884,16 +881,16 @@ void SpriteArt::Banner(const std::string& name, Box box) {
             // A crown over a gold ribbon, and rays behind both.
             for (int i = 0; i < 7; ++i) {
                 float a = kPi * (0.1f + 0.8f * static_cast<float>(i) / 6.0f);
-                SDL_FPoint far{c.x + box.w * 0.5f * std::cos(a),
-                               band.y + band.h * 0.5f - box.w * 0.5f * std::sin(a)};
-                SDL_FPoint base{c.x, band.y + band.h * 0.5f};
+                Point far{c.x + box.w * 0.5f * std::cos(a),
+                          band.y + band.h * 0.5f - box.w * 0.5f * std::sin(a)};
+                Point base{c.x, band.y + band.h * 0.5f};
                 float spread = side * 0.06f;
                 FillPolygon({base, {far.x - spread, far.y}, {far.x + spread, far.y}},
                             {1.0f, 0.9f, 0.5f, 0.25f});
             }
             Ribbon(band, kGold, false);
             float k = side * 0.2f;
-            SDL_FPoint crown{c.x, box.y + box.h * 0.2f};
+            Point crown{c.x, box.y + box.h * 0.2f};
             FillPolygon({{crown.x - k, crown.y + k * 0.6f},
                          {crown.x - k, crown.y - k * 0.5f},
                          {crown.x - k * 0.45f, crown.y},
@@ -908,7 +905,7 @@ void SpriteArt::Banner(const std::string& name, Box box) {
             // A grey ribbon with its ends hanging, and a broken shield above.
             Ribbon(band, {0.45f, 0.48f, 0.58f, 1.0f}, true);
             float k = side * 0.2f;
-            SDL_FPoint shield{c.x, box.y + box.h * 0.17f};
+            Point shield{c.x, box.y + box.h * 0.17f};
             FillPolygon({{shield.x - k * 0.8f, shield.y - k * 0.7f},
                          {shield.x - k * 0.08f, shield.y - k * 0.7f},
                          {shield.x + k * 0.1f, shield.y - k * 0.1f},
@@ -945,9 +942,8 @@ void SpriteArt::Banner(const std::string& name, Box box) {
             FillRect(f.x, f.y + t, t, f.h - t * 2.0f, glow);
             FillRect(f.x + f.w - t, f.y + t, t, f.h - t * 2.0f, glow);
         }
-        for (SDL_FPoint p :
-             {SDL_FPoint{frame.x, frame.y}, SDL_FPoint{frame.x + frame.w, frame.y},
-              SDL_FPoint{frame.x, frame.y + frame.h}, SDL_FPoint{frame.x + frame.w, frame.y + frame.h}})
+        for (Point p : {Point{frame.x, frame.y}, Point{frame.x + frame.w, frame.y},
+                        Point{frame.x, frame.y + frame.h}, Point{frame.x + frame.w, frame.y + frame.h}})
             FillPolygon(Star(p, side * 0.1f, side * 0.025f, 4), WithAlpha(kWhite, 0.95f));
         Box ribbon{box.x + box.w * 0.15f, frame.y - side * 0.1f, box.w * 0.7f, side * 0.2f};
         Ribbon(ribbon, kRed, false);
@@ -963,20 +959,20 @@ void SpriteArt::Banner(const std::string& name, Box box) {
         if (gold) {
             for (int i = 0; i < 5; ++i) {
                 float a = kPi * (0.1f + 0.2f * static_cast<float>(i));
-                SDL_FPoint p{c.x + side * 0.62f * std::cos(a) * (box.w > box.h * 1.5f ? 1.6f : 1.0f),
-                             c.y - side * 0.32f * std::sin(a) + side * 0.1f};
+                Point p{c.x + side * 0.62f * std::cos(a) * (box.w > box.h * 1.5f ? 1.6f : 1.0f),
+                        c.y - side * 0.32f * std::sin(a) + side * 0.1f};
                 FillCircle(p, side * 0.1f, Shade(kGold, 0.6f));
                 FillCircle(p, side * 0.08f, kGold);
             }
         }
         float k = side * 0.38f;
-        std::vector<SDL_FPoint> arrow{{c.x, c.y - k},
-                                      {c.x + k * 0.75f, c.y - k * 0.1f},
-                                      {c.x + k * 0.3f, c.y - k * 0.1f},
-                                      {c.x + k * 0.3f, c.y + k * 0.9f},
-                                      {c.x - k * 0.3f, c.y + k * 0.9f},
-                                      {c.x - k * 0.3f, c.y - k * 0.1f},
-                                      {c.x - k * 0.75f, c.y - k * 0.1f}};
+        std::vector<Point> arrow{{c.x, c.y - k},
+                                 {c.x + k * 0.75f, c.y - k * 0.1f},
+                                 {c.x + k * 0.3f, c.y - k * 0.1f},
+                                 {c.x + k * 0.3f, c.y + k * 0.9f},
+                                 {c.x - k * 0.3f, c.y + k * 0.9f},
+                                 {c.x - k * 0.3f, c.y - k * 0.1f},
+                                 {c.x - k * 0.75f, c.y - k * 0.1f}};
         FillPolygon({arrow[0], arrow[1], arrow[6]}, kInk);
         FillRect(c.x - k * 0.38f, c.y - k * 0.2f, k * 0.76f, k * 1.2f, kInk);
         float in = k * 0.1f;
@@ -997,85 +993,43 @@ void SpriteArt::RoundRect(Box box, float radius, Color color) {
     RoundRectShaded(box, radius, color, color);
 }
 
-// A rounded rectangle shaded from top to bottom, cut into bands and corner fans: the software
-// renderer tests every pixel of each triangle's bounding box, so long thin slivers from one middle
-// point would cost several times the rectangle's area.
 void SpriteArt::RoundRectShaded(Box box, float radius, Color top, Color bottom) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
     Color a = Tinted(top), b = Tinted(bottom);
-    if (a.a <= 0.0f && b.a <= 0.0f) return;
+    Rgba ca{Byte(a.r), Byte(a.g), Byte(a.b), Byte(a.a)}, cb{Byte(b.r), Byte(b.g), Byte(b.b), Byte(b.a)};
+    if (ca.a == 0 && cb.a == 0) return;
     radius = std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f);
-    auto vertex = [&](float x, float y) {
-        Color c = Lerp(a, b, std::clamp((y - box.y) / box.h, 0.0f, 1.0f));
-        return SDL_Vertex{{x, y}, SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {0.0f, 0.0f}};
-    };
-    vertices_.clear();
-    auto quad = [&](float x0, float y0, float x1, float y1) {
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Vertex p[4] = {vertex(x0, y0), vertex(x1, y0), vertex(x1, y1), vertex(x0, y1)};
-        for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(p[i]);
-    };
-    const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
-    if (radius < 1.0f) {
-        quad(x0, y0, x1, y1);
-    } else {
-        quad(x0, y0 + radius, x1, y1 - radius);
-        quad(x0 + radius, y0, x1 - radius, y0 + radius);
-        quad(x0 + radius, y1 - radius, x1 - radius, y1);
-        const int steps = std::clamp(static_cast<int>(radius / 4.0f), 2, 6);
-        const SDL_FPoint corners[4] = {{x1 - radius, y0 + radius},
-                                       {x0 + radius, y0 + radius},
-                                       {x0 + radius, y1 - radius},
-                                       {x1 - radius, y1 - radius}};
-        for (int corner = 0; corner < 4; ++corner) {
-            SDL_FPoint m = corners[corner];
-            for (int i = 0; i < steps; ++i) {
-                float t0 = kPi * 0.5f *
-                           (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(steps));
-                float t1 =
-                    kPi * 0.5f *
-                    (static_cast<float>(corner) + static_cast<float>(i + 1) / static_cast<float>(steps));
-                vertices_.push_back(vertex(m.x, m.y));
-                vertices_.push_back(vertex(m.x + radius * std::cos(t0), m.y - radius * std::sin(t0)));
-                vertices_.push_back(vertex(m.x + radius * std::cos(t1), m.y - radius * std::sin(t1)));
-            }
-        }
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    Point at = Units({box.x, box.y});
+    list_.items.push_back({.kind = Kind::kRoundRect,
+                           .color = ca,
+                           .bottom = cb,
+                           .x = at.x,
+                           .y = at.y,
+                           .w = Units(box.w),
+                           .h = Units(box.h),
+                           .radius = Units(radius)});
 }
 
-// A convex polygon whose colour runs from top at y0 to bottom at y1, fanned from its middle.
-void SpriteArt::FillShaded(const std::vector<SDL_FPoint>& points, Color top, Color bottom, float y0,
-                           float y1) {
+// A convex polygon whose colour runs from top at y0 to bottom at y1.
+void SpriteArt::FillShaded(const std::vector<Point>& points, Color top, Color bottom, float y0, float y1) {
     if (points.size() < 3) return;
     Color a = Tinted(top), b = Tinted(bottom);
-    if (a.a <= 0.0f && b.a <= 0.0f) return;
-    auto at = [&](SDL_FPoint p) {
+    if (Byte(a.a) == 0 && Byte(b.a) == 0) return;
+    list_.items.push_back({.kind = Kind::kPolygon,
+                           .first = static_cast<uint32_t>(list_.vertices.size()),
+                           .count = static_cast<uint32_t>(points.size())});
+    for (Point p : points) {
         float t = y1 > y0 ? std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
         Color c = Lerp(a, b, t);
-        auto byte = [](float v) {
-            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
-        return SDL_Vertex{p, SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, {0.0f, 0.0f}};
-    };
-    SDL_FPoint middle{0.0f, 0.0f};
-    for (SDL_FPoint p : points) middle = {middle.x + p.x, middle.y + p.y};
-    middle = {middle.x / static_cast<float>(points.size()), middle.y / static_cast<float>(points.size())};
-    vertices_.clear();
-    SDL_Vertex centre = at(middle);
-    for (size_t i = 0; i < points.size(); ++i) {
-        vertices_.push_back(centre);
-        vertices_.push_back(at(points[i]));
-        vertices_.push_back(at(points[(i + 1) % points.size()]));
+        list_.vertices.push_back({Units(p), Rgba{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void SpriteArt::FillEllipse(SDL_FPoint centre, float rx, float ry, Color color) {
+void SpriteArt::FillEllipse(Point centre, float rx, float ry, Color color) {
     int sides = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8f), 10, 32);
-    std::vector<SDL_FPoint> points = RegularPolygon({0.0f, 0.0f}, 1.0f, sides, 0.0f);
-    for (SDL_FPoint& p : points) p = {centre.x + p.x * rx, centre.y + p.y * ry};
+    std::vector<Point> points = RegularPolygon({0.0f, 0.0f}, 1.0f, sides, 0.0f);
+    for (Point& p : points) p = {centre.x + p.x * rx, centre.y + p.y * ry};
     FillPolygon(points, color);
 }
 
-}  // namespace qm::play
+}  // namespace qm::draw

@@ -1,0 +1,427 @@
+#include "draw/FrameBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "draw/ArtPalette.h"
+#include "draw/Shapes.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleRenderer.h"
+#include "platform/Sprite.h"
+#include "platform/UIRoot.h"
+
+namespace qm::draw {
+
+namespace {
+
+using art::Byte;
+using art::FromRgb;
+using art::Shade;
+
+constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
+// Particle effects are sized in their own units: a rank badge is about this many across.
+constexpr float kParticleUnits = 2.2f;
+
+// Bars and icons that hang under a model keep the model's scale (about 1) and are sized in screen
+// units; floating texts are scaled down to world units per text unit, as world-space text is.
+constexpr float kWorldScaledBelow = 0.5f;
+constexpr float kWorldTextFactor = 0.6f;
+// Seen straight down, height would hide a bar inside its model: things above the ground are drawn
+// this much of their height further up the screen.
+constexpr float kHeightLift = 0.35f;
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Rgba ToRgba(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool Has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// -1 when the name names no element.
+int ElementOf(const std::string& lowerName) {
+    if (Has(lowerName, "ice")) return 0;
+    if (Has(lowerName, "pois")) return 1;  // the poison magic ball is spelt "Poision"
+    if (Has(lowerName, "fire")) return 2;
+    if (Has(lowerName, "light")) return 3;
+    return -1;
+}
+
+// A steady colour for a sprite that has no picture yet, so that each kind of sprite looks the same
+// everywhere and neighbours differ.
+Color ColorOfName(const std::string& name) {
+    std::string lower = Lower(name);
+    if (Has(lower, "gold")) return {0.95f, 0.78f, 0.2f, 1.0f};
+    if (Has(lower, "crystal") || Has(lower, "jewel")) return {0.45f, 0.85f, 0.95f, 1.0f};
+    if (Has(lower, "hp")) return {0.85f, 0.2f, 0.2f, 1.0f};
+    if (Has(lower, "mp")) return {0.3f, 0.55f, 1.0f, 1.0f};
+    if (Has(lower, "bg") || Has(lower, "background") || Has(lower, "panel"))
+        return {0.16f, 0.18f, 0.26f, 1.0f};
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    float hue = static_cast<float>(hash % 360u);
+    float s = 0.45f, v = 0.7f;
+    float c = v * s;
+    float x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f));
+    float m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue / 60.0f)) {
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
+    }
+    return {r + m, g + m, b + m, 1.0f};
+}
+
+}  // namespace
+
+Point FrameBuilder::ToPixel(Vector2 screen) const {
+    return {screen.x * scale_, (UIRoot::kHeight - screen.y) * scale_};
+}
+
+float FrameBuilder::PixelsPerWorldUnit() const {
+    if (Camera::main == nullptr || Camera::main->orthographicSize <= 0.0f) return 0.0f;
+    return UIRoot::kHeight * 0.5f / Camera::main->orthographicSize * scale_;
+}
+
+const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
+    measure_ = &measure;
+    scale_ = pixelsPerUnit;
+    list_.Clear(pixelsPerUnit);
+    const bool world = Camera::main != nullptr && Camera::main->gameObject->activeInHierarchy();
+    art_.FillRect(0.0f, 0.0f, UIRoot::kWidth * scale_, UIRoot::kHeight * scale_,
+                  FromRgb(world ? kGroundColor : kScreenColor));
+
+    std::vector<GameObject*> objects = Engine::Objects();
+    if (world) DrawWorld(objects);
+
+    for (GameObject* object : UiInDrawOrder(objects)) {
+        Vector3 at = object->transform.position();
+        Point centre = ToPixel(UIRoot::UIToScreen({at.x, at.y}));
+        float scale = object->transform.lossyScale().y * scale_;
+        if (auto* sprite = object->GetComponent<Sprite>()) DrawSprite(*sprite, centre, scale);
+        if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
+        if (auto* particle = object->GetComponent<ParticleRenderer>()) {
+            float side = kParticleUnits * scale;
+            art_.Draw(particle->effectName, {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side},
+                      Color::White());
+        }
+    }
+    measure_ = nullptr;
+    return list_;
+}
+
+// Touches go to the highest depth first, so drawing follows the same order. A window (an object
+// straight under a scene root, with everything in it) is drawn at the highest depth shown in it
+// (touch areas' and widgets' own), so a result screen whose backdrop blocks the board is drawn over the
+// board, texts and all; inside a window and between windows of equal depth, creation order holds.
+std::vector<GameObject*> FrameBuilder::UiInDrawOrder(const std::vector<GameObject*>& objects) {
+    depthOf_.clear();
+    std::vector<std::pair<GameObject*, GameObject*>> shown;  // object, its window
+    for (GameObject* object : objects) {
+        if (object->layer != Layer::UI || !object->activeInHierarchy()) continue;
+        GameObject* window = object;
+        while (window->parent() != nullptr && window->parent()->parent() != nullptr)
+            window = window->parent();
+        shown.emplace_back(object, window);
+        int& depth = depthOf_.try_emplace(window, 0).first->second;
+        if (auto* area = object->GetComponent<BoxCollider>()) depth = std::max(depth, area->depth);
+        if (auto* sprite = object->GetComponent<Sprite>()) depth = std::max(depth, sprite->depth);
+        if (auto* label = object->GetComponent<Label>()) depth = std::max(depth, label->depth);
+    }
+    std::vector<std::pair<int, GameObject*>> ordered;
+    ordered.reserve(shown.size());
+    for (const auto& [object, window] : shown) ordered.emplace_back(depthOf_[window], object);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObject*> out;
+    out.reserve(ordered.size());
+    for (const auto& [depth, object] : ordered) out.push_back(object);
+    return out;
+}
+
+void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
+    // Cells under everything, then models, then what floats over them (bars, numbers).
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        if (object->tag == "Floor") DrawFloor(*object);
+    }
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        if (auto* mesh = object->GetComponent<MeshRenderer>()) DrawModel(*mesh);
+    }
+    const float ppu = PixelsPerWorldUnit();
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        auto* sprite = object->GetComponent<Sprite>();
+        auto* label = object->GetComponent<Label>();
+        if (sprite == nullptr && label == nullptr) continue;
+        Vector3 world = object->transform.position();
+        Vector3 at = Camera::main->WorldToScreenPoint(world);
+        Point centre = ToPixel({at.x, at.y});
+        centre.y -= std::max(0.0f, world.y) * kHeightLift * ppu;
+        float worldScale = object->transform.lossyScale().y;
+        float scale =
+            worldScale < kWorldScaledBelow ? worldScale * ppu * kWorldTextFactor : worldScale * scale_;
+        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
+        if (label != nullptr) DrawLabel(*label, centre, scale);
+    }
+}
+
+void FrameBuilder::DrawFloor(const GameObject& object) {
+    auto* box = object.GetComponent<BoxCollider>();
+    float ppu = PixelsPerWorldUnit();
+    float side = (box != nullptr ? box->size.x : 1.8f) * ppu * 0.92f;
+    Vector3 at = Camera::main->WorldToScreenPoint(object.transform.position());
+    Point c = ToPixel({at.x, at.y});
+    FillRoundRect(c.x - side * 0.5f, c.y - side * 0.5f, side, side, side * 0.12f, FromRgb(kFloorColor));
+    float inner = side * 0.84f;
+    FillRoundRect(c.x - inner * 0.5f, c.y - inner * 0.5f, inner, inner, side * 0.1f,
+                  Shade(FromRgb(kFloorColor), 1.12f));
+}
+
+void FrameBuilder::DrawModel(const MeshRenderer& mesh) {
+    const GameObject& object = *mesh.gameObject;
+    Vector3 at = Camera::main->WorldToScreenPoint(object.transform.position());
+    Point centre = ToPixel({at.x, at.y});
+    float unit = PixelsPerWorldUnit() * object.transform.lossyScale().x;
+    std::string name = Lower(mesh.model);
+    if (name.starts_with("archer_") || name.starts_with("wizard_")) {
+        DrawUnit(name, centre, unit, mesh.color);
+    } else if (name.starts_with("enemy_")) {
+        DrawEnemy(name, centre, unit, mesh.color);
+    } else {
+        DrawEffect(mesh, centre, unit);
+    }
+}
+
+// Type by shape (archer a triangle, wizard a hexagon), element by colour and by the mark inside (ice a
+// snowflake, poison three drops, fire a flame, light a bolt), grade by pips and by size.
+void FrameBuilder::DrawUnit(const std::string& model, Point at, float unit, const Color& tint) {
+    bool archer = model.starts_with("archer_");
+    int element = ElementOf(model.substr(7));
+    int grade = std::clamp(model.back() - '0', 1, 4);
+    float r = unit * (0.6f + 0.06f * static_cast<float>(grade));
+    Color body = Times(FromRgb(ElementColor(element)), tint);
+    Color edge{0.97f, 0.97f, 0.97f, body.a};
+    Color ink{0.08f, 0.08f, 0.1f, body.a};
+
+    art_.UnitBody(archer, at, r, body, edge);
+    float m = r * (archer ? 0.32f : 0.42f);
+    Point c{at.x, at.y + (archer ? r * 0.12f : 0.0f)};
+    art_.ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
+    // Grade pips in a row under the unit.
+    float pip = std::max(3.0f, r * 0.3f);
+    float gap = pip * 1.4f;
+    float startX = at.x - gap * static_cast<float>(grade - 1) * 0.5f;
+    for (int i = 0; i < grade; ++i) {
+        Point p{startX + gap * static_cast<float>(i), at.y + r * 1.0f};
+        FillRoundRect(p.x - pip * 0.6f, p.y - pip * 0.6f, pip * 1.2f, pip * 1.2f, pip * 0.2f, ink);
+        FillRoundRect(p.x - pip * 0.4f, p.y - pip * 0.4f, pip * 0.8f, pip * 0.8f, pip * 0.2f, edge);
+    }
+}
+
+// A round blob with a dark rim; bosses are spiked stars. The tint is the status colour.
+void FrameBuilder::DrawEnemy(const std::string& model, Point at, float unit, const Color& tint) {
+    Color body = Times(FromRgb(kEnemyColor), tint);
+    Color rim{0.1f, 0.05f, 0.1f, body.a};
+    float r = unit * 0.5f;
+    if (Has(model, "boss")) {
+        art_.FillPolygon(Star(at, r * 1.25f, r * 0.85f, 8), rim);
+        art_.FillPolygon(Star(at, r * 1.08f, r * 0.72f, 8), body);
+    } else {
+        art_.FillCircle(at, r * 1.05f, rim);
+        art_.FillCircle(at, r * 0.9f, body);
+    }
+    // Eyes, so that an enemy never reads as a unit's mark.
+    art_.FillCircle({at.x - r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
+    art_.FillCircle({at.x + r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
+}
+
+void FrameBuilder::DrawEffect(const MeshRenderer& mesh, Point at, float unit) {
+    std::string name = Lower(mesh.model);
+    int element = ElementOf(name);
+    Color color = element >= 0 ? FromRgb(ElementColor(element)) : Color{0.9f, 0.9f, 0.85f, 1.0f};
+    color = Times(color, mesh.color);
+    Color translucent{color.r, color.g, color.b, color.a * 0.35f};
+    Vector3 f = mesh.gameObject->transform.forward();
+    // Screen direction of flight: +x right, +z up the screen (pixels grow downwards).
+    float len = std::hypot(f.x, f.z);
+    Point dir = len > 1e-4f ? Point{f.x / len, -f.z / len} : Point{0.0f, -1.0f};
+
+    if (name == "arrow01" || (name.starts_with("fx_archer") && !Has(name, "hit") && !Has(name, "chain"))) {
+        float l = unit * 0.45f;
+        art_.ThickLine({at.x - dir.x * l, at.y - dir.y * l}, {at.x + dir.x * l, at.y + dir.y * l},
+                       std::max(2.0f, unit * 0.08f), color);
+        art_.FillPolygon(
+            {{at.x + dir.x * l * 1.4f, at.y + dir.y * l * 1.4f},
+             {at.x + dir.x * l * 0.8f - dir.y * l * 0.35f, at.y + dir.y * l * 0.8f + dir.x * l * 0.35f},
+             {at.x + dir.x * l * 0.8f + dir.y * l * 0.35f, at.y + dir.y * l * 0.8f - dir.x * l * 0.35f}},
+            color);
+    } else if (name.starts_with("fx_magicball") ||
+               (name.starts_with("fx_wizard") && !Has(name, "hit") && !name.starts_with("fx_wizardice"))) {
+        art_.FillCircle(at, unit * 0.3f, color);
+        art_.FillCircle(at, unit * 0.14f, Color{1.0f, 1.0f, 1.0f, color.a});
+    } else if (Has(name, "chain")) {
+        art_.FillPolygon(Star(at, unit * 0.45f, unit * 0.15f, 4), color);
+    } else if (Has(name, "hit") || name.starts_with("fx_wizardice")) {
+        // Skill areas and hits: the ground they strike.
+        art_.FillCircle(at, unit * 1.3f, translucent);
+        art_.Ring(at, unit * 1.3f, std::max(2.0f, unit * 0.08f), color);
+    } else if (Has(name, "dead")) {
+        for (int i = 0; i < 8; ++i) {
+            float a = kPi * static_cast<float>(i) / 4.0f;
+            art_.ThickLine({at.x + unit * 0.3f * std::cos(a), at.y + unit * 0.3f * std::sin(a)},
+                           {at.x + unit * 0.8f * std::cos(a), at.y + unit * 0.8f * std::sin(a)},
+                           std::max(2.0f, unit * 0.08f), color);
+        }
+    } else if (Has(name, "merge")) {
+        art_.Ring(at, unit * 1.0f, std::max(2.0f, unit * 0.1f), Color{1.0f, 0.9f, 0.5f, color.a});
+        art_.FillPolygon(Star(at, unit * 0.6f, unit * 0.25f, 5), Color{1.0f, 0.95f, 0.7f, color.a * 0.8f});
+    } else if (Has(name, "frozen")) {
+        art_.Ring(at, unit * 0.7f, std::max(2.0f, unit * 0.12f), Color{0.75f, 0.92f, 1.0f, 0.9f});
+    } else if (Has(name, "stun")) {
+        for (int i = 0; i < 3; ++i) {
+            float a = 2.0f * kPi * static_cast<float>(i) / 3.0f;
+            art_.FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)},
+                                  unit * 0.18f, unit * 0.07f, 5),
+                             Color{1.0f, 0.95f, 0.3f, 1.0f});
+        }
+    } else if (Has(name, "upgrade")) {
+        art_.Ring(at, unit * 0.95f, std::max(2.0f, unit * 0.1f), color);
+    } else {
+        art_.FillCircle(at, unit * 0.2f, color);
+    }
+}
+
+// A sprite with a picture drawn in code (gauges at any fill); a name without one gets a rounded panel
+// in its name's colour, filled from the left as far as its fill amount.
+void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
+    // A sprite with no picture named yet shows nothing, as in the toolkit.
+    if (sprite.spriteName.empty()) return;
+    Color color = Times(ColorOfName(sprite.spriteName), sprite.color);
+    if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) return;
+    float w = static_cast<float>(sprite.width) * scale;
+    float h = static_cast<float>(sprite.height) * scale;
+    float x = centre.x - w * 0.5f;
+    float y = centre.y - h * 0.5f;
+    if (art_.Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
+    float radius = std::min(w, h) * 0.18f;
+    float fill = sprite.fillAmount();
+    if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
+    if (fill <= 0.0f) return;
+    FillRoundRect(x, y, w * fill, h, std::min(radius, w * fill * 0.5f), Shade(color, 0.7f));
+    float inset = std::min(std::max(1.0f, 3.0f * scale), std::min(w, h) * 0.2f);
+    if (w * fill > inset * 2.0f)
+        FillRoundRect(x + inset, y + inset, w * fill - inset * 2.0f, h - inset * 2.0f,
+                      std::max(0.0f, std::min(radius, w * fill * 0.5f) - inset), color);
+}
+
+void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
+    if (label.text.empty() || label.color.a <= 0.0f) return;
+    int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
+
+    struct Piece {
+        std::string text;
+        TextMeasure::Size size;
+        Color color;
+    };
+    std::vector<std::vector<Piece>> lines;
+    auto cut = [&] {
+        lines.assign(1, {});
+        int widest = 0, width = 0;
+        for (const LabelRun& run : label.Runs()) {
+            size_t start = 0;
+            while (start <= run.text.size()) {
+                size_t end = run.text.find('\n', start);
+                std::string part =
+                    run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                TextMeasure::Size measured =
+                    part.empty() ? TextMeasure::Size{} : measure_->Measure(part, size);
+                if (measured.width > 0) {
+                    width += measured.width;
+                    lines.back().push_back({std::move(part), measured, run.color});
+                }
+                if (end == std::string::npos) break;
+                widest = std::max(widest, width);
+                width = 0;
+                lines.emplace_back();
+                start = end + 1;
+            }
+        }
+        return std::max(widest, width);
+    };
+    int widest = cut();
+    // A text longer than its room (another language, a bigger number) is drawn smaller, not cut.
+    const float room = static_cast<float>(label.maxWidth) * scale;
+    if (label.maxWidth > 0 && static_cast<float>(widest) > room && size > 6) {
+        size = std::max(6, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(widest)));
+        cut();
+    }
+    // Whole pixels, so that every front-end draws each letter as the font made it.
+    int lineHeight = measure_->LineSkip(size);
+    float top =
+        std::floor(centre.y - static_cast<float>(lineHeight) * static_cast<float>(lines.size()) * 0.5f);
+    Color gradientTop = label.applyGradient ? label.gradientTop : Color::White();
+    Color gradientBottom = label.applyGradient ? label.gradientBottom : Color::White();
+    for (const auto& line : lines) {
+        int width = 0;
+        for (const Piece& piece : line) width += piece.size.width;
+        float x = std::floor(centre.x - static_cast<float>(width) * 0.5f);
+        for (const Piece& piece : line) {
+            AddText(piece.text, size, {x, top}, piece.size, Times(piece.color, gradientTop),
+                    Times(piece.color, gradientBottom));
+            x += static_cast<float>(piece.size.width);
+        }
+        top += static_cast<float>(lineHeight);
+    }
+}
+
+void FrameBuilder::AddText(const std::string& text, int pixels, Point topLeft, TextMeasure::Size size,
+                           Color top, Color bottom) {
+    list_.items.push_back({.kind = Kind::kText,
+                           .color = ToRgba(top),
+                           .bottom = ToRgba(bottom),
+                           .x = topLeft.x / scale_,
+                           .y = topLeft.y / scale_,
+                           .w = static_cast<float>(size.width) / scale_,
+                           .h = static_cast<float>(size.height) / scale_,
+                           .radius = static_cast<float>(pixels) / scale_,
+                           .first = static_cast<uint32_t>(list_.text.size()),
+                           .count = static_cast<uint32_t>(text.size())});
+    list_.text += text;
+}
+
+}  // namespace qm::draw
