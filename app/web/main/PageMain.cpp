@@ -79,7 +79,8 @@ std::optional<std::string> FromHex(const std::string& hex) {
 void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
     nlohmann::json batch = nlohmann::json::array();
     for (const BrowserPrefs::Row& row : rows)
-        batch.push_back({{"key", row.key}, {"kind", row.kind}, {"value", Hex(row.bytes)}, {"digest", Hex(row.digest)}});
+        batch.push_back(
+            {{"key", row.key}, {"kind", row.kind}, {"value", Hex(row.bytes)}, {"digest", Hex(row.digest)}});
     QmStoreRows(batch.dump().c_str());
 }
 
@@ -109,7 +110,8 @@ extern "C" {
 
 // Starts the game from its title scene over the record the page read: `keyHex` is this browser's
 // digest key (32 bytes), `rowsJson` its stored rows, `language` "Korean" or "English".
-EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, const char* language, uint32_t seed) {
+EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, const char* language,
+                                  uint32_t seed) {
     Page& page = ThePage();
     auto keyBytes = FromHex(keyHex);
     if (!keyBytes || keyBytes->size() != RecordDigest::kKeySize) return 0;
@@ -120,7 +122,8 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     page.record = record.get();
     PlayerPrefs::SetBackend(std::move(record));
 
-    page.audio = std::make_unique<WebAudioPlayer>();  // before the title scene, whose music starts as it opens
+    page.audio =
+        std::make_unique<WebAudioPlayer>();  // before the title scene, whose music starts as it opens
     page.frames = std::make_unique<draw::FrameBuilder>();
     Engine::Reset();
     Random::InitState(seed);

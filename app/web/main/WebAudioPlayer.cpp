@@ -10,7 +10,7 @@
 
 // The page's voices (quellmark.js): a buffer source and a gain node each.
 EM_JS(void, QmVoicePlay, (int voice, const char* clip, float volume, int loop),
-      { Module.page.audio.play(voice, UTF8ToString(clip), volume, loop !== 0); });
+      { Module.page.audio.play(voice, UTF8ToString(clip), volume, Boolean(loop)); });
 EM_JS(void, QmVoiceStop, (int voice), { Module.page.audio.stop(voice); });
 EM_JS(void, QmVoiceVolume, (int voice, float volume), { Module.page.audio.volume(voice, volume); });
 

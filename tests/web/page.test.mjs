@@ -1,0 +1,156 @@
+// The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
+// from the title to the lobby, starts a co-operative battle, summons and merges by touch, reaches
+// the result screen, reloads and finds the progress kept. Any load failure, console error or
+// uncaught exception fails it. Screenshots go to build-web/page-shots/.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
+
+const root = resolve(import.meta.dirname, '..', '..');
+const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
+const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+test('a phone plays a co-operative battle by touch and keeps its progress', { timeout: 240_000 }, async () => {
+  mkdirSync(shots, { recursive: true });
+  const server = await serveSite(site);
+  const profile = mkdtempSync(join(tmpdir(), 'qm-chromium-'));
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('requestfailed', (r) => problems.push(`failed to load ${r.url()}: ${r.failure()?.errorText}`));
+    page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`); });
+    const noProblems = (where) => assert.deepEqual(problems, [], `problems ${where}`);
+
+    const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
+    const advance = (frames) => page.evaluate((n) => window.quellmark.advance(n), frames);
+    // A virtual screen point (origin bottom-left) as a point on the phone's screen.
+    const onScreen = ([x, y]) => page.evaluate(([vx, vy]) => {
+      const l = window.quellmark.layout;
+      return [(l.left + vx * l.scale) / l.dpr, (l.top + (1280 - vy) * l.scale) / l.dpr];
+    }, [x, y]);
+    const tap = async (path) => {
+      const seen = await probe(path);
+      assert.ok(seen.point, `${path} is on the screen of ${seen.scene} (${seen.matches} matches)`);
+      const [x, y] = await onScreen(seen.point);
+      await page.touchscreen.tap(x, y);
+      await advance(2);
+    };
+    // Game time passes in steps; up to `frames` of them until `done` holds.
+    const until = async (what, done, frames = 45 * 60) => {
+      for (let i = 0; i < frames; i += 15) {
+        const seen = await probe(what.path ?? '');
+        if (done(seen)) return seen;
+        await advance(15);
+      }
+      assert.fail(`never reached: ${what.name}`);
+    };
+    const screenshot = async (name) => {
+      const picture = await page.screenshot();
+      writeFileSync(join(shots, `${name}.png`), picture);
+      return page.evaluate(() => {
+        // What the phone shows: the game's screen letterboxed in the bars, and a picture in it.
+        const canvas = document.getElementById('screen');
+        const c = document.createElement('canvas');
+        c.width = canvas.width; c.height = canvas.height;
+        const g = c.getContext('2d');
+        g.drawImage(canvas, 0, 0);
+        const l = window.quellmark.layout;
+        const data = g.getImageData(0, 0, c.width, c.height).data;
+        const colours = new Set();
+        let inside = 0, bar = 0, barPixels = 0;
+        for (let y = 0; y < c.height; y += 4) {
+          for (let x = 0; x < c.width; x += 4) {
+            const i = (y * c.width + x) * 4;
+            const isBar = data[i] === 12 && data[i + 1] === 12 && data[i + 2] === 16;
+            const inScreen = x >= l.left + 1 && x < l.left + 720 * l.scale - 1 && y >= l.top + 1 && y < l.top + 1280 * l.scale - 1;
+            if (inScreen) { inside++; colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]); }
+            else { barPixels++; if (isBar) bar++; }
+          }
+        }
+        return { colours: colours.size, inside, barShare: barPixels ? bar / barPixels : 1, width: c.width, height: c.height };
+      });
+    };
+    const checkPicture = (name, picture) => {
+      assert.ok(picture.inside > 0, `${name}: the game's screen is on the page`);
+      assert.ok(picture.colours >= 24, `${name}: a picture, not a blank screen (${picture.colours} colours)`);
+      assert.ok(picture.barShare > 0.99, `${name}: only the bars lie beside the game's screen`);
+    };
+
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    noProblems('on load');
+
+    // Title: the start button shows once sign-in has answered.
+    await until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
+    checkPicture('title', await screenshot('title'));
+    await tap('g_GameStartButton');
+    await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await advance(90);
+    checkPicture('lobby', await screenshot('lobby'));
+
+    // A co-operative battle: summon by touch until two units are twins, then drag one onto the other.
+    await tap('Button_TeamPlay');
+    await until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
+    await advance(45 * 3);  // the opening blocks touches
+    let merged = false;
+    for (let round = 0; round < 120 && !merged; round++) {
+      await tap('_uiDeckInfo/0');
+      const { units } = await probe();
+      const twins = units.map((u, i) => [u, units.findIndex((v, j) => j > i && v.model === u.model)])
+        .find(([u, j]) => j >= 0 && !u.model.endsWith('_4'));
+      if (twins) {
+        const [a, j] = twins;
+        const b = units[j];
+        const before = units.length;
+        const [fx, fy] = await onScreen([b.x, b.y]);
+        const [tx, ty] = await onScreen([a.x, a.y]);
+        await page.touchscreen.touchStart(fx, fy);
+        await advance(1);
+        for (let k = 1; k <= 4; k++) {
+          await page.touchscreen.touchMove(fx + ((tx - fx) * k) / 4, fy + ((ty - fy) * k) / 4);
+          await advance(1);
+        }
+        await page.touchscreen.touchEnd();
+        await advance(10);
+        const after = await probe();
+        const grade = Number(a.model.slice(-1)) + 1;
+        merged = after.units.length === before - 1 && after.units.some((u) => u.model.endsWith(`_${grade}`));
+        assert.ok(merged, `dragging ${b.model} onto its twin merges them`);
+      }
+      await advance(45);
+    }
+    assert.ok(merged, 'two twins met on the board');
+    checkPicture('battle', await screenshot('battle'));
+    noProblems('in the battle');
+
+    // The battle ends when an enemy gets through; the result screen leads back to the lobby.
+    await until({ name: 'the result screen', path: 'GotoLobby' }, (s) => s.point, 45 * 60 * 20);
+    await advance(45 * 2);
+    checkPicture('result', await screenshot('result'));
+    await tap('GotoLobby');
+    await until({ name: 'the lobby again', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await page.waitForFunction(() => window.quellmark.storagePending() === 0);
+    const kept = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.ok(Object.keys(kept.keys).length > 0, 'the record holds the battle\'s outcome');
+
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    const reloaded = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.deepEqual(reloaded, kept, 'a reload finds the record as it was');
+    await until({ name: 'the start button after the reload', path: 'g_GameStartButton' }, (s) => s.point);
+    noProblems('after the reload');
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
