@@ -71,9 +71,12 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
           for (let x = 0; x < c.width; x += 4) {
             const i = (y * c.width + x) * 4;
             const isBar = data[i] === 12 && data[i + 1] === 12 && data[i + 2] === 16;
-            const inScreen = x >= l.left + 1 && x < l.left + 720 * l.scale - 1 && y >= l.top + 1 && y < l.top + 1280 * l.scale - 1;
-            if (inScreen) { inside++; colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]); }
-            else { barPixels++; if (isBar) bar++; }
+            // The screen's edge pixels blend with the bars; they count for neither.
+            const dx = Math.min(x - l.left, l.left + 720 * l.scale - x);
+            const dy = Math.min(y - l.top, l.top + 1280 * l.scale - y);
+            const depth = Math.min(dx, dy);
+            if (depth > 2) { inside++; colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]); }
+            else if (depth < -2) { barPixels++; if (isBar) bar++; }
           }
         }
         return { colours: colours.size, inside, barShare: barPixels ? bar / barPixels : 1, width: c.width, height: c.height };
@@ -120,8 +123,9 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
           await advance(1);
         }
         await page.touchscreen.touchEnd();
-        await advance(10);
+        await advance(20);
         const after = await probe();
+
         const grade = Number(a.model.slice(-1)) + 1;
         merged = after.units.length === before - 1 && after.units.some((u) => u.model.endsWith(`_${grade}`));
         assert.ok(merged, `dragging ${b.model} onto its twin merges them`);

@@ -3,6 +3,7 @@
 // frame's draw list and paints it; nothing here keeps time or draws.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -241,14 +242,22 @@ EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
             out["point"] = {point->x, point->y};
     }
     out["matches"] = found.size();
+    // The player's units: those standing on a cell of the player's board.
     nlohmann::json units = nlohmann::json::array();
+    GameObject* cells = GameObject::Find("DeckPositions");
     GameObject* container = GameObject::Find("DeckContainer");
-    if (container != nullptr && Camera::main != nullptr) {
-        for (GameObject* unit : container->children()) {
-            const auto* look = unit->GetComponent<MeshRenderer>();
-            if (!unit->activeInHierarchy() || look == nullptr) continue;
-            Vector3 p = Camera::main->WorldToScreenPoint(unit->transform.position());
-            units.push_back({{"model", look->model}, {"x", p.x}, {"y", p.y}});
+    if (cells != nullptr && container != nullptr && Camera::main != nullptr) {
+        for (GameObject* cell : cells->children()) {
+            Vector3 at = cell->transform.position();
+            for (GameObject* unit : container->children()) {
+                const auto* look = unit->GetComponent<MeshRenderer>();
+                Vector3 p = unit->transform.position();
+                if (!unit->activeInHierarchy() || look == nullptr || std::abs(p.x - at.x) >= 0.5f ||
+                    std::abs(p.z - at.z) >= 0.5f)
+                    continue;
+                Vector3 screen = Camera::main->WorldToScreenPoint(p);
+                units.push_back({{"model", look->model}, {"x", screen.x}, {"y", screen.y}});
+            }
         }
     }
     out["units"] = std::move(units);

@@ -97,7 +97,7 @@
       if (this.context) { if (this.context.state === 'suspended') this.context.resume(); return; }
       this.context = new AudioContext();
       // What was asked before the first touch: the tune that loops goes on, one-off sounds are past.
-      for (const [voice, v] of this.voices) {
+      for (const [voice, v] of [...this.voices]) {
         if (v.loop) this.play(voice, v.clip, v.volume, true); else this.voices.delete(voice);
       }
     },
