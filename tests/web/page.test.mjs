@@ -1,7 +1,8 @@
 // The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
 // from the title to the lobby, starts a co-operative battle, summons and merges by touch, reaches
 // the result screen, reloads and finds the progress kept. Any load failure, console error or
-// uncaught exception fails it. Screenshots go to build-web/page-shots/.
+// uncaught exception fails it. Offline, the page opens again from its service worker's copy.
+// Screenshots go to build-web/page-shots/.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -152,6 +153,16 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     assert.deepEqual(reloaded, kept, 'a reload finds the record as it was');
     await until({ name: 'the start button after the reload', path: 'g_GameStartButton' }, (s) => s.point);
     noProblems('after the reload');
+
+    // Offline: the service worker's copy serves the whole page, and the record is still there.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    const offline = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.deepEqual(offline, kept, 'offline, the page opens with the record');
+    await until({ name: 'the start button offline', path: 'g_GameStartButton' }, (s) => s.point);
+    noProblems('offline');
   } finally {
     await browser.close();
     server.close();

@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
@@ -231,7 +232,7 @@ EMSCRIPTEN_KEEPALIVE const char* qm_record_import(const char* json) {
 }
 
 // For the page's test: what the screen shows, as a person would see it. The active scene, the
-// screen point of every active object with one (by path), and the player's units on the board.
+// screen point and text of the one active object at `path`, and the player's units on the board.
 EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
     nlohmann::json out = {{"scene", SceneManager::ActiveSceneName()}};
     std::vector<GameObject*> found;
@@ -240,6 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
     if (found.size() == 1) {
         if (std::optional<Vector2> point = Input::ScreenPointOf(found.front()))
             out["point"] = {point->x, point->y};
+        if (const Label* label = found.front()->GetComponent<Label>()) out["text"] = label->PlainText();
     }
     out["matches"] = found.size();
     // The player's units: those standing on a cell of the player's board.

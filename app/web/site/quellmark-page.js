@@ -450,6 +450,17 @@
       for (let i = 0; i < frames; i++) Module._qm_step();
       paint();
     },
+    // What whole frames cost, a step and its painting each: milliseconds for every frame.
+    timeFrames: (frames) => {
+      const costs = [];
+      for (let i = 0; i < frames; i++) {
+        const began = performance.now();
+        Module._qm_step();
+        paint();
+        costs.push(performance.now() - began);
+      }
+      return costs;
+    },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
   };
