@@ -376,7 +376,7 @@
   // --- the clock: whole 1/45 s steps counted from the first frame, so no rounding piles up ---
   let startMs = null;
   let stepsDone = 0;
-  const frameMs = [];  // what each display frame cost: the due steps and the painting
+  const frameMs = [];  // what each display frame cost: [in all, in the game's steps] milliseconds
   function frame(now) {
     if (startMs === null) startMs = now;
     let due = Math.floor((now - startMs) / STEP_MS) - stepsDone;
@@ -384,9 +384,10 @@
     const began = performance.now();
     // A write of the record is on disk before the game goes on.
     while (due > 0 && storage.pending === 0) { Module._qm_step(); stepsDone++; due--; }
+    const stepped = performance.now();
     paint();
     syncField();
-    frameMs.push(performance.now() - began);
+    frameMs.push([performance.now() - began, stepped - began]);
     if (frameMs.length > 100000) frameMs.splice(0, 50000);
     requestAnimationFrame(frame);
   }
@@ -449,17 +450,6 @@
     advance: (frames) => {
       for (let i = 0; i < frames; i++) Module._qm_step();
       paint();
-    },
-    // What whole frames cost, a step and its painting each: milliseconds for every frame.
-    timeFrames: (frames) => {
-      const costs = [];
-      for (let i = 0; i < frames; i++) {
-        const began = performance.now();
-        Module._qm_step();
-        paint();
-        costs.push(performance.now() - began);
-      }
-      return costs;
     },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
