@@ -96,7 +96,11 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     // Title: the start button shows once sign-in has answered.
     await until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
     checkPicture('title', await screenshot('title'));
+    assert.equal((await page.evaluate(() => window.quellmark.sound())).state, 'locked', 'no sound before a touch');
     await tap('g_GameStartButton');
+    await page.waitForFunction(() => window.quellmark.sound().state === 'running');
+    const tune = await page.evaluate(() => window.quellmark.sound().clips);
+    assert.ok(tune.length > 0, 'the first touch starts the sound: the tune that was asked for plays');
     await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
     await advance(90);
     checkPicture('lobby', await screenshot('lobby'));
@@ -108,6 +112,10 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     let merged = false;
     for (let round = 0; round < 120 && !merged; round++) {
       await tap('_uiDeckInfo/0');
+      if (round === 0) {
+        const clips = await page.evaluate(() => window.quellmark.sound().clips);
+        assert.ok(clips.includes('MakeDeck'), `a summon sounds (${clips.join(', ')})`);
+      }
       const { units } = await probe();
       const twins = units.map((u, i) => [u, units.findIndex((v, j) => j > i && v.model === u.model)])
         .find(([u, j]) => j >= 0 && !u.model.endsWith('_4'));

@@ -453,6 +453,11 @@
     },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
+    // What is sounding: the audio's state and the clips of the voices that play.
+    sound: () => ({
+      state: audio.context ? audio.context.state : 'locked',
+      clips: [...audio.voices.values()].filter((v) => v.source).map((v) => v.clip),
+    }),
   };
 
   if ('serviceWorker' in navigator) {
