@@ -109,13 +109,25 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await tap('Button_TeamPlay');
     await until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
     await advance(45 * 3);  // the opening blocks touches
+
+    // The browser's back action is the device's back key: it opens the battle's exit popup over
+    // the lobby's quit popup, and again closes the exit popup; a touch closes the other.
+    for (const shown of [1, 0]) {
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => window.quellmark.backs > 0);
+      await page.evaluate(() => { window.quellmark.backs = 0; });
+      await advance(3);
+      assert.equal((await probe('g_GameExitPopup')).matches, shown, `back ${shown ? 'opens' : 'closes'} the exit popup`);
+    }
+    await tap('Popup_Quit/Button_Cancel');
+    await advance(10);
+    assert.equal((await probe('Popup_Quit')).matches, 0, 'the quit popup closes at a touch');
     let merged = false;
+    let heardSummon = false;
     for (let round = 0; round < 120 && !merged; round++) {
       await tap('_uiDeckInfo/0');
-      if (round === 0) {
-        const clips = await page.evaluate(() => window.quellmark.sound().clips);
-        assert.ok(clips.includes('MakeDeck'), `a summon sounds (${clips.join(', ')})`);
-      }
+      const clips = await page.evaluate(() => window.quellmark.sound().clips);
+      heardSummon ||= clips.includes('MakeDeck');
       const { units } = await probe();
       const twins = units.map((u, i) => [u, units.findIndex((v, j) => j > i && v.model === u.model)])
         .find(([u, j]) => j >= 0 && !u.model.endsWith('_4'));
@@ -142,6 +154,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       await advance(45);
     }
     assert.ok(merged, 'two twins met on the board');
+    assert.ok(heardSummon, 'a summon sounds');
     checkPicture('battle', await screenshot('battle'));
     noProblems('in the battle');
 

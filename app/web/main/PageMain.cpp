@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "draw/FrameBuilder.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -154,6 +155,13 @@ EMSCRIPTEN_KEEPALIVE void qm_pointer(int phase, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void qm_back() {
     Input::BackKey();
+}
+
+// Whether the game asked to quit since the last call: a page cannot close itself, so it leaves.
+EMSCRIPTEN_KEEPALIVE int qm_quit_requested() {
+    bool asked = Application::quitRequested;
+    Application::quitRequested = false;
+    return asked ? 1 : 0;
 }
 
 // This frame's draw list for a canvas of that many pixels per virtual unit: the address of

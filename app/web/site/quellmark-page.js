@@ -325,8 +325,14 @@
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('popstate', () => {
     Module._qm_back();
+    window.quellmark.backs++;
     historyArmed = false;
     armBack();
+  });
+  // A hidden page steps no frames; its tune is silent until it is shown again.
+  document.addEventListener('visibilitychange', () => {
+    if (!audio.context) return;
+    if (document.hidden) audio.context.suspend(); else audio.context.resume();
   });
   window.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && document.activeElement !== field) Module._qm_back();
@@ -387,6 +393,8 @@
     const stepped = performance.now();
     paint();
     syncField();
+    // Quitting leaves the page the way the player came in.
+    if (Module._qm_quit_requested()) history.go(historyArmed ? -2 : -1);
     frameMs.push([performance.now() - began, stepped - began]);
     if (frameMs.length > 100000) frameMs.splice(0, 50000);
     requestAnimationFrame(frame);
@@ -446,6 +454,7 @@
     probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_probe(at)))),
     frameMs,
     layout,
+    backs: 0,  // back actions seen
     // Runs that many steps at once (the test's fast-forward), then paints.
     advance: (frames) => {
       for (let i = 0; i < frames; i++) Module._qm_step();
