@@ -10,8 +10,8 @@ packages=(cmake ninja-build g++ pkg-config make
           libgtest-dev libgmock-dev libbenchmark-dev clang-format
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum)
 
-# emscripten's linker runs under node and needs acorn from /usr/share/nodejs; npm brings the
-# browser test's driver; the page's sources (sqlite3, libsodium) come from the -dev packages above.
+# The page: Debian's emscripten (its linker runs under node and needs acorn from /usr/share/nodejs)
+# and the Chromium its browser test drives; the test's driver itself comes from npm (tests/web).
 web_packages=(emscripten node-acorn chromium)
 
 case "${1:-}" in

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,14 @@ public:
 
     // The row a write of `value` stores, as the desktop record would store it.
     static Row Encode(const RecordDigest::Key& key, std::string_view name, const Value& value);
+
+    // Rows as the page keeps them in IndexedDB: {"key", "kind", "value" and "digest" in hex}.
+    static std::string RowsToJson(const std::vector<Row>& rows);
+    // The rows the page read back; one it cannot make sense of is left out, as a row that fails its
+    // digest reads as absent, and nothing the storage holds can stop the game from starting.
+    static std::vector<Row> RowsFromJson(std::string_view json);
+    // This browser's digest key as the page keeps it (64 hex digits); nothing when it is not one.
+    static std::optional<RecordDigest::Key> KeyFromHex(std::string_view hex);
 
 private:
     std::optional<Value> Verified(const Row& row) const;

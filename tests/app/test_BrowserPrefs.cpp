@@ -135,6 +135,39 @@ TEST(BrowserPrefsTest, ARowThatFailsItsDigestReadsAsAbsentAndTheRestRead) {
     EXPECT_EQ(reloaded.Get("MY_JEWEL"), PrefsStore::Value{90}) << "a value written again is good again";
 }
 
+// The rows go through the page's storage as JSON; whatever comes back, the game starts, and every
+// row that is whole reads.
+TEST(BrowserPrefsTest, StoredRowsComeBackThroughThePagesStorage) {
+    RecordDigest::Key key = TestKey(5);
+    std::vector<BrowserPrefs::Row> rows = {BrowserPrefs::Encode(key, "MY_JEWEL", PrefsStore::Value{42}),
+                                           BrowserPrefs::Encode(key, "NICKNAME", std::string("린\x01\xff"))};
+    std::string json = BrowserPrefs::RowsToJson(rows);
+    BrowserPrefs reloaded(key, BrowserPrefs::RowsFromJson(json), [](const auto&) {});
+    EXPECT_EQ(reloaded.Get("MY_JEWEL"), PrefsStore::Value{42});
+    EXPECT_EQ(reloaded.Get("NICKNAME"), PrefsStore::Value{std::string("린\x01\xff")});
+
+    const std::string whole = json.substr(1, json.size() - 2);  // the two good rows
+    struct Case {
+        std::string stored;
+        std::size_t rows;
+    };
+    const std::string bad = R"({"key": "B", "kind": 1, "value": "00", "digest": "00"})";
+    for (const Case& c : {
+             Case{"not json", 0}, Case{R"({"key": "MY_JEWEL"})", 0}, Case{"[" + whole + ", 7, null, []]", 2},
+             Case{"[" + whole + R"(, {"key": 5, "kind": 1, "value": "00", "digest": "00"}])", 2},
+             Case{"[" + whole + R"(, {"key": "A", "kind": "1", "value": "00", "digest": "00"}])", 2},
+             Case{"[" + whole + R"(, {"key": "A", "kind": 1, "value": 12, "digest": "00"}])", 2},
+             Case{"[" + whole + R"(, {"key": "A", "kind": 1, "value": "0g", "digest": "00"}])", 2},
+             Case{"[" + whole + R"(, {"key": "A", "kind": 99999999999, "value": "", "digest": ""}])", 2},
+             Case{"[" + whole + ", " + bad + "]", 3},  // whole, but its digest fails: it reads as absent
+         }) {
+        EXPECT_EQ(BrowserPrefs::RowsFromJson(c.stored).size(), c.rows) << c.stored;
+    }
+    EXPECT_TRUE(BrowserPrefs::KeyFromHex(std::string(64, 'a')).has_value());
+    EXPECT_FALSE(BrowserPrefs::KeyFromHex(std::string(62, 'a')).has_value());
+    EXPECT_FALSE(BrowserPrefs::KeyFromHex(std::string(63, 'a') + "z").has_value());
+}
+
 TEST(BrowserPrefsTest, AnActionIsStoredAsOneBatchOrNotAtAll) {
     Storage storage;
     BrowserPrefs prefs(TestKey(4), {}, storage.Sink());

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -56,51 +55,8 @@ Page& ThePage() {
     return page;
 }
 
-std::string Hex(std::string_view bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out;
-}
-
-std::optional<std::string> FromHex(const std::string& hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::string out;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        char* end = nullptr;
-        std::string pair = hex.substr(i, 2);
-        long value = std::strtol(pair.c_str(), &end, 16);
-        if (end != pair.c_str() + 2) return std::nullopt;
-        out.push_back(static_cast<char>(value));
-    }
-    return out;
-}
-
 void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
-    nlohmann::json batch = nlohmann::json::array();
-    for (const BrowserPrefs::Row& row : rows)
-        batch.push_back(
-            {{"key", row.key}, {"kind", row.kind}, {"value", Hex(row.bytes)}, {"digest", Hex(row.digest)}});
-    QmStoreRows(batch.dump().c_str());
-}
-
-// The rows the page read from its storage; a row it cannot make sense of is left out, as a row
-// that fails its digest reads as absent.
-std::vector<BrowserPrefs::Row> ParseRows(const char* json) {
-    std::vector<BrowserPrefs::Row> rows;
-    nlohmann::json stored = nlohmann::json::parse(json, nullptr, false);
-    if (!stored.is_array()) return rows;
-    for (const nlohmann::json& item : stored) {
-        if (!item.is_object() || !item.value("key", nlohmann::json()).is_string()) continue;
-        auto bytes = FromHex(item.value("value", ""));
-        auto digest = FromHex(item.value("digest", ""));
-        if (!bytes || !digest || !item.value("kind", nlohmann::json()).is_number_integer()) continue;
-        rows.push_back({item["key"].get<std::string>(), item["kind"].get<int>(), *bytes, *digest});
-    }
-    return rows;
+    QmStoreRows(BrowserPrefs::RowsToJson(rows).c_str());
 }
 
 }  // namespace
@@ -116,17 +72,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, const char* language,
                                   uint32_t seed) {
     Page& page = ThePage();
-    auto keyBytes = FromHex(keyHex);
-    if (!keyBytes || keyBytes->size() != RecordDigest::kKeySize) return 0;
-    RecordDigest::Key key{};
-    std::copy(keyBytes->begin(), keyBytes->end(), key.begin());
-    auto record = std::make_unique<BrowserPrefs>(key, ParseRows(rowsJson), StoreRows);
-    key.fill(0);
+    std::optional<RecordDigest::Key> key = BrowserPrefs::KeyFromHex(keyHex);
+    if (!key) return 0;
+    auto record = std::make_unique<BrowserPrefs>(*key, BrowserPrefs::RowsFromJson(rowsJson), StoreRows);
+    key->fill(0);
     page.record = record.get();
     PlayerPrefs::SetBackend(std::move(record));
 
-    page.audio =
-        std::make_unique<WebAudioPlayer>();  // before the title scene, whose music starts as it opens
+    // Before the title scene, whose music starts as it opens.
+    page.audio = std::make_unique<WebAudioPlayer>();
     page.frames = std::make_unique<draw::FrameBuilder>();
     Engine::Reset();
     Random::InitState(seed);
