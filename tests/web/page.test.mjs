@@ -5,7 +5,8 @@
 // Screenshots go to build-web/page-shots/.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -14,6 +15,7 @@ import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
 const root = resolve(import.meta.dirname, '..', '..');
 const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
 const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
+const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 test('a phone plays a co-operative battle by touch and keeps its progress', { timeout: 240_000 }, async () => {
@@ -188,5 +190,56 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await browser.close();
     server.close();
     rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+// "Export record" downloads what `record export` prints, and "Import record" reads it: a record
+// moves from the desktop to the page and back unchanged.
+test('the record moves between the desktop and the page', { timeout: 120_000 }, async () => {
+  const server = await serveSite(site);
+  const work = mkdtempSync(join(tmpdir(), 'qm-record-'));
+  const profile = join(work, 'profile');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  try {
+    const desktop = (args) => execFileSync(nativeBin, ['record', ...args], { encoding: 'utf8' });
+    writeFileSync(join(work, 'mine.json'), JSON.stringify({ keys: { MY_JEWEL: 777, PLAYER_NICKNAME: '린#1234567', PLAYER_LEVEL: 3 } }));
+    desktop(['import', join(work, 'mine.json'), '--data-dir', join(work, 'desktop')]);
+    const fromDesktop = desktop(['export', '--data-dir', join(work, 'desktop')]);
+    writeFileSync(join(work, 'from-desktop.json'), fromDesktop);
+
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+
+    const input = await page.$('#importFile');  // what the "Import record" button opens
+    const reloaded = page.waitForNavigation({ waitUntil: 'load' });
+    await input.uploadFile(join(work, 'from-desktop.json'));
+    await reloaded;
+    await page.evaluate(() => window.quellmark.ready);
+    const inPage = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    for (const [key, value] of Object.entries(JSON.parse(fromDesktop).keys)) assert.deepEqual(inPage.keys[key], value, key);
+
+    const downloads = join(work, 'downloads');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#export');
+    const file = join(downloads, 'quellmark-record.json');
+    for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    const downloaded = readFileSync(file, 'utf8');
+    assert.deepEqual(JSON.parse(downloaded), inPage, 'the download is the record of the page');
+
+    desktop(['import', file, '--data-dir', join(work, 'desktop-again')]);
+    assert.deepEqual(JSON.parse(desktop(['export', '--data-dir', join(work, 'desktop-again')])), inPage,
+      'the desktop reads the record of the page');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
   }
 });
