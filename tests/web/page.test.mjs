@@ -199,7 +199,7 @@ test('the record moves between the desktop and the page', { timeout: 120_000 }, 
   const server = await serveSite(site);
   const work = mkdtempSync(join(tmpdir(), 'qm-record-'));
   const profile = join(work, 'profile');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  let browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
   const problems = [];
   try {
     const desktop = (args) => execFileSync(nativeBin, ['record', ...args], { encoding: 'utf8' });
@@ -237,6 +237,18 @@ test('the record moves between the desktop and the page', { timeout: 120_000 }, 
     assert.deepEqual(JSON.parse(desktop(['export', '--data-dir', join(work, 'desktop-again')])), inPage,
       'the desktop reads the record of the page');
     assert.deepEqual(problems, []);
+
+    // A browser killed once the page's writes are stored keeps every one of them.
+    await page.waitForFunction(() => window.quellmark.storagePending() === 0);
+    browser.process().kill('SIGKILL');
+    await new Promise((r) => browser.process().once('exit', r));
+    browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+    const again = await browser.newPage();
+    await again.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    await again.goto(server.url, { waitUntil: 'load' });
+    await again.evaluate(() => window.quellmark.ready);
+    assert.deepEqual(JSON.parse(await again.evaluate(() => window.quellmark.exportRecord())), inPage,
+      'after a kill the page opens with the same record');
   } finally {
     await browser.close();
     server.close();
