@@ -91,7 +91,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       assert.ok(picture.barShare > 0.99, `${name}: only the bars lie beside the game's screen`);
     };
 
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(`${server.url}?seed=${process.env.QM_PAGE_SEED ?? 7}`, { waitUntil: 'load' });
     await page.evaluate(() => window.quellmark.ready);
     noProblems('on load');
 
@@ -155,7 +155,8 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       }
       await advance(45);
     }
-    assert.ok(merged, 'two twins met on the board');
+    if (!merged) await screenshot('no-merge');
+    assert.ok(merged, `two twins met on the board: ${JSON.stringify((await probe('lbl_myGold')))}`);
     assert.ok(heardSummon, 'a summon sounds');
     checkPicture('battle', await screenshot('battle'));
     noProblems('in the battle');

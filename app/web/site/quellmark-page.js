@@ -414,7 +414,9 @@
       await storage.open();
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       const { key, rows } = await storage.load();
-      const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+      // ?seed=N replays the same draws (for tests and bug reports); else every run is new.
+      const asked = new URLSearchParams(location.search).get('seed');
+      const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0];
       const started = withString(key, (k) => withString(JSON.stringify(rows), (r) =>
         withString(language(), (l) => Module._qm_start(k, r, l, seed))));
       if (!started) { fail('The game could not start.'); return; }
