@@ -15,6 +15,8 @@
   const status = document.getElementById('status');
   const field = document.getElementById('field');
 
+  let running = false;  // the game has started: touches, keys and the record's buttons reach it
+
   function fail(message) {
     status.textContent = message;
     status.style.display = 'flex';
@@ -301,7 +303,7 @@
     history.pushState({ quellmark: 'game' }, '');
   }
   canvas.addEventListener('pointerdown', (event) => {
-    if (!event.isPrimary || pressed !== null) return;
+    if (!running || !event.isPrimary || pressed !== null) return;
     event.preventDefault();
     audio.unlock();
     armBack();
@@ -324,6 +326,7 @@
   canvas.addEventListener('pointercancel', release);
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('popstate', () => {
+    if (!running) return;
     Module._qm_back();
     window.quellmark.backs++;
     historyArmed = false;
@@ -335,7 +338,7 @@
     if (document.hidden) audio.context.suspend(); else audio.context.resume();
   });
   window.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && document.activeElement !== field) Module._qm_back();
+    if (running && event.key === 'Escape' && document.activeElement !== field) Module._qm_back();
   });
 
   // --- the game's text field, typed into through a real input box (a phone's keyboard needs one) ---
@@ -360,6 +363,7 @@
 
   // --- export and import of the record, as `record export` writes it ---
   document.getElementById('export').addEventListener('click', () => {
+    if (!running) return;
     const json = textAt(Module._qm_record_export());
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
@@ -368,11 +372,11 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   });
   const importFile = document.getElementById('importFile');
-  document.getElementById('import').addEventListener('click', () => importFile.click());
+  document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
   importFile.addEventListener('change', async () => {
     const file = importFile.files[0];
     importFile.value = '';
-    if (!file) return;
+    if (!file || !running) return;
     const error = withString(await file.text(), (at) => textAt(Module._qm_record_import(at)));
     if (error) { alert(`The record was not imported: ${error}`); return; }
     await storage.settled();
@@ -421,6 +425,7 @@
         withString(language(), (l) => Module._qm_start(k, r, l, seed))));
       if (!started) { fail('The game could not start.'); return; }
       status.style.display = 'none';
+      running = true;
       document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
       requestAnimationFrame(frame);
       resolveReady();
