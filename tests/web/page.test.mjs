@@ -93,6 +93,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
 
     await page.goto(`${server.url}?seed=${process.env.QM_PAGE_SEED ?? 7}`, { waitUntil: 'load' });
     await page.evaluate(() => window.quellmark.ready);
+    await page.evaluate(() => window.quellmark.hold());
     noProblems('on load');
 
     // Title: the start button shows once sign-in has answered.
@@ -106,6 +107,20 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
     await advance(90);
     checkPicture('lobby', await screenshot('lobby'));
+
+    // The options' music switch silences the tune and brings it back.
+    const tuneVolume = async () => Object.entries((await page.evaluate(() => window.quellmark.sound())).volumes)
+      .filter(([clip]) => clip.startsWith('bgm')).reduce((most, [, volume]) => Math.max(most, volume), 0);
+    assert.ok(await tuneVolume() > 0, 'the lobby plays its tune');
+    await tap('TabButton_05');
+    await tap('BGM');
+    await advance(3);
+    assert.equal(await tuneVolume(), 0, 'music off: nothing is heard');
+    await tap('BGM');
+    await advance(3);
+    assert.ok(await tuneVolume() > 0, 'music on: the tune is heard again');
+    await tap('TabButton_03');
+    await advance(10);
 
     // A co-operative battle: summon by touch until two units are twins, then drag one onto the other.
     await tap('Button_TeamPlay');

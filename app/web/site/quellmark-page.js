@@ -386,6 +386,7 @@
   // --- the clock: whole 1/45 s steps counted from the first frame, so no rounding piles up ---
   let startMs = null;
   let stepsDone = 0;
+  let held = false;  // a test steps the game itself
   const frameMs = [];  // what each display frame cost: [in all, in the game's steps] milliseconds
   function frame(now) {
     if (startMs === null) startMs = now;
@@ -393,7 +394,7 @@
     if (due > MOST_STEPS) { stepsDone += due - MOST_STEPS; due = MOST_STEPS; }
     const began = performance.now();
     // A write of the record is on disk before the game goes on.
-    while (due > 0 && storage.pending === 0) { Module._qm_step(); stepsDone++; due--; }
+    while (due > 0 && storage.pending === 0 && !held) { Module._qm_step(); stepsDone++; due--; }
     const stepped = performance.now();
     paint();
     syncField();
@@ -462,6 +463,8 @@
     frameMs,
     layout,
     backs: 0,  // back actions seen
+    // The game steps only when a test says (advance), so that a seed gives the same run.
+    hold: () => { held = true; },
     // Runs that many steps at once (the test's fast-forward), then paints.
     advance: (frames) => {
       for (let i = 0; i < frames; i++) Module._qm_step();
@@ -469,10 +472,11 @@
     },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
-    // What is sounding: the audio's state and the clips of the voices that play.
+    // What is sounding: the audio's state, the clips of the voices that play and their volumes.
     sound: () => ({
       state: audio.context ? audio.context.state : 'locked',
       clips: [...audio.voices.values()].filter((v) => v.source).map((v) => v.clip),
+      volumes: Object.fromEntries([...audio.voices.values()].filter((v) => v.source).map((v) => [v.clip, v.gain.gain.value])),
     }),
   };
 
