@@ -51,7 +51,7 @@ target_link_options(quellmark_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROW
 
 # The page's own files and the Nanum font (Debian's fonts-nanum), beside the module: one folder
 # that any static file server can serve.
-set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
+set(QM_SITE_FILES index.html frame-clock.js quellmark-page.js sw.js manifest.webmanifest icon.svg)
 set(QM_SITE_OUTPUTS)
 foreach(name ${QM_SITE_FILES})
   add_custom_command(OUTPUT ${QM_SITE}/${name}

@@ -6,7 +6,7 @@
   const SCREEN_W = 720;
   const SCREEN_H = 1280;
   const STEP_MS = 1000 / 45;
-  const MOST_STEPS = 11;  // about a quarter second: after a stall the game does not race to catch up
+  const MOST_STEPS = 11;  // about a quarter second
   const FONT = 'Nanum';
   const BAR = 'rgb(12,12,16)';
 
@@ -383,18 +383,17 @@
     location.reload();
   });
 
-  // --- the clock: whole 1/45 s steps counted from the first frame, so no rounding piles up ---
-  let startMs = null;
-  let stepsDone = 0;
+  // --- the display's frames: the due steps (frame-clock.js), then the painting ---
+  const clock = new FrameClock(STEP_MS, MOST_STEPS);
   let held = false;  // a test steps the game itself
   const frameMs = [];  // what each display frame cost: [in all, in the game's steps] milliseconds
   function frame(now) {
-    if (startMs === null) startMs = now;
-    let due = Math.floor((now - startMs) / STEP_MS) - stepsDone;
-    if (due > MOST_STEPS) { stepsDone += due - MOST_STEPS; due = MOST_STEPS; }
     const began = performance.now();
     // A write of the record is on disk before the game goes on.
-    while (due > 0 && storage.pending === 0 && !held) { Module._qm_step(); stepsDone++; due--; }
+    for (let due = clock.due(now); due > 0 && storage.pending === 0 && !held; due--) {
+      Module._qm_step();
+      clock.stepped();
+    }
     const stepped = performance.now();
     paint();
     syncField();
