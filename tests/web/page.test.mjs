@@ -1,8 +1,10 @@
 // The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
-// from the title to the lobby, starts a co-operative battle, summons and merges by touch, reaches
-// the result screen, reloads and finds the progress kept. Any load failure, console error or
-// uncaught exception fails it. Offline, the page opens again from its service worker's copy.
-// Screenshots go to build-web/page-shots/.
+// from the title to the lobby (sound starts with the first touch; the music switch silences it),
+// starts a co-operative battle, answers the browser's back action, summons and merges by touch,
+// reaches the result screen, reloads and finds the progress kept, and opens again offline from its
+// service worker's copy. A record moves from the desktop into the page and back, and survives a
+// killed browser. Any load failure, console error or uncaught exception fails it. The game steps
+// only when the test says, so the seed gives the same run. Screenshots go to build-web/page-shots/.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
