@@ -58,39 +58,44 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       }
       assert.fail(`never reached: ${what.name}`);
     };
+    // The palette's colours that the desktop's picture tests count too (app/draw/ArtPalette.h).
+    const FLOOR = [92, 104, 84];
+    const ENEMY = [170, 60, 150];
     const screenshot = async (name) => {
-      const picture = await page.screenshot();
-      writeFileSync(join(shots, `${name}.png`), picture);
-      return page.evaluate(() => {
+      writeFileSync(join(shots, `${name}.png`), await page.screenshot());
+      return page.evaluate((floor, enemy) => {
         // What the phone shows: the game's screen letterboxed in the bars, and a picture in it.
         const canvas = document.getElementById('screen');
-        const c = document.createElement('canvas');
-        c.width = canvas.width; c.height = canvas.height;
-        const g = c.getContext('2d');
-        g.drawImage(canvas, 0, 0);
+        const g = canvas.getContext('2d');
+        const data = g.getImageData(0, 0, canvas.width, canvas.height).data;
         const l = window.quellmark.layout;
-        const data = g.getImageData(0, 0, c.width, c.height).data;
         const colours = new Set();
-        let inside = 0, bar = 0, barPixels = 0;
-        for (let y = 0; y < c.height; y += 4) {
-          for (let x = 0; x < c.width; x += 4) {
-            const i = (y * c.width + x) * 4;
-            const isBar = data[i] === 12 && data[i + 1] === 12 && data[i + 2] === 16;
+        const is = (i, [r, gr, b]) => data[i] === r && data[i + 1] === gr && data[i + 2] === b;
+        let bar = 0, barPixels = 0, floorPixels = 0, enemyPixels = 0, light = 0;
+        for (let y = 0; y < canvas.height; y += 2) {
+          for (let x = 0; x < canvas.width; x += 2) {
+            const i = (y * canvas.width + x) * 4;
             // The screen's edge pixels blend with the bars; they count for neither.
-            const dx = Math.min(x - l.left, l.left + 720 * l.scale - x);
-            const dy = Math.min(y - l.top, l.top + 1280 * l.scale - y);
-            const depth = Math.min(dx, dy);
-            if (depth > 2) { inside++; colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]); }
-            else if (depth < -2) { barPixels++; if (isBar) bar++; }
+            const depth = Math.min(x - l.left, l.left + 720 * l.scale - x, y - l.top, l.top + 1280 * l.scale - y);
+            if (depth > 2) {
+              colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+              floorPixels += is(i, floor) ? 1 : 0;
+              enemyPixels += is(i, enemy) ? 1 : 0;
+              light += data[i] > 230 && data[i + 1] > 230 && data[i + 2] > 230 ? 1 : 0;
+            } else if (depth < -2) {
+              barPixels++;
+              bar += is(i, [12, 12, 16]) ? 1 : 0;
+            }
           }
         }
-        return { colours: colours.size, inside, barShare: barPixels ? bar / barPixels : 1, width: c.width, height: c.height };
-      });
+        return { colours: colours.size, barShare: barPixels ? bar / barPixels : 1, floorPixels, enemyPixels, light };
+      }, FLOOR, ENEMY);
     };
     const checkPicture = (name, picture) => {
-      assert.ok(picture.inside > 0, `${name}: the game's screen is on the page`);
       assert.ok(picture.colours >= 24, `${name}: a picture, not a blank screen (${picture.colours} colours)`);
       assert.ok(picture.barShare > 0.99, `${name}: only the bars lie beside the game's screen`);
+      assert.ok(picture.light > 200, `${name}: shows texts (${picture.light} light pixels)`);
+      return picture;
     };
 
     await page.goto(`${server.url}?seed=${process.env.QM_PAGE_SEED ?? 7}`, { waitUntil: 'load' });
@@ -175,13 +180,22 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     if (!merged) await screenshot('no-merge');
     assert.ok(merged, `two twins met on the board: ${JSON.stringify((await probe('lbl_myGold')))}`);
     assert.ok(heardSummon, 'a summon sounds');
-    checkPicture('battle', await screenshot('battle'));
+    // Between stages the lane is empty: the picture is taken once the next enemies walk it.
+    let battle = await screenshot('battle');
+    for (let i = 0; i < 40 && battle.enemyPixels <= 100; i++) {
+      await advance(30);
+      battle = await screenshot('battle');
+    }
+    checkPicture('battle', battle);
+    assert.ok(battle.floorPixels > 500, `battle: board cells (${battle.floorPixels})`);
+    assert.ok(battle.enemyPixels > 100, `battle: enemies (${battle.enemyPixels})`);
     noProblems('in the battle');
 
     // The battle ends when an enemy gets through; the result screen leads back to the lobby.
     await until({ name: 'the result screen', path: 'GotoLobby' }, (s) => s.point, 45 * 60 * 20);
     await advance(45 * 2);
-    checkPicture('result', await screenshot('result'));
+    const result = checkPicture('result', await screenshot('result'));
+    assert.ok(result.floorPixels < battle.floorPixels / 4, 'result: the window dims the board behind it');
     await tap('GotoLobby');
     await until({ name: 'the lobby again', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
     await page.waitForFunction(() => window.quellmark.storagePending() === 0);
