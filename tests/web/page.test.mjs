@@ -1,8 +1,8 @@
 // The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
-// from the title to the lobby (sound starts with the first touch; the music switch silences it),
-// starts a co-operative battle, answers the browser's back action, summons and merges by touch,
-// reaches the result screen, reloads and finds the progress kept, and opens again offline from its
-// service worker's copy. A record moves from the desktop into the page and back, and survives a
+// from the title to the lobby (sound starts with the first touch; a name is typed; the music switch
+// silences the tune), starts a co-operative battle, answers the browser's back action, summons and
+// merges by touch, reaches the result screen, reloads and finds the progress kept, and opens again
+// offline from its service worker's copy. A record moves from the desktop into the page and back, and survives a
 // killed browser. Any load failure, console error or uncaught exception fails it. The game steps
 // only when the test says, so the seed gives the same run. Screenshots go to build-web/page-shots/.
 import { test } from 'node:test';
@@ -114,6 +114,18 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
     await advance(90);
     checkPicture('lobby', await screenshot('lobby'));
+
+    // A name is typed in the page's own input box, which shows with the game's text field.
+    await tap('g_NickInputButton');
+    await advance(3);
+    await page.waitForSelector('#field', { visible: true });
+    await page.type('#field', '린Rin');
+    await advance(1);
+    checkPicture('name', await screenshot('name'));
+    await tap('Window_NickName/Button_Confirm');
+    await advance(3);
+    assert.equal((await probe('Label_NickName')).text, '린Rin', 'the typed name is the player\'s name');
+    await page.waitForSelector('#field', { hidden: true });
 
     // The options' music switch silences the tune and brings it back.
     const tuneVolume = async () => Object.entries((await page.evaluate(() => window.quellmark.sound())).volumes)

@@ -26,6 +26,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptedDevice.h"
+#include "platform/Sprite.h"
 #include "platform/TextInput.h"
 #include "play/SoundSynth.h"
 #include "record/RecordTransfer.h"
@@ -146,10 +147,17 @@ EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
     return play::SoundSynth::kRate;
 }
 
-// The text field shown, for the page's own input box: its text, or null when none is shown.
-EMSCRIPTEN_KEEPALIVE const char* qm_text_field() {
+// The text field shown, for the page's own input box laid over it: its text, or null when none is
+// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left).
+EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     TextInput* field = Engine::FindObjectOfType<TextInput>();
     if (field == nullptr) return nullptr;
+    const Vector2 centre = Input::ScreenPointOf(field->gameObject).value_or(Vector2{360.0f, 640.0f});
+    const Sprite* look = field->gameObject->GetComponent<Sprite>();
+    rect[0] = centre.x;
+    rect[1] = centre.y;
+    rect[2] = look != nullptr ? static_cast<float>(look->width) : 440.0f;
+    rect[3] = look != nullptr ? static_cast<float>(look->height) : 90.0f;
     ThePage().reply = field->value();
     return ThePage().reply.c_str();
 }

@@ -343,12 +343,22 @@
 
   // --- the game's text field, typed into through a real input box (a phone's keyboard needs one) ---
   let fieldShown = false;
+  const fieldRect = { at: 0 };
   function syncField() {
-    const value = textAt(Module._qm_text_field());
+    if (!fieldRect.at) fieldRect.at = Module._malloc(16);
+    const value = textAt(Module._qm_text_field(fieldRect.at));
     if (value === null) {
       if (fieldShown) { field.style.display = 'none'; field.blur(); fieldShown = false; }
       return;
     }
+    // Over the game's own field, so that what lies around it stays in reach of a finger.
+    const f = fieldRect.at >> 2;
+    const [x, y, w, h] = [Module.HEAPF32[f], Module.HEAPF32[f + 1], Module.HEAPF32[f + 2], Module.HEAPF32[f + 3]];
+    const { left, top, scale, dpr } = layout;
+    Object.assign(field.style, {
+      left: `${(left + (x - w / 2) * scale) / dpr}px`, top: `${(top + (SCREEN_H - y - h / 2) * scale) / dpr}px`,
+      width: `${(w * scale) / dpr}px`, height: `${(h * scale) / dpr}px`, fontSize: `${(h * 0.4 * scale) / dpr}px`,
+    });
     if (!fieldShown) {
       field.value = value;
       field.style.display = 'block';
