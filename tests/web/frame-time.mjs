@@ -2,7 +2,7 @@
 // player summons, merges and buys upgrades by touch every second; the battle is run ahead in game
 // time to its late stages, then the page plays on at its own pace, from the display's frame
 // callback, while it times each frame (its due 1/45 s steps and the painting of the draw list).
-// Prints p50 and p99 of those frames. Usage: node frame-time.mjs [seconds run ahead] [seconds timed]
+// Prints p50 and p99 of the frames that ran a step. Usage: node frame-time.mjs [seconds run ahead] [seconds timed]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -18,7 +18,7 @@ const browser = await puppeteer.launch({ executablePath: chromiumPath(), headles
 try {
   const page = await browser.newPage();
   await page.emulate({ viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
-  await page.goto(server.url, { waitUntil: 'load' });
+  await page.goto(`${server.url}?seed=${process.env.QM_PAGE_SEED ?? 3}`, { waitUntil: 'load' });
   await page.evaluate(() => window.quellmark.ready);
   const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
   const advance = (n) => page.evaluate((k) => window.quellmark.advance(k), n);
@@ -72,7 +72,8 @@ try {
     await move(false);
     await new Promise((r) => setTimeout(r, 800));
   }
-  const frames = await page.evaluate(() => window.quellmark.frameMs.slice());
+  // The frames that ran a step and so painted; the others (a display faster than 45 Hz) cost nothing.
+  const frames = (await page.evaluate(() => window.quellmark.frameMs.slice())).filter(([, , ran]) => ran > 0);
   const pct = (list, p) => { const s = [...list].sort((a, b) => a - b); return +s[Math.min(s.length - 1, Math.floor(s.length * p))].toFixed(2); };
   const all = frames.map(([ms]) => ms);
   const steps = frames.map(([, ms]) => ms);

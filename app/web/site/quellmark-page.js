@@ -396,20 +396,25 @@
   // --- the display's frames: the due steps (frame-clock.js), then the painting ---
   const clock = new FrameClock(STEP_MS, MOST_STEPS);
   let held = false;  // a test steps the game itself
-  const frameMs = [];  // what each display frame cost: [in all, in the game's steps] milliseconds
+  const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
   function frame(now) {
     const began = performance.now();
+    let ran = 0;
     // A write of the record is on disk before the game goes on.
     for (let due = clock.due(now); due > 0 && storage.pending === 0 && !held; due--) {
       Module._qm_step();
       clock.stepped();
+      ran++;
     }
     const stepped = performance.now();
-    paint();
+    // The picture changes only with a step (or a new size): a faster display repaints nothing.
+    const dpr = window.devicePixelRatio || 1;
+    const resized = canvas.width !== Math.round(canvas.clientWidth * dpr) || canvas.height !== Math.round(canvas.clientHeight * dpr);
+    if (ran > 0 || resized || held) paint();
     syncField();
     // Quitting leaves the page the way the player came in.
     if (Module._qm_quit_requested()) history.go(historyArmed ? -2 : -1);
-    frameMs.push([performance.now() - began, stepped - began]);
+    frameMs.push([performance.now() - began, stepped - began, ran]);
     if (frameMs.length > 100000) frameMs.splice(0, 50000);
     requestAnimationFrame(frame);
   }
