@@ -28,7 +28,11 @@ bench: build
 sanitize: deps
 	cmake -S . -B $(SAN_DIR) -G Ninja -DQM_SANITIZE=ON -DQM_WERROR=ON -DQM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_DIR) -j $(JOBS)
+	# The pictures are drawn with SDL's software renderer here, with no OpenGL behind the window
+	# either: the system's OpenGL driver keeps allocations of its own to the end, which the leak check
+	# would count as ours.
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
 	  ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
 
 # The page: the same game compiled to WebAssembly with Debian's emscripten, whose linker needs

@@ -8,7 +8,8 @@ namespace qm {
 namespace {
 
 // Drawing one frame of a busy co-operative battle (a filled board, enemies, shots and numbers in
-// flight) with the software renderer into a window-sized picture in memory.
+// flight) into a window-sized picture in memory, with the renderer the window gets: an accelerated one
+// counts only the time to build the list and hand it over; SDL_RENDER_DRIVER=software counts the pixels.
 void BM_RenderBattleFrame(benchmark::State& state) {
     auto player = bench::StartBusyBattle(45 * 40);
     play::Renderer renderer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -5,10 +5,12 @@
 #   web:         also the WebAssembly compiler and the browser that `make web` and its test use
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config make
+packages=(cmake ninja-build g++ clang pkg-config make
           libsqlite3-dev libsodium-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libglm-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format
-          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum)
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum
+          # Mesa's OpenGL in software, so offscreen pictures get the accelerated renderer a window gets
+          libegl-mesa0 libgl1-mesa-dri)
 
 # The page: Debian's emscripten (its linker runs under node and needs acorn from /usr/share/nodejs)
 # and the Chromium its browser test drives; the test's driver itself comes from npm (tests/web).

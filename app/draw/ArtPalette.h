@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "draw/DrawList.h"
 #include "platform/MathTypes.h"
 
 namespace qm::draw {
@@ -52,6 +53,10 @@ inline Color Shade(Color c, float factor) {
 // A colour channel as a byte.
 inline uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+inline Rgba ToRgba(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
 inline Color WithAlpha(Color c, float alpha) {

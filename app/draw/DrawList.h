@@ -10,8 +10,10 @@
 //
 // Coordinates are the 720 x 1280 virtual screen, origin at its top-left corner, y growing down.
 // A front-end maps them to its target as x * pixelsPerUnit + left bar, y * pixelsPerUnit + top bar.
-// The list is laid out for that pixelsPerUnit: every font size is a whole number of pixels there,
-// and thin lines stay at least a pixel or two wide.
+// The list is laid out for that pixelsPerUnit (FrameBuilder::Build's, with texts measured by the
+// front-end's TextMeasure): every font size is a whole number of pixels there, and thin lines stay
+// at least a pixel or two wide. The first item covers the whole virtual screen; the bars beside it,
+// on a target of another shape, are the front-end's own (kBarColor).
 //
 // Items are drawn in their order, each blended over what is already drawn (straight alpha, "source
 // over"). Every struct is plain data of fixed layout (the sizes are checked below), so a page can read
@@ -68,8 +70,8 @@ struct Item {
 };
 
 struct DrawList {
-    float pixelsPerUnit = 1.0f;
-    std::vector<Item> items;
+    float pixelsPerUnit = 1.0f;  ///< the target's pixels per virtual unit that the list was laid out for
+    std::vector<Item> items;     ///< in drawing order
     std::vector<Vertex> vertices;
     std::string text;
 

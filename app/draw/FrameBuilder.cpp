@@ -21,9 +21,9 @@ namespace qm::draw {
 
 namespace {
 
-using art::Byte;
 using art::FromRgb;
 using art::Shade;
+using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
@@ -39,10 +39,6 @@ constexpr float kHeightLift = 0.35f;
 
 Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Rgba ToRgba(Color c) {
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
 std::string Lower(std::string_view text) {
@@ -120,6 +116,7 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     measure_ = &measure;
     scale_ = pixelsPerUnit;
     list_.Clear(pixelsPerUnit);
+    if (!(pixelsPerUnit > 0.0f)) return list_;  // a window with no pixels (minimised) shows nothing
     const bool world = Camera::main != nullptr && Camera::main->gameObject->activeInHierarchy();
     art_.FillRect(0.0f, 0.0f, UIRoot::kWidth * scale_, UIRoot::kHeight * scale_,
                   FromRgb(world ? kGroundColor : kScreenColor));

@@ -28,8 +28,8 @@ public:
     FrameBuilder(const FrameBuilder&) = delete;
     FrameBuilder& operator=(const FrameBuilder&) = delete;
 
-    // This frame's list, for a target of that many pixels per virtual unit; texts are sized by the
-    // front-end's own measure. The list stays valid until the next Build.
+    // This frame's list, for a target of that many pixels per virtual unit (none: an empty list);
+    // texts are sized by the front-end's own measure. The list stays valid until the next Build.
     const DrawList& Build(TextMeasure& measure, float pixelsPerUnit);
     const DrawList& list() const { return list_; }
 

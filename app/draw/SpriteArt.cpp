@@ -592,8 +592,7 @@ void SpriteArt::FillPolygon(const std::vector<Point>& points, Color color) {
 }
 
 void SpriteArt::FillCircle(Point centre, float radius, Color color) {
-    Color t = Tinted(color);
-    Rgba c{Byte(t.r), Byte(t.g), Byte(t.b), Byte(t.a)};
+    Rgba c = ToRgba(Tinted(color));
     if (c.a == 0 || radius <= 0.0f) return;
     Point at = Units(centre);
     list_.items.push_back(
@@ -601,8 +600,7 @@ void SpriteArt::FillCircle(Point centre, float radius, Color color) {
 }
 
 void SpriteArt::Ring(Point centre, float radius, float thickness, Color color) {
-    Color t = Tinted(color);
-    Rgba c{Byte(t.r), Byte(t.g), Byte(t.b), Byte(t.a)};
+    Rgba c = ToRgba(Tinted(color));
     if (c.a == 0 || radius <= 0.0f) return;
     Point at = Units(centre);
     list_.items.push_back({.kind = Kind::kRing,

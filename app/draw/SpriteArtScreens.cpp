@@ -995,8 +995,7 @@ void SpriteArt::RoundRect(Box box, float radius, Color color) {
 
 void SpriteArt::RoundRectShaded(Box box, float radius, Color top, Color bottom) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
-    Color a = Tinted(top), b = Tinted(bottom);
-    Rgba ca{Byte(a.r), Byte(a.g), Byte(a.b), Byte(a.a)}, cb{Byte(b.r), Byte(b.g), Byte(b.b), Byte(b.a)};
+    Rgba ca = ToRgba(Tinted(top)), cb = ToRgba(Tinted(bottom));
     if (ca.a == 0 && cb.a == 0) return;
     radius = std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f);
     Point at = Units({box.x, box.y});
@@ -1021,7 +1020,7 @@ void SpriteArt::FillShaded(const std::vector<Point>& points, Color top, Color bo
     for (Point p : points) {
         float t = y1 > y0 ? std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
         Color c = Lerp(a, b, t);
-        list_.vertices.push_back({Units(p), Rgba{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}});
+        list_.vertices.push_back({Units(p), ToRgba(c)});
     }
 }
 

@@ -28,7 +28,6 @@ public:
     bool Capture(const std::string& path, std::string& error) override;
 
 private:
-    bool videoStarted_ = false;
     std::unique_ptr<Renderer> renderer_;
     std::string error_;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "draw/ArtPalette.h"
 #include "draw/Tessellation.h"
@@ -19,19 +20,32 @@ constexpr size_t kTextCacheLimit = 600;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : window_(window) {
+Renderer::Renderer(SDL_Window* window) {
+    Init(window);
+}
+
+// A hidden window of SDL's offscreen video driver, drawn by the same renderer the game's window gets
+// (accelerated where the system has it), so a picture shows what a player sees.
+Renderer::Renderer(int width, int height) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        error_ = std::string("cannot start offscreen drawing: ") + SDL_GetError();
+        return;
+    }
+    videoStarted_ = true;
+    ownWindow_ = SDL_CreateWindow("Quellmark", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (ownWindow_ == nullptr) {
+        error_ = std::string("no offscreen window: ") + SDL_GetError();
+        return;
+    }
+    Init(ownWindow_);
+}
+
+void Renderer::Init(SDL_Window* window) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    Init();
-}
-
-Renderer::Renderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    Init();
-}
-
-void Renderer::Init() {
     if (renderer_ == nullptr) {
         error_ = std::string("no renderer: ") + SDL_GetError();
         return;
@@ -55,8 +69,15 @@ Renderer::~Renderer() {
     for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (ownWindow_ != nullptr) SDL_DestroyWindow(ownWindow_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (ttfStarted_) TTF_Quit();
+}
+
+std::string Renderer::driverName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
 }
 
 void Renderer::Layout() {
@@ -97,10 +118,12 @@ void Renderer::Paint(const draw::DrawList& list) {
 
 void Renderer::FlushShapes() {
     if (triangles_.empty()) return;
-    vertices_.clear();
-    for (const draw::Vertex& v : triangles_)
-        vertices_.push_back({{v.at.x, v.at.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    // The list's vertices as they are: positions and colours side by side, every 12 bytes.
+    static_assert(sizeof(SDL_Color) == sizeof(draw::Rgba) && offsetof(draw::Vertex, color) == 8);
+    const draw::Vertex* v = triangles_.data();
+    SDL_RenderGeometryRaw(renderer_, nullptr, &v->at.x, sizeof(draw::Vertex),
+                          reinterpret_cast<const SDL_Color*>(&v->color), sizeof(draw::Vertex), nullptr, 0,
+                          static_cast<int>(triangles_.size()), nullptr, 0, 0);
     triangles_.clear();
 }
 
@@ -180,7 +203,7 @@ void Renderer::ForgetUnusedText() {
 }
 
 void Renderer::Present() {
-    if (renderer_ != nullptr && window_ != nullptr) SDL_RenderPresent(renderer_);
+    if (renderer_ != nullptr && ownWindow_ == nullptr) SDL_RenderPresent(renderer_);
 }
 
 bool Renderer::SavePng(const std::string& path) {

@@ -12,9 +12,7 @@
 #include "platform/MathTypes.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Vertex;
 struct SDL_Window;
 struct _TTF_Font;
 
@@ -27,7 +25,8 @@ class Renderer : public draw::TextMeasure {
 public:
     // Draws into the window's own renderer.
     explicit Renderer(SDL_Window* window);
-    // Draws into a picture in memory of that many pixels (tests, benchmarks, screenshots).
+    // Draws into a picture in memory of that many pixels (tests, benchmarks, screenshots), through
+    // the same window and renderer path.
     Renderer(int width, int height);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -36,6 +35,8 @@ public:
     // False when no drawing target or no font could be made; Draw then does nothing.
     bool ok() const { return renderer_ != nullptr && fontPath_.size() > 0; }
     const std::string& error() const { return error_; }
+    // SDL's name for the renderer it gave ("opengl", "software", ...).
+    std::string driverName() const;
 
     void Draw();
     // Shows the last Draw in the window.
@@ -66,7 +67,7 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    void Init();
+    void Init(SDL_Window* window);
     void Layout();
     void Paint(const draw::DrawList& list);
     void FlushShapes();
@@ -76,8 +77,8 @@ private:
     const TextImage* Text(const std::string& text, int size);
     void ForgetUnusedText();
 
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  ///< the picture in memory, when there is no window
+    SDL_Window* ownWindow_ = nullptr;  ///< the hidden window of a picture in memory
+    bool videoStarted_ = false;
     SDL_Renderer* renderer_ = nullptr;
     std::string fontPath_;
     std::string error_;
@@ -87,7 +88,6 @@ private:
     uint64_t frame_ = 0;
     draw::FrameBuilder builder_;
     std::vector<draw::Vertex> triangles_;  ///< shapes waiting to be drawn in one go
-    std::vector<SDL_Vertex> vertices_;
 
     // Where the virtual screen lies in the target.
     float scale_ = 1.0f;

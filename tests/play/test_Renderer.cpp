@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,10 +37,6 @@ std::string RenderPath(const std::string& name) {
 
 using test::Picture;
 
-void UseOffscreenVideo() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
-
 // The pixel of the picture where the centre of an object's touch area is drawn.
 SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
     std::optional<Vector2> screen = Input::ScreenPointOf(object);
@@ -56,7 +51,6 @@ SDL_Point PixelOf(const Renderer& renderer, const GameObject* object) {
 class LobbyRenderTest : public test::LobbyFixture {};
 
 TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
-    UseOffscreenVideo();
     StartLobby();
     Renderer renderer(kWidth, kHeight);
     ASSERT_TRUE(renderer.ok()) << renderer.error();
@@ -83,7 +77,6 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
 class BattleRenderTest : public test::BattleSceneFixture {};
 
 TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
-    UseOffscreenVideo();
     LoadBattle("Game_Team");
     auto player = sim::Policy::Make("greedy");
     for (int frame = 0; frame < 45 * 8; ++frame) {
@@ -164,7 +157,6 @@ TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
         {"a hidden deeper button counts for nothing", {.childAreaDepth = 10, .childShown = false}, {}, false},
         {"a widget's own drawing depth", {.spriteDepth = 90}, {.areaDepth = 10}, true},
     };
-    UseOffscreenVideo();
     const Color red{1.0f, 0.2f, 0.2f, 1.0f};
     const Color blue{0.2f, 0.2f, 1.0f, 1.0f};
     MakeWindow("Alone", {}, red);
@@ -185,7 +177,6 @@ TEST_F(UiDrawingTest, TheWindowThatTakesTheTouchIsDrawnOnTop) {
 
 // A text given a room is drawn smaller rather than past its button's edges.
 TEST_F(UiDrawingTest, ALabelWithARoomIsShrunkIntoIt) {
-    UseOffscreenVideo();
     struct Case {
         int maxWidth;
         bool fitsInRoom;

@@ -33,11 +33,6 @@ constexpr int kDifferent = 60;
 
 class SpriteArtTest : public test::EngineFixture {
 protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
-
     struct Look {
         int width = kSide, height = kSide;
         Color tint = Color::White();

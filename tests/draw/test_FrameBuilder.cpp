@@ -1,0 +1,144 @@
+#include "draw/FrameBuilder.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/UIRoot.h"
+#include "support/EngineFixture.h"
+#include "support/LobbyFixture.h"
+
+namespace qm::draw {
+namespace {
+
+// A font whose every byte is 0.6 of its size wide, so widths are known without a font file.
+class FixedMeasure : public TextMeasure {
+public:
+    Size Measure(std::string_view text, int pixels) override {
+        return {static_cast<int>(std::lround(0.6 * pixels * static_cast<double>(text.size()))),
+                pixels + pixels / 4};
+    }
+    int LineSkip(int pixels) override { return pixels + pixels / 4 + 2; }
+};
+
+std::vector<const Item*> Texts(const DrawList& list) {
+    std::vector<const Item*> texts;
+    for (const Item& item : list.items)
+        if (item.kind == Kind::kText) texts.push_back(&item);
+    return texts;
+}
+
+class LabelLayoutTest : public test::EngineFixture {
+protected:
+    Label& MakeLabel(const std::string& text, Vector2 at, float scale = 1.0f) {
+        GameObject* root = GameObject::Create("UI Root");
+        root->layer = Layer::UI;
+        GameObject* object = GameObject::Create("Label", root);
+        object->layer = Layer::UI;
+        object->transform.localPosition = {at.x, at.y, 0.0f};
+        object->transform.localScale = {scale, scale, scale};
+        auto* label = object->AddComponent<Label>();
+        label->SetText(text);
+        return *label;
+    }
+
+    FixedMeasure measure;
+    FrameBuilder builder;
+};
+
+// A line is centred on its label at whole pixels, in a font of whole pixels, whatever the target.
+TEST_F(LabelLayoutTest, ALineIsCentredOnItsLabelAtWholePixels) {
+    struct Case {
+        float pixelsPerUnit;
+        float scale;
+        int fontPixels;  ///< 30 units of text times the label's scale, in the target's pixels
+    };
+    const Case cases[] = {{1.0f, 1.0f, 30}, {0.5625f, 1.0f, 17}, {1.5f, 0.8f, 36}, {0.5625f, 0.33f, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelsPerUnit);
+        Engine::Reset();
+        MakeLabel("Special", {101.3f, -200.7f}, c.scale);
+        const DrawList& list = builder.Build(measure, c.pixelsPerUnit);
+        ASSERT_EQ(Texts(list).size(), 1u);
+        const Item& text = *Texts(list)[0];
+        EXPECT_EQ(list.TextOf(text), "Special");
+        EXPECT_FLOAT_EQ(text.radius * c.pixelsPerUnit, static_cast<float>(c.fontPixels));
+        for (float v : {text.x, text.y, text.w, text.h}) {
+            float pixels = v * c.pixelsPerUnit;
+            EXPECT_NEAR(pixels, std::round(pixels), 1e-3f) << "a whole pixel";
+        }
+        // Centred within a pixel: 101.3 units right of the middle and 200.7 below it (y grows down).
+        const Vector2 centre = UIRoot::UIToScreen({101.3f, -200.7f});
+        EXPECT_NEAR(text.x + text.w * 0.5f, centre.x, 1.0f / c.pixelsPerUnit);
+        const float middle =
+            text.y + static_cast<float>(measure.LineSkip(c.fontPixels)) / c.pixelsPerUnit * 0.5f;
+        EXPECT_NEAR(middle, UIRoot::kHeight - centre.y, 1.0f / c.pixelsPerUnit);
+    }
+}
+
+// Colour marks make pieces of one line side by side, lines stack a line skip apart, and a gradient
+// colours the upper and lower halves.
+TEST_F(LabelLayoutTest, RunsLinesAndGradientsBecomeTextItems) {
+    Label& label = MakeLabel("[FF0000]Red[-] and\nnext", {0.0f, 0.0f});
+    label.applyGradient = true;
+    label.gradientTop = {1.0f, 1.0f, 1.0f, 1.0f};
+    label.gradientBottom = {0.5f, 0.5f, 0.5f, 1.0f};
+    const DrawList& list = builder.Build(measure, 1.0f);
+    std::vector<const Item*> texts = Texts(list);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(list.TextOf(*texts[0]), "Red");
+    EXPECT_EQ(list.TextOf(*texts[1]), " and");
+    EXPECT_EQ(list.TextOf(*texts[2]), "next");
+    EXPECT_EQ(texts[0]->color, (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(texts[0]->bottom, (Rgba{128, 0, 0, 255}));
+    EXPECT_EQ(texts[1]->color, (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(texts[1]->x, texts[0]->x + texts[0]->w) << "the second piece follows the first";
+    EXPECT_EQ(texts[1]->y, texts[0]->y);
+    EXPECT_EQ(texts[2]->y, texts[0]->y + static_cast<float>(measure.LineSkip(30)));
+    EXPECT_NEAR(texts[2]->x + texts[2]->w * 0.5f, UIRoot::kWidth * 0.5f, 1.0f) << "each line is centred";
+}
+
+TEST_F(LabelLayoutTest, ATextLongerThanItsRoomIsSetInASmallerFont) {
+    Label& label = MakeLabel("4,290 Gem(s) and more", {0.0f, 0.0f});
+    label.maxWidth = 200;
+    for (float pixelsPerUnit : {0.5625f, 1.0f, 2.0f}) {
+        const DrawList& list = builder.Build(measure, pixelsPerUnit);
+        ASSERT_EQ(Texts(list).size(), 1u);
+        EXPECT_LE(Texts(list)[0]->w, 200.0f) << pixelsPerUnit;
+        EXPECT_LT(Texts(list)[0]->radius, 30.0f) << pixelsPerUnit;
+    }
+}
+
+// The page's canvas has any size: the same scene gives the same list in virtual units, within the
+// pixel or two that texts and thin edges keep to.
+class ListSizeTest : public test::LobbyFixture {};
+
+TEST_F(ListSizeTest, TheLobbyIsTheSameListForASmallAndALargeTarget) {
+    StartLobby();
+    FixedMeasure measure;
+    FrameBuilder small, large;
+    const DrawList& a = small.Build(measure, 0.5625f);
+    const DrawList& b = large.Build(measure, 1.5f);
+    const float near = 2.0f / 0.5625f;
+    ASSERT_EQ(a.items.size(), b.items.size());
+    ASSERT_GT(Texts(a).size(), 10u);
+    int moved = 0;
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        const Item &p = a.items[i], &q = b.items[i];
+        ASSERT_EQ(p.kind, q.kind) << i;
+        if (p.kind == Kind::kText) {
+            EXPECT_EQ(a.TextOf(p), b.TextOf(q));
+            moved += std::abs(p.x + p.w * 0.5f - (q.x + q.w * 0.5f)) > near ? 1 : 0;
+        } else if (p.kind != Kind::kPolygon) {
+            moved += std::abs(p.x - q.x) > near || std::abs(p.y - q.y) > near ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(moved, 0);
+}
+
+}  // namespace
+}  // namespace qm::draw
