@@ -3,10 +3,11 @@ BUILD_DIR ?= build
 SAN_DIR ?= build-san
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test run bench sanitize fuzz format format-check clean
+.PHONY: deps web-deps build test run bench sanitize fuzz web web-test format format-check clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -49,6 +50,23 @@ fuzz: deps
 	  $(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_DIR)/$$target- $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target; \
 	done
+
+# The page: the same game compiled to WebAssembly with Debian's emscripten, whose linker needs
+# node's acorn from Debian.
+web-deps:
+	@scripts/setup-deps.sh web
+
+$(WEB_DIR)/build.ninja: | web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+web: web-deps $(WEB_DIR)/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The WebAssembly simulator against the desktop one, then the page in headless Chromium.
+web-test: web build
+	cd tests/web && npm ci --no-audit --no-fund
+	cd tests/web && QM_NATIVE_BIN=$(abspath $(BUILD_DIR))/quellmark QM_WEB_SIM=$(abspath $(WEB_DIR))/quellmark_sim.js \
+	  QM_SITE=$(abspath $(WEB_DIR))/site QM_PAGE_SHOTS=$(abspath $(WEB_DIR))/page-shots node --test
 
 # The code follows .clang-format; CI checks it.
 FORMAT_FILES = $(shell find src tests bench app fuzz -name '*.cpp' -o -name '*.h')

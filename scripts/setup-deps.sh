@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
-# Usage: scripts/setup-deps.sh [build|window]
+# Usage: scripts/setup-deps.sh [web]
+#   no argument: what `make test` and `make run` need
+#   web:         also the WebAssembly compiler and the browser that `make web` and its test use
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang pkg-config make
@@ -9,6 +11,16 @@ packages=(cmake ninja-build g++ clang pkg-config make
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum
           # Mesa's OpenGL in software, so offscreen pictures get the accelerated renderer a window gets
           libegl-mesa0 libgl1-mesa-dri)
+
+# The page: Debian's emscripten (its linker runs under node and needs acorn from /usr/share/nodejs)
+# and the Chromium its browser test drives; the test's driver itself comes from npm (tests/web).
+web_packages=(emscripten node-acorn chromium)
+
+case "${1:-}" in
+    "") ;;
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "usage: $0 [web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SqlitePrefs.h"
 #include "progression/RecordKeys.h"
 
 namespace qm::record {
@@ -83,8 +82,7 @@ std::optional<PrefsStore::Value> Convert(const RecordKeys::Entry& entry, const n
 
 }  // namespace
 
-nlohmann::ordered_json RecordTransfer::Export(SqlitePrefs& record) {
-    SqlitePrefs::Listing listing = record.List();
+nlohmann::ordered_json RecordTransfer::Export(PrefsStore& record, const Listing& listing) {
     nlohmann::ordered_json keys = nlohmann::ordered_json::object();
     nlohmann::ordered_json damaged = nlohmann::ordered_json::array();
     for (const RecordKeys::Entry& entry : RecordKeys::All()) {
@@ -101,7 +99,8 @@ nlohmann::ordered_json RecordTransfer::Export(SqlitePrefs& record) {
     return {{"keys", std::move(keys)}, {"damaged", std::move(damaged)}};
 }
 
-bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record, std::string& error) {
+bool RecordTransfer::Import(const nlohmann::json& document, PrefsStore& record, bool recordOpen,
+                            std::string& error) {
     if (!document.is_object()) {
         error = "the file must hold one JSON object";
         return false;
@@ -134,7 +133,7 @@ bool RecordTransfer::Import(const nlohmann::json& document, SqlitePrefs& record,
         if (!stored) return false;
         writes.emplace_back(key, std::move(*stored));
     }
-    if (!record.IsOpen()) {
+    if (!recordOpen) {
         error = "the player record cannot be opened";
         return false;
     }

@@ -17,6 +17,11 @@ std::optional<PrefsStore::Value> MemoryPrefs::Get(std::string_view key) {
     return found->second;
 }
 
+void MemoryPrefs::Remove(std::string_view key) {
+    auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+}
+
 bool MemoryPrefs::Begin() {
     before_ = values_;
     return true;

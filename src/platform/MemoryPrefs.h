@@ -14,6 +14,7 @@ class MemoryPrefs : public PrefsStore {
 public:
     void Set(std::string_view key, const Value& value) override;
     std::optional<Value> Get(std::string_view key) override;
+    void Remove(std::string_view key) override;
     bool Begin() override;
     bool Commit() override;
     void Rollback() override;

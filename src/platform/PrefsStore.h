@@ -18,6 +18,10 @@ public:
     // Stores at once; a failure is the backend's to log, never the caller's to handle.
     virtual void Set(std::string_view key, const Value& value) = 0;
     virtual std::optional<Value> Get(std::string_view key) = 0;
+    // Takes the key's row away, so that it reads as absent again.
+    virtual void Remove(std::string_view key) = 0;
+    // Why the last write that failed did, for a message; empty when none has.
+    virtual std::string LastError() const { return {}; }
 
     // An action's writes held together: none of them is stored until Commit, and Rollback (or a
     // process that ends first) leaves the record as it was before Begin. Reads in between see them.

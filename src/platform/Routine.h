@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 namespace qm {
 

@@ -47,10 +47,10 @@ public:
     std::string KeptAside() const override { return keptAside_.string(); }
 
     // Why the last write that failed was not stored.
-    const std::string& LastError() const { return lastError_; }
+    std::string LastError() const override { return lastError_; }
 
     // Deletes the key's row, so that it reads as the default; a restore's keys that the backup lacks.
-    void Remove(std::string_view key);
+    void Remove(std::string_view key) override;
 
     // What the record holds: every key with a row, in key order, and those of them whose row fails
     // its digest (they read as absent).

@@ -1,12 +1,12 @@
 #include "progression/FloatText.h"
 
-#include <charconv>
+#include "platform/FloatChars.h"
 
 namespace qm {
 
 std::string FloatText::Shortest(float value) {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    auto [end, error] = FloatChars::ToChars(buffer, buffer + sizeof(buffer), value);
     if (error != std::errc()) return "0";
     return std::string(buffer, end);
 }

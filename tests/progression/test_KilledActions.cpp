@@ -56,6 +56,7 @@ public:
         inner_->Set(key, value);
     }
     std::optional<Value> Get(std::string_view key) override { return inner_->Get(key); }
+    void Remove(std::string_view key) override { inner_->Remove(key); }
     bool Begin() override { return inner_->Begin(); }
     bool Commit() override {
         if (armed_ && killAtCommit_) std::raise(SIGKILL);

@@ -1,0 +1,230 @@
+#include "web/BrowserPrefs.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Debug.h"
+
+namespace qm::web {
+
+namespace {
+
+void AppendLittleEndian(std::string& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFFu));
+}
+
+uint32_t ReadLittleEndian(std::string_view bytes) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+// The key's length and text, the kind and the value bytes: a row cannot be given another key,
+// kind or value, and a row from another install fails.
+std::string Digest(const RecordDigest::Key& key, std::string_view name, int kind, std::string_view bytes) {
+    std::string message;
+    message.reserve(4 + name.size() + 1 + bytes.size());
+    AppendLittleEndian(message, static_cast<uint32_t>(name.size()));
+    message.append(name);
+    message.push_back(static_cast<char>(kind));
+    message.append(bytes);
+    return RecordDigest::Of(key, message);
+}
+
+std::string Hex(std::string_view bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out.push_back(static_cast<char>(high * 16 + low));
+    }
+    return out;
+}
+
+std::optional<std::string> HexMember(const nlohmann::json& item, const char* name) {
+    auto found = item.find(name);
+    if (found == item.end() || !found->is_string()) return std::nullopt;
+    return FromHex(found->get_ref<const std::string&>());
+}
+
+}  // namespace
+
+std::string BrowserPrefs::RowsToJson(const std::vector<Row>& rows) {
+    nlohmann::json batch = nlohmann::json::array();
+    for (const Row& row : rows)
+        batch.push_back(
+            {{"key", row.key}, {"kind", row.kind}, {"value", Hex(row.bytes)}, {"digest", Hex(row.digest)}});
+    return batch.dump();
+}
+
+std::vector<BrowserPrefs::Row> BrowserPrefs::RowsFromJson(std::string_view json) {
+    std::vector<Row> rows;
+    nlohmann::json stored = nlohmann::json::parse(json, nullptr, false);
+    if (!stored.is_array()) return rows;
+    for (const nlohmann::json& item : stored) {
+        if (!item.is_object()) continue;
+        auto key = item.find("key");
+        auto kind = item.find("kind");
+        std::optional<std::string> bytes = HexMember(item, "value");
+        std::optional<std::string> digest = HexMember(item, "digest");
+        if (key == item.end() || !key->is_string() || kind == item.end() || !kind->is_number_integer() ||
+            !bytes || !digest)
+            continue;
+        const auto kindNumber = kind->get<int64_t>();
+        if (kindNumber < 0 || kindNumber > 0xFF) continue;
+        rows.push_back({key->get<std::string>(), static_cast<int>(kindNumber), *bytes, *digest});
+    }
+    return rows;
+}
+
+std::optional<RecordDigest::Key> BrowserPrefs::KeyFromHex(std::string_view hex) {
+    std::optional<std::string> bytes = FromHex(hex);
+    if (!bytes || bytes->size() != RecordDigest::kKeySize) return std::nullopt;
+    RecordDigest::Key key{};
+    std::copy(bytes->begin(), bytes->end(), key.begin());
+    return key;
+}
+
+BrowserPrefs::BrowserPrefs(const RecordDigest::Key& key, const std::vector<Row>& stored, Sink sink)
+    : key_(key), sink_(std::move(sink)) {
+    for (const Row& row : stored) rows_[row.key] = row;
+}
+
+BrowserPrefs::~BrowserPrefs() {
+    key_.fill(0);
+}
+
+BrowserPrefs::Row BrowserPrefs::Encode(const RecordDigest::Key& key, std::string_view name,
+                                       const Value& value) {
+    Row row{std::string(name), static_cast<int>(Kind::String), {}, {}};
+    if (const int* i = std::get_if<int>(&value)) {
+        row.kind = static_cast<int>(Kind::Int);
+        AppendLittleEndian(row.bytes, static_cast<uint32_t>(*i));
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // The bit pattern, so every float (negative zero, infinities) comes back exactly.
+        uint32_t bits = 0;
+        std::memcpy(&bits, f, sizeof bits);
+        row.kind = static_cast<int>(Kind::Float);
+        AppendLittleEndian(row.bytes, bits);
+    } else {
+        row.bytes = std::get<std::string>(value);
+    }
+    row.digest = Digest(key, name, row.kind, row.bytes);
+    return row;
+}
+
+std::optional<PrefsStore::Value> BrowserPrefs::Verified(const Row& row) const {
+    if (row.kind < 0 || row.kind > 0xFF) return std::nullopt;
+    if (!RecordDigest::Equal(row.digest, Digest(key_, row.key, row.kind, row.bytes))) return std::nullopt;
+    switch (static_cast<Kind>(row.kind)) {
+        case Kind::Int:
+            if (row.bytes.size() != 4) return std::nullopt;
+            return Value{static_cast<int>(static_cast<int32_t>(ReadLittleEndian(row.bytes)))};
+        case Kind::Float: {
+            if (row.bytes.size() != 4) return std::nullopt;
+            uint32_t bits = ReadLittleEndian(row.bytes);
+            float value = 0.0f;
+            std::memcpy(&value, &bits, sizeof value);
+            return Value{value};
+        }
+        case Kind::String:
+            return Value{row.bytes};
+    }
+    return std::nullopt;
+}
+
+void BrowserPrefs::Set(std::string_view key, const Value& value) {
+    Row row = Encode(key_, key, value);
+    rows_[row.key] = row;
+    // A value written again is good again.
+    auto found = reported_.find(key);
+    if (found != reported_.end()) reported_.erase(found);
+    if (inTransaction_) {
+        pending_.push_back(std::move(row));
+    } else {
+        sink_({row});
+    }
+}
+
+std::optional<PrefsStore::Value> BrowserPrefs::Get(std::string_view key) {
+    auto found = rows_.find(key);
+    if (found == rows_.end()) return std::nullopt;
+    std::optional<Value> value = Verified(found->second);
+    if (!value.has_value()) ReportBadRow(key);
+    return value;
+}
+
+void BrowserPrefs::Remove(std::string_view key) {
+    auto found = rows_.find(key);
+    if (found == rows_.end()) return;
+    rows_.erase(found);
+    Row removed{std::string(key), 0, {}, {}};
+    if (inTransaction_) {
+        pending_.push_back(std::move(removed));
+    } else {
+        sink_({removed});
+    }
+}
+
+bool BrowserPrefs::Begin() {
+    if (inTransaction_) return false;
+    inTransaction_ = true;
+    before_ = rows_;
+    pending_.clear();
+    return true;
+}
+
+bool BrowserPrefs::Commit() {
+    if (!inTransaction_) return false;
+    inTransaction_ = false;
+    if (!pending_.empty()) sink_(pending_);
+    pending_.clear();
+    before_.clear();
+    return true;
+}
+
+void BrowserPrefs::Rollback() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    rows_ = std::move(before_);
+    before_.clear();
+    pending_.clear();
+}
+
+BrowserPrefs::Listing BrowserPrefs::List() const {
+    Listing listing;
+    for (const auto& [key, row] : rows_) {
+        listing.keys.push_back(key);
+        if (!Verified(row).has_value()) listing.damaged.push_back(key);
+    }
+    return listing;
+}
+
+void BrowserPrefs::ReportBadRow(std::string_view key) {
+    if (reported_.find(key) != reported_.end()) return;
+    reported_.emplace(key);
+    Debug::LogWarning("Player record: the stored value of \"" + std::string(key) +
+                      "\" fails its check and reads as the default");
+}
+
+}  // namespace qm::web

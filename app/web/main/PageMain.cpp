@@ -1,0 +1,236 @@
+// The game in a web page: the page (quellmark.js) owns the canvas, the clock, touches, storage and
+// sound, and calls in here. Each display frame it runs the due fixed steps, then asks for the
+// frame's draw list and paints it; nothing here keeps time or draws.
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "draw/FrameBuilder.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Label.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptedDevice.h"
+#include "platform/Sprite.h"
+#include "platform/TextInput.h"
+#include "play/SoundSynth.h"
+#include "record/RecordTransfer.h"
+#include "scenes/GameScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LobbyScene.h"
+#include "web/BrowserPrefs.h"
+#include "web/main/CanvasTextMeasure.h"
+#include "web/main/WebAudioPlayer.h"
+
+// Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
+EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToString(json)); });
+
+namespace qm::web {
+namespace {
+
+struct Page {
+    BrowserPrefs* record = nullptr;  ///< owned by PlayerPrefs
+    std::unique_ptr<WebAudioPlayer> audio;
+    std::unique_ptr<draw::FrameBuilder> frames;
+    CanvasTextMeasure measure;
+    std::string reply;  ///< the last text handed back to the page
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
+    QmStoreRows(BrowserPrefs::RowsToJson(rows).c_str());
+}
+
+}  // namespace
+}  // namespace qm::web
+
+using namespace qm;
+using namespace qm::web;
+
+extern "C" {
+
+// Starts the game from its title scene over the record the page read: `keyHex` is this browser's
+// digest key (32 bytes), `rowsJson` its stored rows, `language` "Korean" or "English".
+EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, const char* language,
+                                  uint32_t seed) {
+    Page& page = ThePage();
+    std::optional<RecordDigest::Key> key = BrowserPrefs::KeyFromHex(keyHex);
+    if (!key) return 0;
+    auto record = std::make_unique<BrowserPrefs>(*key, BrowserPrefs::RowsFromJson(rowsJson), StoreRows);
+    key->fill(0);
+    page.record = record.get();
+    PlayerPrefs::SetBackend(std::move(record));
+
+    // Before the title scene, whose music starts as it opens.
+    page.audio = std::make_unique<WebAudioPlayer>();
+    page.frames = std::make_unique<draw::FrameBuilder>();
+    Engine::Reset();
+    Random::InitState(seed);
+    auto device = std::make_unique<ScriptedDevice>();
+    device->languageName = language;
+    Device::SetCurrent(std::move(device));
+    RegisterIntroScene();
+    RegisterLobbyScene();
+    RegisterGameScenes();
+    SceneManager::LoadSceneImmediate("Intro");
+    return 1;
+}
+
+// One fixed 1/45 s step of the game, then its sound follows.
+EMSCRIPTEN_KEEPALIVE void qm_step() {
+    Engine::Step();
+    ThePage().audio->Update();
+}
+
+// Touches in virtual screen points (origin bottom-left, y up): 0 press, 1 drag, 2 release.
+EMSCRIPTEN_KEEPALIVE void qm_pointer(int phase, float x, float y) {
+    if (phase == 0) Input::PointerDown(Vector2{x, y});
+    if (phase == 1) Input::PointerMove(Vector2{x, y});
+    if (phase == 2) Input::PointerUp(Vector2{x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void qm_back() {
+    Input::BackKey();
+}
+
+// Whether the game asked to quit since the last call: a page cannot close itself, so it leaves.
+EMSCRIPTEN_KEEPALIVE int qm_quit_requested() {
+    bool asked = Application::quitRequested;
+    Application::quitRequested = false;
+    return asked ? 1 : 0;
+}
+
+// This frame's draw list for a canvas of that many pixels per virtual unit: the address of
+// {pixelsPerUnit, items, itemCount, vertices, vertexCount, text, textBytes}, 4 bytes each.
+EMSCRIPTEN_KEEPALIVE const uint32_t* qm_frame(float pixelsPerUnit) {
+    static uint32_t view[7];
+    const draw::DrawList& list = ThePage().frames->Build(ThePage().measure, pixelsPerUnit);
+    static_assert(sizeof(float) == sizeof(uint32_t));
+    std::memcpy(&view[0], &list.pixelsPerUnit, sizeof(float));
+    view[1] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
+    view[2] = static_cast<uint32_t>(list.items.size());
+    view[3] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
+    view[4] = static_cast<uint32_t>(list.vertices.size());
+    view[5] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
+    view[6] = static_cast<uint32_t>(list.text.size());
+    return view;
+}
+
+// A clip's samples for the page's audio: the address of {count, samples...} as int16 after a
+// 4-byte count.
+EMSCRIPTEN_KEEPALIVE const int16_t* qm_clip(const char* name, uint32_t* count) {
+    const std::vector<int16_t>& samples = ThePage().audio->Samples(name);
+    *count = static_cast<uint32_t>(samples.size());
+    return samples.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
+    return play::SoundSynth::kRate;
+}
+
+// The text field shown, for the page's own input box laid over it: its text, or null when none is
+// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left).
+EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
+    TextInput* field = Engine::FindObjectOfType<TextInput>();
+    if (field == nullptr) return nullptr;
+    const Vector2 centre = Input::ScreenPointOf(field->gameObject).value_or(Vector2{360.0f, 640.0f});
+    const Sprite* look = field->gameObject->GetComponent<Sprite>();
+    rect[0] = centre.x;
+    rect[1] = centre.y;
+    rect[2] = look != nullptr ? static_cast<float>(look->width) : 440.0f;
+    rect[3] = look != nullptr ? static_cast<float>(look->height) : 90.0f;
+    ThePage().reply = field->value();
+    return ThePage().reply.c_str();
+}
+
+// Types into the shown field; `submit` confirms it as Enter does on the desktop.
+EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
+    TextInput* field = Engine::FindObjectOfType<TextInput>();
+    if (field == nullptr) return;
+    if (submit != 0) {
+        field->Submit(text);
+    } else {
+        field->SetValue(text);
+    }
+}
+
+// The record as `record export` writes it.
+EMSCRIPTEN_KEEPALIVE const char* qm_record_export() {
+    Page& page = ThePage();
+    BrowserPrefs::Listing listing = page.record->List();
+    page.reply = record::RecordTransfer::Export(*page.record, {listing.keys, listing.damaged}).dump(2) + "\n";
+    return page.reply.c_str();
+}
+
+// Reads a file that `record export` wrote: all its values or none. Empty on success, else why not.
+// The page reloads after a success, so the game starts again from what was read.
+EMSCRIPTEN_KEEPALIVE const char* qm_record_import(const char* json) {
+    Page& page = ThePage();
+    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    std::string error;
+    if (document.is_discarded()) {
+        error = "the file is not JSON";
+    } else {
+        // One transaction of the record's own: all of the file or none of it.
+        record::RecordTransfer::Import(document, *page.record, true, error);
+    }
+    page.reply = error;
+    return page.reply.c_str();
+}
+
+// For the page's test: what the screen shows, as a person would see it. The active scene, the
+// screen point and text of the one active object at `path`, and the player's units on the board.
+EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
+    nlohmann::json out = {{"scene", SceneManager::ActiveSceneName()}};
+    std::vector<GameObject*> found;
+    for (GameObject* object : Engine::Objects())
+        if (object->activeInHierarchy() && object->MatchesPath(path)) found.push_back(object);
+    if (found.size() == 1) {
+        if (std::optional<Vector2> point = Input::ScreenPointOf(found.front()))
+            out["point"] = {point->x, point->y};
+        if (const Label* label = found.front()->GetComponent<Label>()) out["text"] = label->PlainText();
+    }
+    out["matches"] = found.size();
+    // The player's units: those standing on a cell of the player's board.
+    nlohmann::json units = nlohmann::json::array();
+    GameObject* cells = GameObject::Find("DeckPositions");
+    GameObject* container = GameObject::Find("DeckContainer");
+    if (cells != nullptr && container != nullptr && Camera::main != nullptr) {
+        for (GameObject* cell : cells->children()) {
+            Vector3 at = cell->transform.position();
+            for (GameObject* unit : container->children()) {
+                const auto* look = unit->GetComponent<MeshRenderer>();
+                Vector3 p = unit->transform.position();
+                if (!unit->activeInHierarchy() || look == nullptr || std::abs(p.x - at.x) >= 0.5f ||
+                    std::abs(p.z - at.z) >= 0.5f)
+                    continue;
+                Vector3 screen = Camera::main->WorldToScreenPoint(p);
+                units.push_back({{"model", look->model}, {"x", screen.x}, {"y", screen.y}});
+            }
+        }
+    }
+    out["units"] = std::move(units);
+    ThePage().reply = out.dump();
+    return ThePage().reply.c_str();
+}
+
+}  // extern "C"

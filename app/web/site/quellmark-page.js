@@ -1,0 +1,505 @@
+// The page around the game's WebAssembly module: it loads the record from IndexedDB, runs the fixed
+// 1/45 s steps from the display's frame callback, paints each frame's draw list on the canvas, turns
+// touches and the browser's back action into the game's input, and plays the game's sounds.
+'use strict';
+(() => {
+  const SCREEN_W = 720;
+  const SCREEN_H = 1280;
+  const STEP_MS = 1000 / 45;
+  const MOST_STEPS = 11;  // about a quarter second
+  const FONT = 'Nanum';
+  const BAR = 'rgb(12,12,16)';
+
+  const canvas = document.getElementById('screen');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const status = document.getElementById('status');
+  const field = document.getElementById('field');
+
+  let running = false;  // the game has started: touches, keys and the record's buttons reach it
+
+  function fail(message) {
+    status.textContent = message;
+    status.style.display = 'flex';
+    console.error(message);
+  }
+
+  // --- strings in and out of the module ---
+  function withString(text, use) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(size);
+    Module.stringToUTF8(text, at, size);
+    try { return use(at); } finally { Module._free(at); }
+  }
+  function textAt(at) { return at === 0 ? null : Module.UTF8ToString(at); }
+
+  // --- the player record: one IndexedDB database, rows by key and this browser's digest key ---
+  const storage = {
+    db: null,
+    pending: 0,
+    open() {
+      return new Promise((resolve, reject) => {
+        const request = indexedDB.open('quellmark', 1);
+        request.onupgradeneeded = () => {
+          request.result.createObjectStore('rows', { keyPath: 'key' });
+          request.result.createObjectStore('meta');
+        };
+        request.onsuccess = () => { this.db = request.result; resolve(); };
+        request.onerror = () => reject(request.error);
+      });
+    },
+    // The digest key (made on first use) and every stored row.
+    load() {
+      return new Promise((resolve, reject) => {
+        const tx = this.db.transaction(['rows', 'meta'], 'readwrite', { durability: 'strict' });
+        const meta = tx.objectStore('meta');
+        let key = null;
+        let rows = [];
+        meta.get('digest.key').onsuccess = (event) => {
+          key = event.target.result;
+          if (typeof key !== 'string' || !/^[0-9a-f]{64}$/.test(key)) {
+            // A key of the wrong shape is kept aside; the rows it signed read as defaults.
+            if (key !== undefined) meta.put(key, `digest.key.corrupt-${new Date().toISOString()}`);
+            const bytes = crypto.getRandomValues(new Uint8Array(32));
+            key = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+            meta.put(key, 'digest.key');
+          }
+        };
+        tx.objectStore('rows').getAll().onsuccess = (event) => { rows = event.target.result; };
+        tx.oncomplete = () => resolve({ key, rows });
+        tx.onerror = () => reject(tx.error);
+      });
+    },
+    // One batch of rows in one transaction; the game steps again once it is on disk.
+    store(json) {
+      const rows = JSON.parse(json);
+      this.pending++;
+      const tx = this.db.transaction('rows', 'readwrite', { durability: 'strict' });
+      const store = tx.objectStore('rows');
+      // A row of kind 0 is one the game took away.
+      for (const row of rows) (row.kind === 0 ? store.delete(row.key) : store.put(row));
+      tx.oncomplete = () => { this.pending--; };
+      tx.onabort = () => {
+        this.pending--;
+        console.error(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${tx.error}`);
+      };
+    },
+    settled() {
+      return new Promise((resolve) => {
+        const check = () => (this.pending === 0 ? resolve() : setTimeout(check, 10));
+        check();
+      });
+    },
+  };
+
+  // --- sound: a voice per game sound source, started only once a touch has unlocked audio ---
+  const audio = {
+    context: null,
+    buffers: new Map(),
+    voices: new Map(),  // voice -> { clip, volume, loop, source, gain }
+    unlock() {
+      if (this.context) { if (this.context.state === 'suspended') this.context.resume(); return; }
+      this.context = new AudioContext();
+      // What was asked before the first touch: the tune that loops goes on, one-off sounds are past.
+      for (const [voice, v] of [...this.voices]) {
+        if (v.loop) this.play(voice, v.clip, v.volume, true); else this.voices.delete(voice);
+      }
+    },
+    buffer(clip) {
+      let buffer = this.buffers.get(clip);
+      if (buffer) return buffer;
+      const countAt = Module._malloc(4);
+      const samplesAt = withString(clip, (name) => Module._qm_clip(name, countAt));
+      const count = Module.HEAPU32[countAt >> 2];
+      Module._free(countAt);
+      buffer = this.context.createBuffer(1, Math.max(count, 1), Module._qm_clip_rate());
+      const data = buffer.getChannelData(0);
+      const samples = Module.HEAP16.subarray(samplesAt >> 1, (samplesAt >> 1) + count);
+      for (let i = 0; i < count; i++) data[i] = samples[i] / 32768;
+      this.buffers.set(clip, buffer);
+      return buffer;
+    },
+    play(voice, clip, volume, loop) {
+      this.stop(voice);
+      const v = { clip, volume, loop, source: null, gain: null };
+      this.voices.set(voice, v);
+      if (!this.context) return;
+      v.source = this.context.createBufferSource();
+      v.source.buffer = this.buffer(clip);
+      v.source.loop = loop;
+      v.gain = this.context.createGain();
+      v.gain.gain.value = volume;
+      v.source.connect(v.gain).connect(this.context.destination);
+      v.source.onended = () => { if (this.voices.get(voice) === v) this.voices.delete(voice); };
+      v.source.start();
+    },
+    stop(voice) {
+      const v = this.voices.get(voice);
+      if (!v) return;
+      this.voices.delete(voice);
+      if (v.source) { v.source.onended = null; v.source.stop(); }
+    },
+    volume(voice, volume) {
+      const v = this.voices.get(voice);
+      if (!v) return;
+      v.volume = volume;
+      if (v.gain && v.gain.gain.value !== volume) v.gain.gain.value = volume;
+    },
+  };
+
+  // --- text sizes in the served Nanum font ---
+  const measure = document.createElement('canvas').getContext('2d');
+  const metrics = new Map();  // pixels -> { ascent, height }
+  function fontMetrics(pixels) {
+    let m = metrics.get(pixels);
+    if (!m) {
+      measure.font = `${pixels}px ${FONT}`;
+      const t = measure.measureText('Hg');
+      m = { ascent: Math.ceil(t.fontBoundingBoxAscent), height: Math.ceil(t.fontBoundingBoxAscent + t.fontBoundingBoxDescent) };
+      metrics.set(pixels, m);
+    }
+    return m;
+  }
+
+  // --- painting one frame's draw list (app/draw/DrawList.h) ---
+  const layout = { scale: 1, left: 0, top: 0, dpr: 1 };
+  const colours = new Map();
+  function colour(u8, at) {
+    const key = (u8[at] << 24 | u8[at + 1] << 16 | u8[at + 2] << 8 | u8[at + 3]) >>> 0;
+    let css = colours.get(key);
+    if (css === undefined) {
+      css = `rgba(${u8[at]},${u8[at + 1]},${u8[at + 2]},${u8[at + 3] / 255})`;
+      if (colours.size > 4096) colours.clear();
+      colours.set(key, css);
+    }
+    return css;
+  }
+  function sameColour(u8, a, b) {
+    return u8[a] === u8[b] && u8[a + 1] === u8[b + 1] && u8[a + 2] === u8[b + 2] && u8[a + 3] === u8[b + 3];
+  }
+  function shade(u8, topAt, bottomAt, y0, y1) {
+    if (sameColour(u8, topAt, bottomAt) || y1 <= y0) return colour(u8, topAt);
+    const g = ctx.createLinearGradient(0, y0, 0, y1);
+    g.addColorStop(0, colour(u8, topAt));
+    g.addColorStop(1, colour(u8, bottomAt));
+    return g;
+  }
+  const decoder = new TextDecoder();
+
+  function paint() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    const scale = Math.min(w / SCREEN_W, h / SCREEN_H);
+    const left = (w - SCREEN_W * scale) / 2;
+    const top = (h - SCREEN_H * scale) / 2;
+    Object.assign(layout, { scale, left, top, dpr });
+
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = BAR;
+    ctx.fillRect(0, 0, w, h);
+    const view = Module._qm_frame(scale) >> 2;
+    const u32 = Module.HEAPU32;
+    const f32 = Module.HEAPF32;
+    const u8 = Module.HEAPU8;
+    const ppu = f32[view];
+    const items = u32[view + 1];
+    const count = u32[view + 2];
+    const vertices = u32[view + 3];
+    const text = u32[view + 5];
+
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, SCREEN_W * scale, SCREEN_H * scale);
+    ctx.clip();
+    const X = (x) => left + x * ppu;
+    const Y = (y) => top + y * ppu;
+    for (let i = 0; i < count; i++) {
+      const at = items + i * 44;
+      const q = at >> 2;
+      const kind = u32[q];
+      const x = f32[q + 3], y = f32[q + 4], iw = f32[q + 5], ih = f32[q + 6];
+      const radius = f32[q + 7], thickness = f32[q + 8];
+      const first = u32[q + 9], n = u32[q + 10];
+      switch (kind) {
+        case 0: {  // polygon, shaded from its topmost to its bottommost vertex
+          if (n < 3) break;
+          let topAt = 0, bottomAt = 0, minY = Infinity, maxY = -Infinity;
+          ctx.beginPath();
+          for (let k = 0; k < n; k++) {
+            const v = vertices + (first + k) * 12;
+            const vx = X(f32[v >> 2]), vy = Y(f32[(v >> 2) + 1]);
+            if (k === 0) ctx.moveTo(vx, vy); else ctx.lineTo(vx, vy);
+            if (vy < minY) { minY = vy; topAt = v + 8; }
+            if (vy > maxY) { maxY = vy; bottomAt = v + 8; }
+          }
+          ctx.closePath();
+          ctx.fillStyle = shade(u8, topAt, bottomAt, minY, maxY);
+          ctx.fill();
+          break;
+        }
+        case 1: {  // round rectangle
+          const rx = X(x), ry = Y(y), rw = iw * ppu, rh = ih * ppu;
+          ctx.beginPath();
+          ctx.roundRect(rx, ry, rw, rh, Math.min(radius * ppu, rw / 2, rh / 2));
+          ctx.fillStyle = shade(u8, at + 4, at + 8, ry, ry + rh);
+          ctx.fill();
+          break;
+        }
+        case 2:  // circle
+          ctx.beginPath();
+          ctx.arc(X(x), Y(y), Math.max(0, radius * ppu), 0, Math.PI * 2);
+          ctx.fillStyle = colour(u8, at + 4);
+          ctx.fill();
+          break;
+        case 3: {  // ring
+          const t = Math.max(1, thickness * ppu);
+          ctx.beginPath();
+          ctx.arc(X(x), Y(y), Math.max(0, radius * ppu - t / 2), 0, Math.PI * 2);
+          ctx.lineWidth = t;
+          ctx.strokeStyle = colour(u8, at + 4);
+          ctx.stroke();
+          break;
+        }
+        case 4: {  // one line of text at whole pixels, its upper half in one colour, its lower in another
+          const pixels = Math.round(radius * ppu);
+          if (pixels <= 0) break;
+          const m = fontMetrics(pixels);
+          const tx = Math.round(left) + Math.round(x * ppu);
+          const ty = Math.round(top) + Math.round(y * ppu);
+          ctx.font = `${pixels}px ${FONT}`;
+          if (sameColour(u8, at + 4, at + 8)) {
+            ctx.fillStyle = colour(u8, at + 4);
+          } else {
+            const g = ctx.createLinearGradient(0, ty, 0, ty + m.height);
+            g.addColorStop(0, colour(u8, at + 4));
+            g.addColorStop(0.5, colour(u8, at + 4));
+            g.addColorStop(0.5, colour(u8, at + 8));
+            g.addColorStop(1, colour(u8, at + 8));
+            ctx.fillStyle = g;
+          }
+          ctx.fillText(decoder.decode(u8.subarray(text + first, text + first + n)), tx, ty + m.ascent);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    ctx.restore();
+  }
+
+  // --- touches, in virtual screen points (origin bottom-left, y up) ---
+  function toScreen(event) {
+    const rect = canvas.getBoundingClientRect();
+    const px = (event.clientX - rect.left) * layout.dpr;
+    const py = (event.clientY - rect.top) * layout.dpr;
+    return [(px - layout.left) / layout.scale, SCREEN_H - (py - layout.top) / layout.scale];
+  }
+  let pressed = null;
+  let historyArmed = false;
+  function armBack() {
+    // An entry of our own, so the browser's back action comes to the game instead of leaving it.
+    if (historyArmed) return;
+    historyArmed = true;
+    history.pushState({ quellmark: 'game' }, '');
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    if (!running || !event.isPrimary || pressed !== null) return;
+    event.preventDefault();
+    audio.unlock();
+    armBack();
+    pressed = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    Module._qm_pointer(0, ...toScreen(event));
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerId !== pressed) return;
+    event.preventDefault();
+    Module._qm_pointer(1, ...toScreen(event));
+  });
+  const release = (event) => {
+    if (event.pointerId !== pressed) return;
+    event.preventDefault();
+    pressed = null;
+    Module._qm_pointer(2, ...toScreen(event));
+  };
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  window.addEventListener('popstate', () => {
+    if (!running) return;
+    Module._qm_back();
+    window.quellmark.backs++;
+    historyArmed = false;
+    armBack();
+  });
+  // A hidden page steps no frames; its tune is silent until it is shown again.
+  document.addEventListener('visibilitychange', () => {
+    if (!audio.context) return;
+    if (document.hidden) audio.context.suspend(); else audio.context.resume();
+  });
+  window.addEventListener('keydown', (event) => {
+    if (running && event.key === 'Escape' && document.activeElement !== field) Module._qm_back();
+  });
+
+  // --- the game's text field, typed into through a real input box (a phone's keyboard needs one) ---
+  let fieldShown = false;
+  const fieldRect = { at: 0 };
+  function syncField() {
+    if (!fieldRect.at) fieldRect.at = Module._malloc(16);
+    const value = textAt(Module._qm_text_field(fieldRect.at));
+    if (value === null) {
+      if (fieldShown) { field.style.display = 'none'; field.blur(); fieldShown = false; }
+      return;
+    }
+    // Over the game's own field, so that what lies around it stays in reach of a finger.
+    const f = fieldRect.at >> 2;
+    const [x, y, w, h] = [Module.HEAPF32[f], Module.HEAPF32[f + 1], Module.HEAPF32[f + 2], Module.HEAPF32[f + 3]];
+    const { left, top, scale, dpr } = layout;
+    Object.assign(field.style, {
+      left: `${(left + (x - w / 2) * scale) / dpr}px`, top: `${(top + (SCREEN_H - y - h / 2) * scale) / dpr}px`,
+      width: `${(w * scale) / dpr}px`, height: `${(h * scale) / dpr}px`, fontSize: `${(h * 0.4 * scale) / dpr}px`,
+    });
+    if (!fieldShown) {
+      field.value = value;
+      field.style.display = 'block';
+      field.focus();
+      fieldShown = true;
+    }
+  }
+  field.addEventListener('input', () => withString(field.value, (at) => Module._qm_text_set(at, 0)));
+  field.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') withString(field.value, (at) => Module._qm_text_set(at, 1));
+  });
+
+  // --- export and import of the record, as `record export` writes it ---
+  document.getElementById('export').addEventListener('click', () => {
+    if (!running) return;
+    const json = textAt(Module._qm_record_export());
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
+    link.download = 'quellmark-record.json';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+  const importFile = document.getElementById('importFile');
+  document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
+  importFile.addEventListener('change', async () => {
+    const file = importFile.files[0];
+    importFile.value = '';
+    if (!file || !running) return;
+    const error = withString(await file.text(), (at) => textAt(Module._qm_record_import(at)));
+    if (error) { alert(`The record was not imported: ${error}`); return; }
+    await storage.settled();
+    location.reload();
+  });
+
+  // --- the display's frames: the due steps (frame-clock.js), then the painting ---
+  const clock = new FrameClock(STEP_MS, MOST_STEPS);
+  let held = false;  // a test steps the game itself
+  const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
+  function frame(now) {
+    const began = performance.now();
+    let ran = 0;
+    // A write of the record is on disk before the game goes on.
+    for (let due = clock.due(now); due > 0 && storage.pending === 0 && !held; due--) {
+      Module._qm_step();
+      clock.stepped();
+      ran++;
+    }
+    const stepped = performance.now();
+    // The picture changes only with a step (or a new size): a faster display repaints nothing.
+    const dpr = window.devicePixelRatio || 1;
+    const resized = canvas.width !== Math.round(canvas.clientWidth * dpr) || canvas.height !== Math.round(canvas.clientHeight * dpr);
+    if (ran > 0 || resized || held) paint();
+    syncField();
+    // Quitting leaves the page the way the player came in.
+    if (Module._qm_quit_requested()) history.go(historyArmed ? -2 : -1);
+    frameMs.push([performance.now() - began, stepped - began, ran]);
+    if (frameMs.length > 100000) frameMs.splice(0, 50000);
+    requestAnimationFrame(frame);
+  }
+
+  // --- start-up ---
+  function language() {
+    const names = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return (names[0] || '').toLowerCase().startsWith('ko') ? 'Korean' : 'English';
+  }
+  let resolveReady;
+  const ready = new Promise((resolve) => { resolveReady = resolve; });
+  async function start() {
+    try {
+      const font = new FontFace(FONT, 'url(fonts/NanumGothic.ttf)');
+      document.fonts.add(await font.load());
+      await storage.open();
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+      const { key, rows } = await storage.load();
+      // ?seed=N replays the same draws (for tests and bug reports); else every run is new.
+      const asked = new URLSearchParams(location.search).get('seed');
+      const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0];
+      const started = withString(key, (k) => withString(JSON.stringify(rows), (r) =>
+        withString(language(), (l) => Module._qm_start(k, r, l, seed))));
+      if (!started) { fail('The game could not start.'); return; }
+      status.style.display = 'none';
+      running = true;
+      document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
+      requestAnimationFrame(frame);
+      resolveReady();
+    } catch (error) {
+      fail(`The game could not start: ${error}`);
+    }
+  }
+
+  window.Module = {
+    page: {
+      storeRows: (json) => storage.store(json),
+      audio,
+      textWidth: (text, pixels) => {
+        measure.font = `${pixels}px ${FONT}`;
+        return Math.ceil(measure.measureText(text).width);
+      },
+      fontHeight: (pixels) => fontMetrics(pixels).height,
+      lineSkip: (pixels) => fontMetrics(pixels).height,
+    },
+    print: (line) => console.log(line),
+    // The game's log: errors are errors, the rest is for whoever looks.
+    printErr: (line) => {
+      if (line.startsWith('[error]')) console.error(line);
+      else if (line.startsWith('[warning]')) console.warn(line);
+      else console.log(line);
+    },
+    onRuntimeInitialized: start,
+  };
+
+  // For the page's own test and for measuring: what the screen shows, and the frames' cost.
+  window.quellmark = {
+    ready,
+    probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_probe(at)))),
+    frameMs,
+    layout,
+    backs: 0,  // back actions seen
+    // The game steps only when a test says (advance), so that a seed gives the same run.
+    hold: () => { held = true; },
+    // Runs that many steps at once (the test's fast-forward), then paints.
+    advance: (frames) => {
+      for (let i = 0; i < frames; i++) Module._qm_step();
+      paint();
+    },
+    exportRecord: () => textAt(Module._qm_record_export()),
+    storagePending: () => storage.pending,
+    // What is sounding: the audio's state, the clips of the voices that play and their volumes.
+    sound: () => ({
+      state: audio.context ? audio.context.state : 'locked',
+      clips: [...audio.voices.values()].filter((v) => v.source).map((v) => v.clip),
+      volumes: Object.fromEntries([...audio.voices.values()].filter((v) => v.source).map((v) => [v.clip, v.gain.gain.value])),
+    }),
+  };
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline copy: ${error}`));
+  }
+  const script = document.createElement('script');
+  script.src = 'quellmark.js';
+  script.onerror = () => fail('The game could not be loaded.');
+  document.body.appendChild(script);
+})();

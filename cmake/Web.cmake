@@ -1,0 +1,66 @@
+# The browser build: the same core compiled with Debian's emscripten (`make web`).
+# Its sysroot has no spdlog, fmt, glm, nlohmann-json or CLI11, which are header libraries in
+# Debian: a folder that links only their headers stands in, since the rest of /usr/include would
+# shadow the sysroot's own C library.
+set(QM_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${QM_WEB_INCLUDE})
+foreach(dir spdlog fmt nlohmann glm CLI)
+  file(CREATE_LINK /usr/include/${dir} ${QM_WEB_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+
+# The coroutine names come from std::experimental there (platform/Coroutine.h); the core throws
+# and catches in a few places (bad stored text, a failed routine), so exceptions stay on.
+add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(GLM_FORCE_XYZW_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+
+# The record on disk (SQLite, libsodium) is the desktop's; the page keeps its own (app/web/).
+file(GLOB_RECURSE QM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(REMOVE_ITEM QM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/SqlitePrefs.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/DataFolder.cpp)
+add_library(quellmark_core STATIC ${QM_CORE_SOURCES})
+target_include_directories(quellmark_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(quellmark_core SYSTEM PUBLIC ${QM_WEB_INCLUDE})
+
+# The simulator under node, to check that a battle runs the same as on the desktop.
+file(GLOB QM_WEB_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/sim/*.cpp)
+list(REMOVE_ITEM QM_WEB_SIM_SOURCES ${CMAKE_SOURCE_DIR}/app/sim/RecordOptions.cpp)
+add_executable(quellmark_sim ${QM_WEB_SIM_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/SimMain.cpp)
+target_include_directories(quellmark_sim PRIVATE ${CMAKE_SOURCE_DIR}/app)
+target_link_libraries(quellmark_sim PRIVATE quellmark_core)
+# Node only, the file system is the machine's (for --trace FILE), and the module loads at once.
+target_link_options(quellmark_sim PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+# The page: the game with the shared draw list, drawn on the page's canvas.
+file(GLOB_RECURSE QM_DRAW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/draw/*.cpp)
+add_library(quellmark_draw STATIC ${QM_DRAW_SOURCES})
+target_include_directories(quellmark_draw PUBLIC ${CMAKE_SOURCE_DIR}/app)
+target_link_libraries(quellmark_draw PUBLIC quellmark_core)
+
+file(GLOB QM_WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/web/main/WebAudioPlayer.cpp ${CMAKE_SOURCE_DIR}/app/web/main/CanvasTextMeasure.cpp)
+add_executable(quellmark_page ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
+  ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/play/SoundSynth.cpp)
+target_link_libraries(quellmark_page PRIVATE quellmark_draw)
+set(QM_SITE ${CMAKE_BINARY_DIR}/site)
+set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_SITE})
+target_link_options(quellmark_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+
+# The page's own files and the Nanum font (Debian's fonts-nanum), beside the module: one folder
+# that any static file server can serve.
+set(QM_SITE_FILES index.html frame-clock.js quellmark-page.js sw.js manifest.webmanifest icon.svg)
+set(QM_SITE_OUTPUTS)
+foreach(name ${QM_SITE_FILES})
+  add_custom_command(OUTPUT ${QM_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_SITE}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
+  list(APPEND QM_SITE_OUTPUTS ${QM_SITE}/${name})
+endforeach()
+set(QM_NANUM /usr/share/fonts/truetype/nanum/NanumGothic.ttf)
+set(QM_STRIP_FONT ${CMAKE_SOURCE_DIR}/app/web/tools/strip-font-tables.mjs)
+add_custom_command(OUTPUT ${QM_SITE}/fonts/NanumGothic.ttf
+  COMMAND node ${QM_STRIP_FONT} ${QM_NANUM} ${QM_SITE}/fonts/NanumGothic.ttf DEPENDS ${QM_NANUM} ${QM_STRIP_FONT})
+add_custom_target(quellmark_site ALL DEPENDS ${QM_SITE_OUTPUTS} ${QM_SITE}/fonts/NanumGothic.ttf quellmark_page)

@@ -1,0 +1,301 @@
+// The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
+// from the title to the lobby (sound starts with the first touch; a name is typed; the music switch
+// silences the tune), starts a co-operative battle, answers the browser's back action, summons and
+// merges by touch, reaches the result screen, reloads and finds the progress kept, and opens again
+// offline from its service worker's copy. A record moves from the desktop into the page and back, and survives a
+// killed browser. Any load failure, console error or uncaught exception fails it. The game steps
+// only when the test says, so the seed gives the same run. Screenshots go to build-web/page-shots/.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
+
+const root = resolve(import.meta.dirname, '..', '..');
+const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
+const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
+const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+test('a phone plays a co-operative battle by touch and keeps its progress', { timeout: 240_000 }, async () => {
+  mkdirSync(shots, { recursive: true });
+  const server = await serveSite(site);
+  const profile = mkdtempSync(join(tmpdir(), 'qm-chromium-'));
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('requestfailed', (r) => problems.push(`failed to load ${r.url()}: ${r.failure()?.errorText}`));
+    page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`); });
+    const noProblems = (where) => assert.deepEqual(problems, [], `problems ${where}`);
+
+    const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
+    const advance = (frames) => page.evaluate((n) => window.quellmark.advance(n), frames);
+    // A virtual screen point (origin bottom-left) as a point on the phone's screen.
+    const onScreen = ([x, y]) => page.evaluate(([vx, vy]) => {
+      const l = window.quellmark.layout;
+      return [(l.left + vx * l.scale) / l.dpr, (l.top + (1280 - vy) * l.scale) / l.dpr];
+    }, [x, y]);
+    const tap = async (path) => {
+      const seen = await probe(path);
+      assert.ok(seen.point, `${path} is on the screen of ${seen.scene} (${seen.matches} matches)`);
+      const [x, y] = await onScreen(seen.point);
+      await page.touchscreen.tap(x, y);
+      await advance(2);
+    };
+    // Game time passes in steps; up to `frames` of them until `done` holds.
+    const until = async (what, done, frames = 45 * 60) => {
+      for (let i = 0; i < frames; i += 15) {
+        const seen = await probe(what.path ?? '');
+        if (done(seen)) return seen;
+        await advance(15);
+      }
+      assert.fail(`never reached: ${what.name}`);
+    };
+    // The palette's colours that the desktop's picture tests count too (app/draw/ArtPalette.h).
+    const FLOOR = [92, 104, 84];
+    const ENEMY = [170, 60, 150];
+    const screenshot = async (name) => {
+      writeFileSync(join(shots, `${name}.png`), await page.screenshot());
+      return page.evaluate((floor, enemy) => {
+        // What the phone shows: the game's screen letterboxed in the bars, and a picture in it.
+        const canvas = document.getElementById('screen');
+        const g = canvas.getContext('2d');
+        const data = g.getImageData(0, 0, canvas.width, canvas.height).data;
+        const l = window.quellmark.layout;
+        const colours = new Set();
+        const is = (i, [r, gr, b]) => data[i] === r && data[i + 1] === gr && data[i + 2] === b;
+        let bar = 0, barPixels = 0, floorPixels = 0, enemyPixels = 0, light = 0;
+        for (let y = 0; y < canvas.height; y += 2) {
+          for (let x = 0; x < canvas.width; x += 2) {
+            const i = (y * canvas.width + x) * 4;
+            // The screen's edge pixels blend with the bars; they count for neither.
+            const depth = Math.min(x - l.left, l.left + 720 * l.scale - x, y - l.top, l.top + 1280 * l.scale - y);
+            if (depth > 2) {
+              colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+              floorPixels += is(i, floor) ? 1 : 0;
+              enemyPixels += is(i, enemy) ? 1 : 0;
+              light += data[i] > 230 && data[i + 1] > 230 && data[i + 2] > 230 ? 1 : 0;
+            } else if (depth < -2) {
+              barPixels++;
+              bar += is(i, [12, 12, 16]) ? 1 : 0;
+            }
+          }
+        }
+        return { colours: colours.size, barShare: barPixels ? bar / barPixels : 1, floorPixels, enemyPixels, light };
+      }, FLOOR, ENEMY);
+    };
+    const checkPicture = (name, picture) => {
+      assert.ok(picture.colours >= 24, `${name}: a picture, not a blank screen (${picture.colours} colours)`);
+      assert.ok(picture.barShare > 0.99, `${name}: only the bars lie beside the game's screen`);
+      assert.ok(picture.light > 200, `${name}: shows texts (${picture.light} light pixels)`);
+      return picture;
+    };
+
+    await page.goto(`${server.url}?seed=${process.env.QM_PAGE_SEED ?? 7}`, { waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    await page.evaluate(() => window.quellmark.hold());
+    noProblems('on load');
+
+    // Title: the start button shows once sign-in has answered.
+    await until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
+    checkPicture('title', await screenshot('title'));
+    assert.equal((await page.evaluate(() => window.quellmark.sound())).state, 'locked', 'no sound before a touch');
+    await tap('g_GameStartButton');
+    await page.waitForFunction(() => window.quellmark.sound().state === 'running');
+    const tune = await page.evaluate(() => window.quellmark.sound().clips);
+    assert.ok(tune.length > 0, 'the first touch starts the sound: the tune that was asked for plays');
+    await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await advance(90);
+    checkPicture('lobby', await screenshot('lobby'));
+
+    // A name is typed in the page's own input box, which shows with the game's text field.
+    await tap('g_NickInputButton');
+    await advance(3);
+    await page.waitForSelector('#field', { visible: true });
+    await page.type('#field', '린Rin');
+    await advance(1);
+    checkPicture('name', await screenshot('name'));
+    await tap('Window_NickName/Button_Confirm');
+    await advance(3);
+    assert.equal((await probe('Label_NickName')).text, '린Rin', 'the typed name is the player\'s name');
+    await page.waitForSelector('#field', { hidden: true });
+
+    // The options' music switch silences the tune and brings it back.
+    const tuneVolume = async () => Object.entries((await page.evaluate(() => window.quellmark.sound())).volumes)
+      .filter(([clip]) => clip.startsWith('bgm')).reduce((most, [, volume]) => Math.max(most, volume), 0);
+    assert.ok(await tuneVolume() > 0, 'the lobby plays its tune');
+    await tap('TabButton_05');
+    await tap('BGM');
+    await advance(3);
+    assert.equal(await tuneVolume(), 0, 'music off: nothing is heard');
+    await tap('BGM');
+    await advance(3);
+    assert.ok(await tuneVolume() > 0, 'music on: the tune is heard again');
+    await tap('TabButton_03');
+    await advance(10);
+
+    // A co-operative battle: summon by touch until two units are twins, then drag one onto the other.
+    await tap('Button_TeamPlay');
+    await until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
+    await advance(45 * 3);  // the opening blocks touches
+
+    // The browser's back action is the device's back key: it opens the battle's exit popup over
+    // the lobby's quit popup, and again closes the exit popup; a touch closes the other.
+    for (const shown of [1, 0]) {
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => window.quellmark.backs > 0);
+      await page.evaluate(() => { window.quellmark.backs = 0; });
+      await advance(3);
+      assert.equal((await probe('g_GameExitPopup')).matches, shown, `back ${shown ? 'opens' : 'closes'} the exit popup`);
+    }
+    await tap('Popup_Quit/Button_Cancel');
+    await advance(10);
+    assert.equal((await probe('Popup_Quit')).matches, 0, 'the quit popup closes at a touch');
+    let merged = false;
+    let heardSummon = false;
+    for (let round = 0; round < 120 && !merged; round++) {
+      await tap('_uiDeckInfo/0');
+      const clips = await page.evaluate(() => window.quellmark.sound().clips);
+      heardSummon ||= clips.includes('MakeDeck');
+      const { units } = await probe();
+      const twins = units.map((u, i) => [u, units.findIndex((v, j) => j > i && v.model === u.model)])
+        .find(([u, j]) => j >= 0 && !u.model.endsWith('_4'));
+      if (twins) {
+        const [a, j] = twins;
+        const b = units[j];
+        const before = units.length;
+        const [fx, fy] = await onScreen([b.x, b.y]);
+        const [tx, ty] = await onScreen([a.x, a.y]);
+        await page.touchscreen.touchStart(fx, fy);
+        await advance(1);
+        for (let k = 1; k <= 4; k++) {
+          await page.touchscreen.touchMove(fx + ((tx - fx) * k) / 4, fy + ((ty - fy) * k) / 4);
+          await advance(1);
+        }
+        await page.touchscreen.touchEnd();
+        await advance(20);
+        const after = await probe();
+
+        const grade = Number(a.model.slice(-1)) + 1;
+        merged = after.units.length === before - 1 && after.units.some((u) => u.model.endsWith(`_${grade}`));
+        assert.ok(merged, `dragging ${b.model} onto its twin merges them`);
+      }
+      await advance(45);
+    }
+    if (!merged) await screenshot('no-merge');
+    assert.ok(merged, `two twins met on the board: ${JSON.stringify((await probe('lbl_myGold')))}`);
+    assert.ok(heardSummon, 'a summon sounds');
+    // Between stages the lane is empty: the picture is taken once the next enemies walk it.
+    let battle = await screenshot('battle');
+    for (let i = 0; i < 40 && battle.enemyPixels <= 100; i++) {
+      await advance(30);
+      battle = await screenshot('battle');
+    }
+    checkPicture('battle', battle);
+    assert.ok(battle.floorPixels > 500, `battle: board cells (${battle.floorPixels})`);
+    assert.ok(battle.enemyPixels > 100, `battle: enemies (${battle.enemyPixels})`);
+    noProblems('in the battle');
+
+    // The battle ends when an enemy gets through; the result screen leads back to the lobby.
+    await until({ name: 'the result screen', path: 'GotoLobby' }, (s) => s.point, 45 * 60 * 20);
+    await advance(45 * 2);
+    const result = checkPicture('result', await screenshot('result'));
+    assert.ok(result.floorPixels < battle.floorPixels / 4, 'result: the window dims the board behind it');
+    await tap('GotoLobby');
+    await until({ name: 'the lobby again', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await page.waitForFunction(() => window.quellmark.storagePending() === 0);
+    const kept = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.ok(Object.keys(kept.keys).length > 0, 'the record holds the battle\'s outcome');
+
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    const reloaded = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.deepEqual(reloaded, kept, 'a reload finds the record as it was');
+    await until({ name: 'the start button after the reload', path: 'g_GameStartButton' }, (s) => s.point);
+    noProblems('after the reload');
+
+    // Offline: the service worker's copy serves the whole page, and the record is still there.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+    const offline = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    assert.deepEqual(offline, kept, 'offline, the page opens with the record');
+    await until({ name: 'the start button offline', path: 'g_GameStartButton' }, (s) => s.point);
+    noProblems('offline');
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+// "Export record" downloads what `record export` prints, and "Import record" reads it: a record
+// moves from the desktop to the page and back unchanged.
+test('the record moves between the desktop and the page', { timeout: 120_000 }, async () => {
+  const server = await serveSite(site);
+  const work = mkdtempSync(join(tmpdir(), 'qm-record-'));
+  const profile = join(work, 'profile');
+  let browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  try {
+    const desktop = (args) => execFileSync(nativeBin, ['record', ...args], { encoding: 'utf8' });
+    writeFileSync(join(work, 'mine.json'), JSON.stringify({ keys: { MY_JEWEL: 777, PLAYER_NICKNAME: '린#1234567', PLAYER_LEVEL: 3 } }));
+    desktop(['import', join(work, 'mine.json'), '--data-dir', join(work, 'desktop')]);
+    const fromDesktop = desktop(['export', '--data-dir', join(work, 'desktop')]);
+    writeFileSync(join(work, 'from-desktop.json'), fromDesktop);
+
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.evaluate(() => window.quellmark.ready);
+
+    const input = await page.$('#importFile');  // what the "Import record" button opens
+    const reloaded = page.waitForNavigation({ waitUntil: 'load' });
+    await input.uploadFile(join(work, 'from-desktop.json'));
+    await reloaded;
+    await page.evaluate(() => window.quellmark.ready);
+    const inPage = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
+    for (const [key, value] of Object.entries(JSON.parse(fromDesktop).keys)) assert.deepEqual(inPage.keys[key], value, key);
+
+    const downloads = join(work, 'downloads');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#export');
+    const file = join(downloads, 'quellmark-record.json');
+    for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    const downloaded = readFileSync(file, 'utf8');
+    assert.deepEqual(JSON.parse(downloaded), inPage, 'the download is the record of the page');
+
+    desktop(['import', file, '--data-dir', join(work, 'desktop-again')]);
+    assert.deepEqual(JSON.parse(desktop(['export', '--data-dir', join(work, 'desktop-again')])), inPage,
+      'the desktop reads the record of the page');
+    assert.deepEqual(problems, []);
+
+    // A browser killed once the page's writes are stored keeps every one of them.
+    await page.waitForFunction(() => window.quellmark.storagePending() === 0);
+    browser.process().kill('SIGKILL');
+    await new Promise((r) => browser.process().once('exit', r));
+    browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+    const again = await browser.newPage();
+    await again.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    await again.goto(server.url, { waitUntil: 'load' });
+    await again.evaluate(() => window.quellmark.ready);
+    assert.deepEqual(JSON.parse(await again.evaluate(() => window.quellmark.exportRecord())), inPage,
+      'after a kill the page opens with the same record');
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+});
