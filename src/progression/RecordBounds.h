@@ -20,7 +20,7 @@ public:
     };
 
     static constexpr Range kFlag{0, 1};
-    ///< gems, rune stones, experience, rank points, keys, co-op battles: from 0, growing without a top
+    // Gems, rune stones, experience, rank points, keys, co-op battles: from 0, without a top.
     static constexpr Range kCount{0, std::numeric_limits<int>::max()};
     static constexpr Range kPlayerLevel{0, 60};    ///< 0 is what a record without the key reads
     static constexpr Range kRankRewards{0, 17};    ///< rank rewards claimed, one per rank threshold
