@@ -21,19 +21,34 @@ std::optional<RecordBounds::Range> RecordBounds::Of(std::string_view key) {
         Range range;
     };
     static constexpr Entry kSingleKeys[] = {
-        {"NEW_PLAYER_01", kFlag},    {"NICK_CHANGE_COUNT", kFlag}, {"PLAYER_LEVEL", kPlayerLevel},
-        {"PLAYER_EXP", kCount},      {"MY_RANK_EXP", kCount},      {"PVP_REWARD", kRankRewards},
-        {"GAMERESULT_TEAM", kCount}, {"GAMEKEY_PVP", kCount},      {"MY_JEWEL", kCount},
-        {"MY_RUNESTONE", kCount},    {"BGM_CHK", kFlag},           {"SFX_CHK", kFlag},
-        {"VIBRATION_CHK", kFlag},    {"LOGIN_INDEX", kFlag},
+        {"NEW_PLAYER_01", kFlag},
+        {"NICK_CHANGE_COUNT", kFlag},
+        {"PLAYER_LEVEL", kPlayerLevel},
+        {"PLAYER_EXP", kCount},
+        {"MY_RANK_EXP", kCount},
+        {"PVP_REWARD", kRankRewards},
+        {"GAMERESULT_TEAM", kCount},
+        {"GAMEKEY_PVP", kCount},
+        {"MY_JEWEL", kCount},
+        {"MY_RUNESTONE", kCount},
+        {"BGM_CHK", kFlag},
+        {"SFX_CHK", kFlag},
+        {"VIBRATION_CHK", kFlag},
+        {"LOGIN_INDEX", kFlag},
+        // Boxes paid for and not opened yet.
+        {"PENTA_BOX_OWED_01", kCount},
+        {"PENTA_BOX_OWED_11", kCount},
     };
     for (const Entry& entry : kSingleKeys) {
         if (entry.key == key) return entry.range;
     }
     if (key.rfind("LEVEL_REWARD_", 0) == 0) return kFlag;
-    // The rest are the rune levels, "RUNE_LEVEL_" and the rune's two digits.
-    const int index = 10 * (key[key.size() - 2] - '0') + (key.back() - '0');
-    return Range{0, UIRuneManager::RUNE_MAX_LEVEL[static_cast<size_t>(index)]};
+    if (key.rfind("RUNE_LEVEL_", 0) == 0) {
+        // The rune's two digits end the key.
+        const int index = 10 * (key[key.size() - 2] - '0') + (key.back() - '0');
+        return Range{0, UIRuneManager::RUNE_MAX_LEVEL[static_cast<size_t>(index)]};
+    }
+    return std::nullopt;
 }
 
 float RecordBounds::Wait(float seconds) {
