@@ -49,6 +49,10 @@ bool RecordOptions::Apply(const fs::path& path, std::string& error) {
         for (int i = 0; i < static_cast<int>(std::size(UIRuneManager::m_iRuneLevel)); ++i) {
             UIRuneManager::m_iRuneLevel[i] = UIRuneManager::Temp_GetRuneLevel(i);
         }
+        // An equipped item counts only where the inventory holds it.
+        for (int n = 0; n < static_cast<int>(std::size(PentagonData::m_Pentagon_InvenData)); ++n) {
+            PentagonData::m_Pentagon_InvenData[n] = PentagonData::Temp_GetPentagonData(n);
+        }
         for (int slot = 0; slot < static_cast<int>(std::size(PentagonData::m_Pentagon_EquipData)); ++slot) {
             PentagonData::m_Pentagon_EquipData[slot] = PentagonData::Temp_GetPentagonEquipData(slot);
         }

@@ -1,9 +1,5 @@
 #include "progression/CommonInfo.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "battle/DeckManager.h"
 #include "battle/GameManager.h"
 #include "platform/GameObject.h"
@@ -11,6 +7,7 @@
 #include "platform/PlayerPrefs.h"
 #include "progression/Global.h"
 #include "progression/RankIcon.h"
+#include "progression/RecordBounds.h"
 #include "services/Utility.h"
 
 namespace qm {
@@ -42,24 +39,18 @@ void CommonInfo::FlashGold() {
     if (lbl_myGold != nullptr) lbl_myGold->gameObject->ShowAgain();
 }
 
-int CommonInfo::AddAmount(int total, int change) {
-    const int64_t sum = static_cast<int64_t>(total) + change;
-    return static_cast<int>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 void CommonInfo::SetJewel(int _jewel) {
-    Global::MY_JEWEL(AddAmount(Global::MY_JEWEL(), _jewel));
+    Global::MY_JEWEL(RecordBounds::Add(Global::MY_JEWEL(), _jewel));
     if (lbl_myPearl != nullptr) lbl_myPearl->SetText(Utility::SetComma(Global::MY_JEWEL()));
 }
 
 void CommonInfo::SetRuneStone(int _stone) {
-    Global::MY_RUNESTONE(AddAmount(Global::MY_RUNESTONE(), _stone));
+    Global::MY_RUNESTONE(RecordBounds::Add(Global::MY_RUNESTONE(), _stone));
     if (lbl_myRuneStone != nullptr) lbl_myRuneStone->SetText(Utility::SetComma(Global::MY_RUNESTONE()));
 }
 
 int CommonInfo::MY_RANK_EXP() {
-    return PlayerPrefs::GetInt("MY_RANK_EXP");
+    return RecordBounds::kCount.Clamp(PlayerPrefs::GetInt("MY_RANK_EXP"));
 }
 void CommonInfo::MY_RANK_EXP(int value) {
     PlayerPrefs::SetInt("MY_RANK_EXP", value);
@@ -73,7 +64,7 @@ int CommonInfo::GetRankLevel(int _myExp) {
 }
 
 int CommonInfo::GetRakExp(int _exp) {
-    const int sum = AddAmount(MY_RANK_EXP(), _exp);
+    const int sum = RecordBounds::Add(MY_RANK_EXP(), _exp);
     const int total = sum > 0 ? sum : 0;
     MY_RANK_EXP(total);
     return total;

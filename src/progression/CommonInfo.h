@@ -62,10 +62,6 @@ public:
     // Entry index of RankExpTable, or 0 outside it: before the first threshold, and past the last, where the
     // scale has no next one.
     static int RankThreshold(int index);
-
-private:
-    // A record total plus a change, kept within int so that a huge total never wraps to negative.
-    static int AddAmount(int total, int change);
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "progression/PentagonData.h"
+#include "progression/RecordBounds.h"
 #include "progression/UILevelReward.h"
 #include "progression/UIPlayerInfo.h"
 #include "progression/UIRuneManager.h"
@@ -108,13 +109,13 @@ void Global::MY_RUNESTONE(int value) {
     PlayerPrefs::SetInt("MY_RUNESTONE", value);
 }
 float Global::FREE_PENTA_TIME() {
-    return PlayerPrefs::GetFloat("FREE_PENTA_TIME");
+    return RecordBounds::Wait(PlayerPrefs::GetFloat("FREE_PENTA_TIME"));
 }
 void Global::FREE_PENTA_TIME(float value) {
     PlayerPrefs::SetFloat("FREE_PENTA_TIME", value);
 }
 float Global::FREE_KEY_TIME() {
-    return PlayerPrefs::GetFloat("FREE_KEY_TIME");
+    return RecordBounds::Wait(PlayerPrefs::GetFloat("FREE_KEY_TIME"));
 }
 void Global::FREE_KEY_TIME(float value) {
     PlayerPrefs::SetFloat("FREE_KEY_TIME", value);

@@ -8,6 +8,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIRewardManager.h"
 #include "shell/LobbyManager.h"
 #include "shell/UIManager.h"
@@ -19,13 +20,13 @@ constexpr int kRankRewardCount = static_cast<int>(std::size(CommonInfo::RankExpT
 }  // namespace
 
 int LobbyEvent::GAMERESULT_TEAM() {
-    return PlayerPrefs::GetInt("GAMERESULT_TEAM");
+    return RecordBounds::kCount.Clamp(PlayerPrefs::GetInt("GAMERESULT_TEAM"));
 }
 void LobbyEvent::GAMERESULT_TEAM(int value) {
     PlayerPrefs::SetInt("GAMERESULT_TEAM", value);
 }
 int LobbyEvent::PVP_REWARD() {
-    return PlayerPrefs::GetInt("PVP_REWARD");
+    return RecordBounds::kRankRewards.Clamp(PlayerPrefs::GetInt("PVP_REWARD"));
 }
 void LobbyEvent::PVP_REWARD(int value) {
     PlayerPrefs::SetInt("PVP_REWARD", value);

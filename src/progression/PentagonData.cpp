@@ -151,6 +151,15 @@ int PentagonData::GetPentagonSlotNumber(int _index) {
     return std::max(PentagonTable::GetDigit(_index, 2), 0);
 }
 
+int PentagonData::GetEquipPentaIndex(int _slotNumber) {
+    const std::string text = GetPentagontemEquipData(_slotNumber);
+    if (text.empty()) return 0;
+    const int index = GetSplitPentaEquipData(text, 0);
+    const int position = GetSplitPentaEquipData(text, 1);
+    if (position < 1 || GetInvenPentaIndex(GetPentagontemData(position)) != index) return 0;
+    return index;
+}
+
 bool PentagonData::IsPentaIndex(int _index) {
     int kind = _index / 100;
     int tier = _index / 10 % 10;
@@ -232,6 +241,10 @@ int PentagonData::AddPentagonItem(int _index) {
         Debug::LogWarning("The penta inventory is full; item " + std::to_string(_index) + " was not stored");
         return 0;
     }
+    // A slot can name a free position only in a damaged record; the new item is not equipped by it.
+    for (int slot = 1; slot < kEquipSize; ++slot) {
+        if (GetSplitPentaEquipData(m_Pentagon_EquipData[slot], 1) == position) SetPentagonEquipData(slot, "");
+    }
     SetPentagonValue(position, std::to_string(_index));
     return position;
 }
@@ -244,9 +257,8 @@ void PentagonData::SetEquipData() {
         std::fill(options, options + 6, 0.0f);
     }
     for (int slot = 1; slot < kEquipSize; ++slot) {
-        const std::string& text = m_Pentagon_EquipData[slot];
-        if (text.empty()) continue;
-        int index = GetSplitPentaEquipData(text, 0);
+        int index = GetEquipPentaIndex(slot);
+        if (index == 0) continue;
         float value = PentagonTable::GetPentaOptionValue(index);
         // The computer side gets nine tenths of the player's item, on the other unit type.
         if (index < 600) {

@@ -78,6 +78,9 @@ public:
     static int GetSplitPentaEquipData(const std::string& _equipData, int _splitPosition);
     // The equip slot that can hold the item: its option number.
     static int GetPentagonSlotNumber(int _index);
+    // The item equipped in a slot, or 0 when the slot is empty or its text names an inventory
+    // position that does not hold that item (a damaged record): such a text equips nothing.
+    static int GetEquipPentaIndex(int _slotNumber);
 
     // Whether the number is one of the 192 items.
     static bool IsPentaIndex(int _index);
@@ -95,8 +98,9 @@ public:
     static void SetPentaElementalType(Sprite* sprite_Image, int _index);
     static void SetPentaTierImage(Sprite* sprite_Image, int _index);
 
-    // Puts a new item into the lowest free inventory position and the record. The position, or 0
-    // (and nothing stored) when all 60 are taken.
+    // Puts a new item into the lowest free inventory position and the record, and empties an equip
+    // slot whose text still names that position. The position, or 0 (and nothing stored) when all
+    // 60 are taken.
     static int AddPentagonItem(int _index);
 
     // Rebuilds the four option arrays from the equip slots; the computer side gets nine tenths of

@@ -44,8 +44,8 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"SFX_CHK", K::Int, 0, kSwitch},
         {"VIBRATION_CHK", K::Int, 0, kSwitch},
         {"LOGIN_INDEX", K::Int, 0, kSwitch},
-        {"PENTA_BOX_OWED_01", K::Int, 0, kCount},
-        {"PENTA_BOX_OWED_11", K::Int, 0, kCount},
+        {"PENTA_BOX_OWED_01", K::Int, 0, kSwitch},
+        {"PENTA_BOX_OWED_11", K::Int, 0, kSwitch},
         {"CREDITED_ORDER_IDS", K::String},
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});

@@ -17,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
 #include "progression/LobbyEvent.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIPlayerInfo.h"
 #include "shell/Sound_EffectManager.h"
 
@@ -103,7 +104,7 @@ void UIGameResult::ShowTeamResult(GameManager* game) {
     if (lbl_StageCount != nullptr) lbl_StageCount->SetText(GameManager::StageText(stage));
     const int gain = GetTeamExp(stage);
     if (lbl_GetExp != nullptr) lbl_GetExp->SetText("+" + std::to_string(gain));
-    LobbyEvent::GAMERESULT_TEAM(LobbyEvent::GAMERESULT_TEAM() + 1);
+    LobbyEvent::GAMERESULT_TEAM(RecordBounds::Add(LobbyEvent::GAMERESULT_TEAM(), 1));
     if (_uiPlayerInfo != nullptr) _uiPlayerInfo->SetExp(gain);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/CommonInfo.h"
+#include "progression/RecordBounds.h"
 #include "progression/UILevelRewardList.h"
 #include "progression/UIPlayerInfo.h"
 #include "progression/UIRewardManager.h"
@@ -19,7 +20,7 @@ int ReadStep(const char* prefix, int n) {
     if (n < 1 || n > 12) return 0;
     char key[40];
     std::snprintf(key, sizeof key, "%s%02d", prefix, n);
-    return PlayerPrefs::GetInt(key);
+    return RecordBounds::kFlag.Clamp(PlayerPrefs::GetInt(key));
 }
 
 void WriteStep(int (&flags)[13], const char* prefix, int n, int flag) {

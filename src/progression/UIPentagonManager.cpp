@@ -108,9 +108,8 @@ void UIPentagonManager::InitPentagon() {
         if (Label* row = lbl_OptionText[static_cast<size_t>(slot - 1)])
             Show(row->gameObject->parent(), false);
 
-        std::string text = PentagonData::GetPentagontemEquipData(slot);
-        if (text.empty()) continue;
-        int index = PentagonData::GetSplitPentaEquipData(text, 0);
+        int index = PentagonData::GetEquipPentaIndex(slot);
+        if (index == 0) continue;
         int option = PentagonTable::GetDigit(index, 2);
         if (piece != nullptr) {
             ShowOwner(piece->sprite_Image, true);
@@ -128,7 +127,8 @@ void UIPentagonManager::InitPentagon() {
         piece->PentaIndex = index;
         piece->PieceNumber = index / 10;
         piece->ElementalType = index / 100;
-        piece->myInvenPosition = PentagonData::GetSplitPentaEquipData(text, 1);
+        piece->myInvenPosition =
+            PentagonData::GetSplitPentaEquipData(PentagonData::GetPentagontemEquipData(slot), 1);
         if (UIPentagonInfo* entry = EntryAt(piece->myInvenPosition)) {
             entry->UsedCheck = 1;
             Show(entry->g_EquipImage, true);

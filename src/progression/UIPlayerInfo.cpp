@@ -10,6 +10,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/PlayerTable.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIGameResult.h"
 #include "shell/CommonInfo_AI.h"
 #include "shell/Sound_EffectManager.h"
@@ -17,13 +18,13 @@
 namespace qm {
 
 int UIPlayerInfo::PLAYER_LEVEL() {
-    return PlayerPrefs::GetInt("PLAYER_LEVEL");
+    return RecordBounds::kPlayerLevel.Clamp(PlayerPrefs::GetInt("PLAYER_LEVEL"));
 }
 void UIPlayerInfo::PLAYER_LEVEL(int value) {
     PlayerPrefs::SetInt("PLAYER_LEVEL", value);
 }
 int UIPlayerInfo::PLAYER_EXP() {
-    return PlayerPrefs::GetInt("PLAYER_EXP");
+    return RecordBounds::kCount.Clamp(PlayerPrefs::GetInt("PLAYER_EXP"));
 }
 void UIPlayerInfo::PLAYER_EXP(int value) {
     PlayerPrefs::SetInt("PLAYER_EXP", value);
@@ -71,9 +72,10 @@ void UIPlayerInfo::SetExp(int _getExp) {
         Draw();
         return;
     }
-    PLAYER_EXP(PLAYER_EXP() + _getExp);
+    PLAYER_EXP(RecordBounds::Add(PLAYER_EXP(), _getExp));
     const int exp = PLAYER_EXP();
-    for (int level = 2; level <= PlayerTable::kMaxLevel + 1; ++level) {
+    // The table's last entry lies past the top level: experience beyond it makes no 61st level.
+    for (int level = 2; level <= PlayerTable::kMaxLevel; ++level) {
         if (exp < PlayerTable::Exp_Table[level - 2]) continue;
         Level = level;
         // Read afresh: a level-up below has already climbed through the higher thresholds, and each
@@ -97,13 +99,12 @@ void UIPlayerInfo::LevelUP() {
     if (CommonInfo::_incetance != nullptr) {
         CommonInfo::_incetance->SetRuneStone(2);
     } else {
-        Global::MY_RUNESTONE(Global::MY_RUNESTONE() + 2);
+        Global::MY_RUNESTONE(RecordBounds::Add(Global::MY_RUNESTONE(), 2));
     }
     SetExp(0);
 }
 
 void UIPlayerInfo::Draw() {
-    if (PLAYER_LEVEL() > PlayerTable::kMaxLevel) PLAYER_LEVEL(PlayerTable::kMaxLevel);
     const int level = PLAYER_LEVEL();
     const int exp = PLAYER_EXP();
     if (sprite_ExpGuage != nullptr) {

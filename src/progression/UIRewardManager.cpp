@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIShopManager.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/LobbyManager.h"
@@ -23,7 +24,7 @@ void UIRewardManager::ShowItemReward(int _itemIndex, int _itemCount) {
         g_ItemIcon[_itemIndex]->SetActive(true);
 
     if (_itemIndex != ICON_PVP_KEY) return;
-    UIShopManager::GAMEKEY_PVP(UIShopManager::GAMEKEY_PVP() + 1);
+    UIShopManager::GAMEKEY_PVP(RecordBounds::Add(UIShopManager::GAMEKEY_PVP(), 1));
     if (_lobbyManager != nullptr && _lobbyManager->lbl_HaveGameKey_PVP != nullptr) {
         _lobbyManager->lbl_HaveGameKey_PVP->SetText(
             Cs_Localization_UITEXT::GetGameText(6, std::to_string(UIShopManager::GAMEKEY_PVP()), "", ""));

@@ -11,6 +11,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/FloatText.h"
 #include "progression/Global.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIRuneInfo.h"
 #include "progression/UIRunePopupInfo.h"
 #include "shell/Cs_Localization_UITEXT.h"
@@ -100,7 +101,9 @@ const std::array<int, 100> UIRuneManager::RUNE_START_PRICE = ByOption({5, 10, 15
 
 int UIRuneManager::Temp_GetRuneLevel(int n) {
     if (!IsRuneOptionIndex(n)) return 0;
-    return PlayerPrefs::GetInt("RUNE_LEVEL_" + std::to_string(n));
+    // A level above the top (an edited record) counts as the top, on the screen, in the battle and
+    // in a reset's refund.
+    return RecordBounds::Range{0, MaxLevel(n)}.Clamp(PlayerPrefs::GetInt("RUNE_LEVEL_" + std::to_string(n)));
 }
 
 bool UIRuneManager::IsRuneIndex(int _index) {

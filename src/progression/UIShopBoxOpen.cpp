@@ -194,11 +194,12 @@ void UIShopBoxOpen::PENTA_BOX_OWED_11(int value) {
 }
 
 int UIShopBoxOpen::Owed(int _boxIndex) {
-    // A damaged count below 0 owes nothing.
+    // Only one box of a kind can be owed (its window stands until it is opened): a damaged count
+    // below 0 owes nothing, one above owes that one.
     const int owed = _boxIndex == BOUGHT_BOX ? PENTA_BOX_OWED_11()
                      : _boxIndex == FREE_BOX ? PENTA_BOX_OWED_01()
                                              : 0;
-    return std::max(owed, 0);
+    return std::clamp(owed, 0, 1);
 }
 
 void UIShopBoxOpen::SetOwed(int _boxIndex, int _count) {

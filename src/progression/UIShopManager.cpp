@@ -8,6 +8,7 @@
 #include "platform/PlayerPrefs.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordBounds.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
@@ -22,7 +23,7 @@
 namespace qm {
 
 int UIShopManager::GAMEKEY_PVP() {
-    return PlayerPrefs::GetInt("GAMEKEY_PVP");
+    return RecordBounds::kCount.Clamp(PlayerPrefs::GetInt("GAMEKEY_PVP"));
 }
 void UIShopManager::GAMEKEY_PVP(int value) {
     PlayerPrefs::SetInt("GAMEKEY_PVP", value);

@@ -40,6 +40,7 @@ protected:
                   std::end(UIPentagonManager::m_fPentaOptionValue_ARCHER), 0.0f);
         std::fill(std::begin(UIPentagonManager::m_fPentaOptionValue_WIZARD_AI),
                   std::end(UIPentagonManager::m_fPentaOptionValue_WIZARD_AI), 0.0f);
+        for (auto& text : PentagonData::m_Pentagon_InvenData) text.clear();
         for (auto& text : PentagonData::m_Pentagon_EquipData) text.clear();
     }
 
@@ -51,7 +52,8 @@ TEST_F(RecordOptionsTest, TheBattleGetsTheRecordsRunesAndItemsWithoutTheRecordBe
         SqlitePrefs::Options options;
         options.dataDir = folder.path();
         PlayerPrefs::SetBackend(std::make_unique<SqlitePrefs>(options));
-        PlayerPrefs::SetInt("RUNE_LEVEL_13", 3);               // archer ice damage
+        PlayerPrefs::SetInt("RUNE_LEVEL_13", 3);  // archer ice damage
+        PlayerPrefs::SetString("PENTAGON_SLOT_07", "123");
         PlayerPrefs::SetString("PENTAGON_EQUIP_03", "123,7");  // an archer item in slot 3
         PlayerPrefs::Reset();
     }

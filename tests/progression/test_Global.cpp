@@ -76,7 +76,7 @@ TEST_F(GlobalTest, StartedRecordIsOnlyReloaded) {
     PlayerPrefs::SetString("PENTAGON_EQUIP_06", "416,60");
     PlayerPrefs::SetInt("LEVEL_REWARD_BASIC_12", 1);
     PlayerPrefs::SetInt("LEVEL_REWARD_SPECIAL_09", 1);
-    PlayerPrefs::SetInt("RUNE_LEVEL_96", 4);
+    PlayerPrefs::SetInt("RUNE_LEVEL_96", 2);
     store->writes = 0;
 
     MakeGlobal();
@@ -88,7 +88,7 @@ TEST_F(GlobalTest, StartedRecordIsOnlyReloaded) {
     EXPECT_EQ(PentagonData::m_Pentagon_EquipData[6], "416,60");
     EXPECT_EQ(UILevelReward::m_iLevelRewardBasic[12], 1);
     EXPECT_EQ(UILevelReward::m_iLevelRewardSpecial[9], 1);
-    EXPECT_EQ(UIRuneManager::m_iRuneLevel[96], 4);
+    EXPECT_EQ(UIRuneManager::m_iRuneLevel[96], 2);
 }
 
 TEST_F(GlobalTest, ExpiredTimerIsAvailableAtOnceAndStaysAtZero) {
@@ -161,25 +161,30 @@ TEST_F(GlobalTest, ArraysLoadFromTheirOwnKeys) {
         std::snprintf(key, sizeof key, "PENTAGON_SLOT_%02d", n);
         PlayerPrefs::SetString(key, item(n));
     }
+    // Claimed and unclaimed steps in turn; rune levels that differ from their neighbours'.
+    auto claimed = [](int n) { return n % 2; };
+    auto runeLevel = [](int index) {
+        return (index / 10 + index % 10) % UIRuneManager::RUNE_MAX_LEVEL[index] + 1;
+    };
     for (int n = 1; n <= 12; ++n) {
         char key[32];
         std::snprintf(key, sizeof key, "LEVEL_REWARD_BASIC_%02d", n);
-        PlayerPrefs::SetInt(key, n);
+        PlayerPrefs::SetInt(key, claimed(n));
     }
     for (int kind : {1, 2, 3, 4, 6, 7, 8, 9}) {
         for (int option = 1; option <= 6; ++option) {
             const int index = kind * 10 + option;
-            PlayerPrefs::SetInt("RUNE_LEVEL_" + std::to_string(index), index);
+            PlayerPrefs::SetInt("RUNE_LEVEL_" + std::to_string(index), runeLevel(index));
         }
     }
     MakeGlobal();
     EXPECT_EQ(PentagonData::m_Pentagon_InvenData[0], "");
     for (int n = 1; n <= 60; ++n) EXPECT_EQ(PentagonData::m_Pentagon_InvenData[n], item(n));
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(UILevelReward::m_iLevelRewardBasic[n], n);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(UILevelReward::m_iLevelRewardBasic[n], claimed(n));
     int learned = 0;
     for (int n = 0; n < 100; ++n) {
         if (UIRuneManager::m_iRuneLevel[n] != 0) {
-            EXPECT_EQ(UIRuneManager::m_iRuneLevel[n], n);
+            EXPECT_EQ(UIRuneManager::m_iRuneLevel[n], runeLevel(n));
             ++learned;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
@@ -162,7 +163,7 @@ TEST_F(LobbyEventTest, AfterTheLastRankRewardTheGaugeStaysFullWithNothingToClaim
         EXPECT_FALSE(ui->g_Lobby_RewardNotice_PVP->activeSelf());
         event->GetReward_PVP();
         EXPECT_EQ(Global::MY_JEWEL(), 240);
-        EXPECT_EQ(LobbyEvent::PVP_REWARD(), claimed);
+        EXPECT_EQ(PlayerPrefs::GetInt("PVP_REWARD"), claimed);
     }
 }
 

@@ -138,6 +138,43 @@ TEST_F(PentaScreenTest, DiscardingAnEquippedItemFreesItsSlotAndPosition) {
     EXPECT_EQ(screen->lbl_PentaHaveCount->text, "4/60");  // until the screen is opened again
 }
 
+// Slot 3 names position 5, which reads empty (a damaged record); slot 6 holds a real item.
+TEST_F(PentaScreenTest, AnEquipTextNamingAnEmptyPositionEquipsNothingNowOrLater) {
+    for (int later : {123, 946}) {  // the very item the text names, and another slot's item
+        SCOPED_TRACE(later);
+        TearDown();
+        SetUp();
+        StartWith({{1, "111"}, {2, "112"}, {3, "113"}, {4, "114"}, {9, "946"}}, {{3, "123,5"}, {6, "946,9"}});
+        EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_ARCHER[2], 0.0f);
+        EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD_AI[2], 0.0f);
+        EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD[5], 60.0f);
+
+        EXPECT_EQ(PentagonData::AddPentagonItem(later), 5);  // a box's item takes the lowest free position
+        UIPentagonManager* screen = OpenTab();
+        EXPECT_FALSE(screen->_uiPentagonPieceInfo[2]->sprite_Image->gameObject->activeSelf());
+        EXPECT_FALSE(RowShown(screen, 3));
+        EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_ARCHER[2], 0.0f);
+        UIPentagonInfo* placed = screen->EntryAt(5);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->UsedCheck, 0);
+        EXPECT_FALSE(placed->g_EquipImage->activeSelf());
+        EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_EQUIP_03"), "");
+        Tap(placed->gameObject);
+        EXPECT_TRUE(PopupButton(screen, "SetEquip")->activeSelf());
+        EXPECT_FALSE(PopupButton(screen, "SetClear")->activeSelf());
+        Tap(PopupButton(screen, "CloseButton"));
+
+        // Unequipping the real item clears its own slot and nothing else.
+        Tap(screen->EntryAt(9)->gameObject);
+        Tap(PopupButton(screen, "SetClear"));
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_EQUIP_0" + std::to_string(slot)), "") << slot;
+        EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_SLOT_05"), std::to_string(later));
+        EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_SLOT_09"), "946");
+        EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_WIZARD[5], 0.0f);
+    }
+}
+
 TEST_F(PentaScreenTest, SetRowsNeedSixMatchingItemsStartingInSlotOne) {
     struct Case {
         std::string name;

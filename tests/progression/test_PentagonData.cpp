@@ -226,6 +226,9 @@ TEST_F(PentagonDataTest, LobbyStartMarksPresentItemsSeenAndFillsTheOptionArrays)
 
 TEST_F(PentagonDataTest, EquippedItemFeedsThePlayerAndNineTenthsTheOtherTypeOfTheComputerSide) {
     auto* data = GameObject::Create("PentagonData")->AddComponent<PentagonData>();
+    PentagonData::SetPentagonValue(1, "111");
+    PentagonData::SetPentagonValue(2, "633");
+    PentagonData::SetPentagonValue(3, "141");
     PentagonData::SetPentagonEquipData(1, "111,1");
     data->SetEquipData();
     EXPECT_EQ(UIPentagonManager::m_fPentaOptionValue_ARCHER[0], 7.0f);
@@ -235,7 +238,7 @@ TEST_F(PentagonDataTest, EquippedItemFeedsThePlayerAndNineTenthsTheOtherTypeOfTh
 
     // A tier-4 archer damage item: the player's grade-4 archer gets 28 + 1 percent, the computer
     // side's grade-4 wizard 25.2 percent; the other two are untouched.
-    PentagonData::SetPentagonEquipData(1, "141,1");
+    PentagonData::SetPentagonEquipData(1, "141,3");
     PentagonData::SetPentagonEquipData(3, "633,2");
     data->SetEquipData();
     MyDeckAI* myArcher = MakeUnit(MyDeckAI::ME, MyDeckAI::ICE);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
+#include "progression/Global.h"
 #include "progression/LobbyEvent.h"
 #include "progression/ShopFixture.h"
 #include "progression/UIGameResult.h"
@@ -140,6 +143,25 @@ TEST_F(UIGameResultTest, ALevelUpShowsItsSign) {
     EXPECT_EQ(UIPlayerInfo::PLAYER_LEVEL(), 2);
     EXPECT_TRUE(result->g_LevelUP->activeSelf());
     EXPECT_EQ(result->lbl_myLevel->text, "Lv.2");
+}
+
+TEST_F(UIGameResultTest, AGainPastTheTopLevelShowsOneLevelUpToSixty) {
+    UIPlayerInfo::PLAYER_LEVEL(59);
+    UIPlayerInfo::PLAYER_EXP(109000);
+    Global::MY_RUNESTONE(0);
+    game->StageCount = 400;  // 4325 experience: past 109350 (level 60) and the table's 113070
+    result->ShowGameResult(1);
+    EXPECT_EQ(UIPlayerInfo::PLAYER_LEVEL(), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 60);
+    EXPECT_EQ(result->lbl_myLevel->text, "Lv.60");
+    EXPECT_EQ(Global::MY_RUNESTONE(), 2) << "one level-up";
+}
+
+TEST_F(UIGameResultTest, TheCoOpCountStopsAtTheEndOfInt) {
+    LobbyEvent::GAMERESULT_TEAM(std::numeric_limits<int>::max());
+    game->StageCount = 1;
+    result->ShowGameResult(1);
+    EXPECT_EQ(LobbyEvent::GAMERESULT_TEAM(), std::numeric_limits<int>::max());
 }
 
 TEST_F(UIGameResultTest, AnyOtherCodeOnlyStopsTheBattle) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ TEST_F(UIPlayerInfoTest, ExperienceGainsLevelUpOncePerThreshold) {
         {1, 0, 330, 4, 6, 0.0f},           {1, 0, 9375, 18, 34, 0.0f},
         {2, 100, 0, 2, 0, 45.0f / 110.0f}, {5, 800, 100, 6, 2, 75.0f / 330.0f},
         {59, 109000, 350, 60, 2, 0.0f},    {60, 109350, 5000, 60, 0, 0.0f},  // the top level adds nothing
+        {59, 109000, 5000, 60, 2, 1.0f},  // past the table's last entry too: still one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " exp " << c.exp << " gain " << c.gain);
@@ -91,6 +93,17 @@ TEST_F(UIPlayerInfoTest, LevelUpShowsOnTheResultScreenAndPaysThroughTheLabel) {
     EXPECT_TRUE(result->g_LevelUP->activeSelf());
     EXPECT_EQ(result->lbl_myLevel->text, "Lv.3");
     EXPECT_EQ(info->lbl_myRuneStone->text, "1,204");
+}
+
+TEST_F(UIPlayerInfoTest, ExperienceNearTheEndOfIntStopsThereAndClimbsToTheTop) {
+    UIPlayerInfo::PLAYER_LEVEL(1);
+    UIPlayerInfo::PLAYER_EXP(std::numeric_limits<int>::max() - 10);
+    UIPlayerInfo* panel = MakePanel(UIPlayerInfo::PLAYER_TYPE::ME);
+    panel->SetExp(100);
+    EXPECT_EQ(UIPlayerInfo::PLAYER_EXP(), std::numeric_limits<int>::max());
+    EXPECT_EQ(UIPlayerInfo::PLAYER_LEVEL(), 60);
+    EXPECT_EQ(Global::MY_RUNESTONE(), 2 * 59);
+    EXPECT_EQ(panel->lbl_Level->text, "Lv. 60");
 }
 
 TEST_F(UIPlayerInfoTest, DamagedLevelDrawsWithoutFailing) {

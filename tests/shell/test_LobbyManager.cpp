@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,8 @@ TEST_F(OpponentDrawTest, TheOpponentsLevelFollowsThePlayersLevel) {
     struct Case {
         int player, lowest, highest;
     };
-    for (Case c : {Case{1, 1, 4}, Case{6, 1, 4}, Case{7, 2, 12}, Case{50, 45, 55}, Case{99, 94, 99}}) {
+    for (Case c : {Case{1, 1, 4}, Case{6, 1, 4}, Case{7, 2, 12}, Case{50, 45, 55}, Case{60, 55, 65},
+                   Case{std::numeric_limits<int>::max(), 55, 65}}) {  // an edited level counts as the top
         UIPlayerInfo::PLAYER_LEVEL(c.player);
         int low = 1000, high = -1000;
         for (int draw = 0; draw < 400; ++draw) {
