@@ -10,6 +10,7 @@
 #include "drive/DriveGameServices.h"
 #include "drive/ScreenCapture.h"
 #include "platform/AdsClient.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -384,6 +385,11 @@ void DriveSession::Dump() {
         if (!object->activeInHierarchy()) continue;
         nlohmann::ordered_json entry{{"path", PathOf(object)}};
         if (const Label* label = object->GetComponent<Label>()) entry["text"] = label->PlainText();
+        // What a speaker plays, at the loudness the player hears it.
+        const AudioSource* speaker = object->GetComponent<AudioSource>();
+        if (speaker != nullptr && speaker->isPlaying() && speaker->clip != nullptr)
+            entry["sound"] = {{"clip", speaker->clip->name},
+                              {"volume", speaker->mute ? 0.0f : speaker->volume()}};
         objects.push_back(std::move(entry));
     }
     Write({{"line", line_}, {"scene", SceneManager::ActiveSceneName()}, {"objects", std::move(objects)}});

@@ -81,6 +81,21 @@ protected:
         return covered;
     }
 
+    // The tunes heard at each `dump`: every shown speaker playing a piece of music above silence.
+    static std::vector<std::string> TunesHeard(const Outcome& outcome) {
+        std::vector<std::string> heard;
+        for (const nlohmann::json& line : outcome.lines) {
+            if (!line.contains("objects")) continue;
+            for (const nlohmann::json& object : line["objects"]) {
+                if (!object.contains("sound")) continue;
+                const std::string clip = object["sound"]["clip"];
+                if (clip.rfind("bgm_", 0) == 0 && object["sound"]["volume"].get<float>() > 0.0f)
+                    heard.push_back(line["scene"].get<std::string>() + ": " + clip);
+            }
+        }
+        return heard;
+    }
+
     test::TempFolder folder;
 };
 
@@ -177,6 +192,19 @@ TEST_F(DriveScriptTest, TheMusicSwitchHoldsAcrossARestart) {
     ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
     EXPECT_TRUE(Shows(second, "g_BGM_OFF"));
     EXPECT_FALSE(Shows(second, "g_BGM_ON"));
+}
+
+TEST_F(DriveScriptTest, MusicSwitchedOffIsSilentFromTheFirstTuneOn) {
+    const std::string script = std::string(kToLobby) + "dump\npress Button_TeamPlay\nwait 4\ndump\n";
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Outcome on = Drive(script);
+    ASSERT_EQ(on.exit, DriveSession::kOk) << on.last();
+    EXPECT_EQ(TunesHeard(on), (std::vector<std::string>{"Lobby: bgm_lobby", "Game_Team: bgm_gameplay"}));
+
+    Give({{"BGM_CHK", 1}});
+    Outcome off = Drive(script);
+    ASSERT_EQ(off.exit, DriveSession::kOk) << off.last();
+    EXPECT_EQ(TunesHeard(off), std::vector<std::string>{});
 }
 
 TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
