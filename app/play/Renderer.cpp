@@ -422,7 +422,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FPoint centre, float scale) 
 }
 
 void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
-    if (label.text.empty() || label.color.a <= 0.0f) return;
+    if ((label.text.empty() && !label.caret) || label.color.a <= 0.0f) return;
     int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
 
     struct Piece {
@@ -463,10 +463,11 @@ void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
     float top = centre.y - static_cast<float>(lineHeight) * static_cast<float>(lines.size()) * 0.5f;
     Color gradientTop = label.applyGradient ? label.gradientTop : Color::White();
     Color gradientBottom = label.applyGradient ? label.gradientBottom : Color::White();
+    float x = centre.x;
     for (const auto& line : lines) {
         int width = 0;
         for (const Piece& piece : line) width += piece.image->width;
-        float x = centre.x - static_cast<float>(width) * 0.5f;
+        x = centre.x - static_cast<float>(width) * 0.5f;
         for (const Piece& piece : line) {
             const TextImage& image = *piece.image;
             // The gradient as two bands: the top colour over the upper half, the bottom one below.
@@ -484,6 +485,15 @@ void Renderer::DrawLabel(const Label& label, SDL_FPoint centre, float scale) {
             x += static_cast<float>(image.width);
         }
         top += static_cast<float>(lineHeight);
+    }
+    if (label.caret) {
+        // The text cursor, after the last character and as tall as a line, in the text's colour.
+        const float thick = std::max(2.0f, static_cast<float>(size) * 0.08f);
+        const SDL_Color c = ToSdl(label.color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect bar{x + thick, top - static_cast<float>(lineHeight) * 0.9f, thick,
+                            static_cast<float>(lineHeight) * 0.8f};
+        SDL_RenderFillRectF(renderer_, &bar);
     }
 }
 

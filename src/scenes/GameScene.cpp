@@ -171,6 +171,7 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::P
     constexpr float kTextRoom = 190.0f;
     panel->lbl_NickName =
         W::Sized(W::Text("lbl_NickName", root, {textX, kTopRowY - middleY}), 24.0f, kTextRoom);
+    panel->lbl_NickName->markup = false;  // a typed name, shown as typed
     panel->lbl_Level = W::Sized(W::Text("lbl_Level", root, {textX, kSecondRowY - middleY}), 24.0f, kTextRoom);
     // The icon is made at a fixed offset from this parent, and shrunk a little here so that a long
     // name keeps clear of the stage; the parent stands so that the icon's centre comes 83 out from

@@ -78,6 +78,7 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
     panel->lbl_NickName = W::Sized(W::Text("Label_NickName", root, {100.0f, 20.0f}), 28.0f, 230.0f);
+    panel->lbl_NickName->markup = false;  // a typed name, shown as typed
     panel->lbl_Level = W::Sized(W::Text("Label_Level", root, {45.0f, -24.0f}, "Lv. 1"), 24.0f, 80.0f);
     GameObject* gauge = W::Panel("Gauge_Exp", root, {170.0f, -24.0f});
     panel->sprite_ExpGuage = W::AddSprite(gauge, "gauge_exp", 150, 18, kAtlas);
@@ -224,9 +225,10 @@ void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     W::AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
     auto* input = field->AddComponent<TextInput>();
     input->characterLimit = 12;
-    // The field shows what has been typed so far.
+    // The field shows what has been typed so far, as typed.
     Label* typed = W::Sized(W::Text("Label_Input", field, {0.0f, 0.0f}), 30.0f, 410.0f);
-    input->onChange.push_back([input, typed] { typed->SetText(input->value()); });
+    typed->markup = false;
+    input->textLabel = typed;
     GameObject* confirm = AddAnswerButton("Button_Confirm", window, {110.0f, -120.0f}, "btn_yellow", 23);
     auto* setNickName = confirm->AddComponent<UISetNickName>();
     setNickName->_inputText = input;

@@ -89,6 +89,8 @@ constexpr GameText kTexts[] = {
     {71, "퀠마크: 랜덤디펜스", "Quellmark: Random Defence"},
     {72, "처치 획득 골드", "Enemy kill gold"},
     {73, "비용", "Price"},
+    // The game's own additions, numbered apart from the table above.
+    {101, "닉네임을 입력해주세요", "Please enter a nickname"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

@@ -24,6 +24,7 @@
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
+#include "platform/TextInput.h"
 #include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
 #include "scenes/GameScene.h"
@@ -136,6 +137,59 @@ TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
         EXPECT_FALSE(popup->activeSelf());
         window->SetActive(false);
     }
+}
+
+// The nickname field draws what the player typed as typed, brackets and all, with a text cursor
+// after it that blinks.
+TEST_F(LobbyRenderTest, TheNicknameFieldShowsTheTypedTextAndABlinkingCursor) {
+    UseOffscreenVideo();
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Tap("g_NickInputButton");
+    GameObject* field = Named("Input_NickName");
+    auto* input = field->GetComponent<TextInput>();
+    auto picture = [&renderer](const std::string& name) {
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    auto reddish = [](const Picture& p, SDL_Rect area) {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                Renderer::Rgb c = p.At(x, y);
+                n += c.r > 150 && c.g < 90 && c.b < 90 ? 1 : 0;
+            }
+        return n;
+    };
+
+    // Empty, the cursor blinks in the middle of the field.
+    std::unique_ptr<Picture> cursorOn = picture("nickname_cursor_on");
+    const SDL_Point centre = PixelOf(renderer, field);
+    const SDL_Rect area{centre.x - 120, centre.y - 24, 240, 48};  // inside its 440 x 90 units
+    Engine::RunSeconds(0.6f);
+    std::unique_ptr<Picture> cursorOff = picture("nickname_cursor_off");
+    EXPECT_GT(cursorOn->Differences(*cursorOff, area), 10) << "a cursor is drawn, then not";
+    Engine::RunSeconds(0.5f);
+    EXPECT_EQ(picture("nickname_cursor_back")->Differences(*cursorOn, area), 0);
+
+    // Typed, the cursor stands after the text; a colour mark is only more letters.
+    input->SetValue("Red");
+    std::unique_ptr<Picture> plain = picture("nickname_typed");
+    Engine::RunSeconds(0.6f);
+    std::unique_ptr<Picture> plainOff = picture("nickname_typed_cursor_off");
+    const SDL_Rect rightOfCentre{centre.x + 4, area.y, area.w / 2, area.h};
+    const int cursorPixels = plain->Differences(*plainOff, area);
+    EXPECT_GT(cursorPixels, 10);
+    EXPECT_EQ(plain->Differences(*plainOff, rightOfCentre), cursorPixels) << "the cursor is after the text";
+
+    input->SetValue("[FF0000]Red");
+    std::unique_ptr<Picture> marked = picture("nickname_typed_mark");
+    EXPECT_EQ(reddish(*marked, area), 0) << "the mark is not a colour";
+    EXPECT_GT(marked->Differences(*cursorOff, area), 2 * plain->Differences(*cursorOff, area))
+        << "the mark is drawn as letters";
 }
 
 class BattleRenderTest : public test::BattleSceneFixture {};
