@@ -120,7 +120,10 @@ TEST_P(PlacementTest, PlayersUnitsFaceTheirLane) {
     EXPECT_NEAR(UnitOn(1)->transform().forward().z, facing, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PlacementTest, ::testing::Values(EnemyManager::TEAM, EnemyManager::PVP));
+INSTANTIATE_TEST_SUITE_P(Modes, PlacementTest, ::testing::Values(EnemyManager::TEAM, EnemyManager::PVP),
+                         [](const auto& info) {
+                             return std::string(info.param == EnemyManager::TEAM ? "TEAM" : "PVP");
+                         });
 
 class DragTest : public BoardFixture {
 protected:
