@@ -248,8 +248,9 @@ void BuildLobbyCommon(GameObject* uiRoot) {
     BuildTabBar(uiRoot);
     BuildShopPopups(uiRoot);
     BuildNicknameWindow(uiRoot, panel);
-    BuildToast();
-    BuildEventNotice();
+    // The toast and the notice live for the whole run: the first lobby makes them, once.
+    if (GlobalToast::_instance == nullptr) BuildToast();
+    if (EventNotice::_instance == nullptr) BuildEventNotice();
     BuildQuitPopup(uiRoot);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/DriveSession.h"
+#include "platform/Debug.h"
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
@@ -159,6 +160,23 @@ wait 4
     nlohmann::json record = Record();
     EXPECT_GT(record["PLAYER_EXP"].get<int>(), 0);
     EXPECT_EQ(record["GAMERESULT_TEAM"], 1);
+}
+
+// The objects that live for the whole run are made once, so a warning that one was made again
+// means something.
+TEST_F(DriveScriptTest, SceneChangesMakeNoSecondCopyOfTheRunsObjects) {
+    LogCapture log;
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press Button_TeamPlay
+wait 600
+press GotoLobby
+wait 4
+press Button_TeamPlay
+wait 4
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Game_Team");
+    EXPECT_EQ(log.Count("A singleton already exists! Destroying new one."), 0);
 }
 
 TEST_F(DriveScriptTest, ADuelIsEnteredWithAKeyBoughtInTheShop) {
