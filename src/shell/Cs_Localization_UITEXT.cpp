@@ -91,6 +91,7 @@ constexpr GameText kTexts[] = {
     {73, "비용", "Price"},
     // The game's own additions, numbered apart from the table above.
     {101, "닉네임을 입력해주세요", "Please enter a nickname"},
+    {102, "지금 받을 수 있습니다", "Ready to claim"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

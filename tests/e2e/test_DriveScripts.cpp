@@ -225,6 +225,14 @@ TEST_F(DriveScriptTest, MusicSwitchedOffIsSilentFromTheFirstTuneOn) {
     EXPECT_EQ(TunesHeard(off), std::vector<std::string>{});
 }
 
+TEST_F(DriveScriptTest, AFreeOfferThatIsDueSaysSo) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"FREE_PENTA_TIME", 0.0}});
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press TabButton_01\nexpect SHOP_ADS_PENTA/Label_Time Ready to claim\n");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+}
+
 TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
     ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
     Give({{"MY_JEWEL", 200}});
