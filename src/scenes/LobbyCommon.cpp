@@ -142,6 +142,7 @@ void BuildShopPopups(GameObject* uiRoot) {
     const std::array<const char*, 2> names = {"Popup_TypeA", "Popup_TypeB"};
     for (size_t slot = 0; slot < names.size(); ++slot) {
         GameObject* window = AddWindow(names[slot], root);
+        W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 42), 30.0f, 560.0f);  // in the header band
         popup->g_SystemPopup[slot] = window;
         // The message between the header band and the buttons, a price under it.
         popup->lbl_Text[slot] = W::Sized(W::Text("Label_Text", window, {0.0f, 45.0f}), 28.0f, 560.0f);
@@ -166,6 +167,7 @@ void BuildQuitPopup(GameObject* uiRoot) {
     auto* manager = root->AddComponent<PopupManager>();
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root, W::kQuitPopupDepth);
+    W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 71), 30.0f, 560.0f);  // in the header band
     manager->g_UiPopup = window;
     manager->lbl_Text = W::Sized(W::Text("Label_Text", window, {0.0f, 25.0f}), 30.0f, 560.0f);
     GameObject* ok =
