@@ -1,5 +1,6 @@
 #include "drive/DriveCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -21,6 +22,11 @@ DriveCommand::DriveCommand(CLI::App& app) {
 }
 
 int DriveCommand::Run() {
+    std::error_code error;
+    if (std::filesystem::is_directory(options_.scriptPath, error)) {
+        std::cerr << "drive: the script " << options_.scriptPath << " is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream script(options_.scriptPath, std::ios::binary);
     if (!script) {
         std::cerr << "drive: cannot read the script " << options_.scriptPath << '\n';

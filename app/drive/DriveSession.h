@@ -19,6 +19,7 @@ namespace qm::drive {
 
 class DriveGameServices;
 class ScreenCapture;
+struct DriveCommandLine;
 
 // One scripted session of the whole game: the title scene first, then one command a line, with
 // the player record in the data folder so that the next session continues it. Observations and
@@ -27,22 +28,20 @@ class DriveSession {
 public:
     enum Exit { kOk = 0, kFailed = 1, kCannotStart = 2 };
 
-    // Runs the script to its end or its first failure. With a capture, each `screenshot NAME` writes
-    // options.renderDir/NAME.png; without one the command is accepted and draws nothing.
+    // Reads and checks the whole script, then runs it to its end, its first failure or the game's
+    // quit. With a capture, each `screenshot NAME` writes options.renderDir/NAME.png; without one the
+    // command is accepted and draws nothing.
     static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
                    ScreenCapture* capture = nullptr);
-
-    // A picture's name must stay a plain file name inside the render folder.
-    static bool IsPlainFileName(const std::string& name);
 
 private:
     DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture);
     ~DriveSession();
 
     bool Open();
-    int Play(std::istream& script);
-    // False (with the failure written) when the line fails the run.
-    bool Execute(const std::vector<std::string>& words, const std::string& rest);
+    int Play(std::istream& input);
+    // False (with the failure written) when the command fails the run.
+    bool Execute(const DriveCommandLine& line);
     void EnsureStarted();
 
     GameObject* Find(const std::string& name);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/DriveCommand.h"
 #include "drive/DriveSession.h"
 #include "platform/Debug.h"
 #include "platform/SqlitePrefs.h"
@@ -136,6 +138,68 @@ TEST_F(DriveScriptTest, ErrorsNameTheScriptLine) {
         EXPECT_EQ(run.last()["line"], c.line);
         EXPECT_NE(run.last()["error"].get<std::string>().find(c.says), std::string::npos) << run.last();
     }
+}
+
+// The script is read and checked whole before its first command: a fault on a late line leaves the
+// game unstarted and the record untouched.
+TEST_F(DriveScriptTest, AFaultAnywhereInTheScriptRunsNothing) {
+    struct Case {
+        const char* fault;
+        const char* says;
+    };
+    for (Case c : {Case{"wiat 3", "unknown command 'wiat'"}, Case{"wait 3s", "wait takes"},
+                   Case{"frames 1.5", "frames takes"}, Case{"video maybe", "video takes"},
+                   Case{"screenshot ../up", "screenshot takes"}, Case{"back now", "'back' takes 0"}}) {
+        SCOPED_TRACE(c.fault);
+        Outcome run = Drive(std::string(kToLobby) + "press TabButton_01\n" + c.fault + "\nwait 1\n");
+        EXPECT_EQ(run.exit, DriveSession::kFailed);
+        ASSERT_EQ(run.lines.size(), 1u) << "nothing ran before the fault was found";
+        EXPECT_EQ(run.last()["line"], 6);
+        EXPECT_NE(run.last()["error"].get<std::string>().find(c.says), std::string::npos) << run.last();
+        EXPECT_TRUE(Record().empty()) << "the game never started";
+    }
+}
+
+TEST_F(DriveScriptTest, AScriptMayStartWithAByteOrderMarkAndUseCrLfLines) {
+    Outcome run =
+        Drive("\xEF\xBB\xBF# saved by an editor\r\nwait 9\r\npress g_GameStartButton\r\nwait 4\r\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Lobby");
+}
+
+TEST_F(DriveScriptTest, ALongNameIsCutInItsError) {
+    const std::string name(5000, 'N');
+    for (const std::string& script : {"press " + name + "\n", name + "\n", "wait " + name + "\n"}) {
+        Outcome run = Drive(script);
+        EXPECT_EQ(run.exit, DriveSession::kFailed);
+        const std::string error = run.last()["error"];
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+        EXPECT_NE(error.find("NNN...' (5000 bytes)"), std::string::npos) << error.substr(0, 200);
+    }
+}
+
+// The game's own quit (the quit popup's confirm in the lobby, the title's exit) ends the session
+// there, and its end line says so; what the script holds after it is not run.
+TEST_F(DriveScriptTest, AQuitEndsTheSessionAndItsEndLineSaysSo) {
+    struct Case {
+        const char* where;
+        std::string quits;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{"title", "wait 2\nback\npress g_GameExitPopup/GAME_EXIT\n", "Intro"},
+          Case{"lobby", std::string(kToLobby) + "back\npress Popup_Quit/Button_OK\n", "Lobby"}}) {
+        SCOPED_TRACE(c.where);
+        Outcome run = Drive(c.quits + "press NoSuchButton\nwait 100\n");
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(run.last()["end"], true);
+        EXPECT_EQ(run.last()["quit"], true);
+        EXPECT_EQ(run.last()["scene"], c.scene);
+        EXPECT_LT(run.last()["seconds"].get<double>(), 20.0) << "the last wait was not run";
+    }
+    Outcome played = Drive(kToLobby);
+    ASSERT_EQ(played.exit, DriveSession::kOk) << played.last();
+    EXPECT_FALSE(played.last().contains("quit")) << "a script that runs out ends without a quit";
 }
 
 TEST_F(DriveScriptTest, AFailedExpectationEndsTheRunWithItsReason) {
@@ -407,6 +471,22 @@ TEST_F(DriveScriptTest, TheLobbysQuitPopupOpensOverEveryWindow) {
         EXPECT_EQ(ShownAtLastDump(run, "Popup_Quit"), 0) << "cancel closed the quit popup";
         EXPECT_EQ(ShownAtLastDump(run, c.window), 1) << "and only that";
     }
+}
+
+TEST(DriveCommandTest, AFolderGivenAsTheScriptIsAnError) {
+    test::TempFolder folder;
+    const std::filesystem::path script = folder.path() / "scripts";
+    std::filesystem::create_directories(script);
+    CLI::App app;
+    DriveCommand drive(app);
+    app.parse("drive --script " + script.string() + " --data-dir " + folder.path().string(), false);
+    ASSERT_TRUE(drive.chosen());
+    testing::internal::CaptureStderr();
+    const int exit = drive.Run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit, DriveSession::kCannotStart);
+    EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "player.db")) << "no session was started";
 }
 
 }  // namespace
