@@ -106,6 +106,18 @@ std::string Check(DriveCommandLine& command) {
 
 }  // namespace
 
+DriveCommandLine SplitDriveLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    DriveCommandLine command;
+    std::vector<size_t> starts;
+    command.words = Words(line, starts);
+    if (!command.words.empty() && command.words[0].starts_with('#')) command.words.clear();
+    command.rest = starts.size() > 2 ? Trim(line.substr(starts[2])) : "";
+    if (command.rest.size() >= 2 && command.rest.front() == '"' && command.rest.back() == '"')
+        command.rest = command.rest.substr(1, command.rest.size() - 2);
+    return command;
+}
+
 DriveScript ParseDriveScript(std::string_view text) {
     DriveScript script;
     // A byte-order mark, as some editors write one.
@@ -116,15 +128,9 @@ DriveScript ParseDriveScript(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<size_t> starts;
-        DriveCommandLine command;
+        DriveCommandLine command = SplitDriveLine(line);
+        if (command.words.empty()) continue;
         command.line = number;
-        command.words = Words(line, starts);
-        if (command.words.empty() || command.words[0].starts_with('#')) continue;
-        command.rest = starts.size() > 2 ? Trim(line.substr(starts[2])) : "";
-        if (command.rest.size() >= 2 && command.rest.front() == '"' && command.rest.back() == '"')
-            command.rest = command.rest.substr(1, command.rest.size() - 2);
         if (std::string error = Check(command); !error.empty()) {
             script.commands.clear();
             script.errorLine = number;

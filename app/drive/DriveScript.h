@@ -24,6 +24,10 @@ struct DriveScript {
     bool ok() const { return error.empty(); }
 };
 
+// One line's words (a word in double quotes may hold spaces) and what follows the second word as
+// written, unchecked; blank lines and comments give no words.
+DriveCommandLine SplitDriveLine(std::string_view line);
+
 // Reads and checks a script's whole text (UTF-8, a byte-order mark allowed, "\n" or "\r\n" lines,
 // '#' comments). Never throws.
 DriveScript ParseDriveScript(std::string_view text);

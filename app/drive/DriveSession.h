@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/DriveOptions.h"
+#include "drive/DriveScript.h"
 
 namespace qm {
 class GameObject;
@@ -19,7 +20,6 @@ namespace qm::drive {
 
 class DriveGameServices;
 class ScreenCapture;
-struct DriveCommandLine;
 
 // One scripted session of the whole game: the title scene first, then one command a line, with
 // the player record in the data folder so that the next session continues it. Observations and
@@ -33,6 +33,10 @@ public:
     // command is accepted and draws nothing.
     static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
                    ScreenCapture* capture = nullptr);
+
+    // One line of a script, split but unchecked (ParseDriveScript checks a whole script).
+    using Line = DriveCommandLine;
+    static Line ParseLine(const std::string& text) { return SplitDriveLine(text); }
 
 private:
     DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture);

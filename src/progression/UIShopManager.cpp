@@ -95,7 +95,7 @@ void UIShopManager::BuyJewelPack(int _pack) {
 }
 
 namespace {
-constexpr int kReadyText = 102;
+constexpr int kReadyText = 112;
 }  // namespace
 
 std::string UIShopManager::RemainTimeText(float _time) {

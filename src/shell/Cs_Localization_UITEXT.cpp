@@ -89,9 +89,9 @@ constexpr GameText kTexts[] = {
     {71, "퀠마크: 랜덤디펜스", "Quellmark: Random Defence"},
     {72, "처치 획득 골드", "Enemy kill gold"},
     {73, "비용", "Price"},
-    // The game's own additions, numbered apart from the table above.
-    {101, "닉네임을 입력해주세요", "Please enter a nickname"},
-    {102, "지금 받을 수 있습니다", "Ready to claim"},
+    // The game's own additions: the nickname window and the shop.
+    {111, "닉네임을 입력해주세요", "Please enter a nickname"},
+    {112, "지금 받을 수 있습니다", "Ready to claim"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

@@ -15,7 +15,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kBlankNameText = 101;
+constexpr int kBlankNameText = 111;
 
 // The length of the space or control character at i (the ideographic and no-break spaces
 // included; a label shows a control character as a space), or 0 for any other character.
