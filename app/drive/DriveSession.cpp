@@ -181,7 +181,8 @@ bool DriveSession::Execute(const DriveCommandLine& line) {
 
     EnsureStarted();
     if (command == "wait") {
-        const double until = Time::timeAsDouble + line.number - Time::kWaitTolerance;
+        // As Engine::RunSeconds counts, but it stops at a quit.
+        const double until = Time::timeAsDouble + static_cast<float>(line.number) - Time::kWaitTolerance;
         while (Time::timeAsDouble < until && !Application::quitRequested) Engine::Step();
         return true;
     }
