@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "FuzzSupport.h"
+#include "drive/DriveScript.h"
 #include "drive/DriveSession.h"
 
 using namespace qm;
@@ -22,14 +23,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string script = fuzz::Text(data, size);
-    std::istringstream lines(script);
+    // The parser first, on every input; a sound script is then played when it is short enough.
+    const drive::DriveScript parsed = drive::ParseDriveScript(script);
+    if (!parsed.ok()) return 0;
     double seconds = 0.0;
-    for (std::string text; std::getline(lines, text);) {
-        drive::DriveSession::Line line = drive::DriveSession::ParseLine(text);
-        if (line.words.size() != 2) continue;
-        const double amount = std::fabs(std::strtod(line.words[1].c_str(), nullptr));
-        if (line.words[0] == "wait") seconds += amount;
-        if (line.words[0] == "frames") seconds += amount / 45.0;
+    for (const drive::DriveCommandLine& command : parsed.commands) {
+        if (command.words[0] == "wait") seconds += command.number;
+        if (command.words[0] == "frames") seconds += command.number / 45.0;
     }
     if (!(seconds <= kMostSeconds)) return 0;
 

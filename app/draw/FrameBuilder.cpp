@@ -348,7 +348,7 @@ void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
 }
 
 void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
-    if (label.text.empty() || label.color.a <= 0.0f) return;
+    if ((label.text.empty() && !label.caret) || label.color.a <= 0.0f) return;
     int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
 
     struct Piece {
@@ -394,16 +394,23 @@ void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
         std::floor(centre.y - static_cast<float>(lineHeight) * static_cast<float>(lines.size()) * 0.5f);
     Color gradientTop = label.applyGradient ? label.gradientTop : Color::White();
     Color gradientBottom = label.applyGradient ? label.gradientBottom : Color::White();
+    float x = std::floor(centre.x);
     for (const auto& line : lines) {
         int width = 0;
         for (const Piece& piece : line) width += piece.size.width;
-        float x = std::floor(centre.x - static_cast<float>(width) * 0.5f);
+        x = std::floor(centre.x - static_cast<float>(width) * 0.5f);
         for (const Piece& piece : line) {
             AddText(piece.text, size, {x, top}, piece.size, Times(piece.color, gradientTop),
                     Times(piece.color, gradientBottom));
             x += static_cast<float>(piece.size.width);
         }
         top += static_cast<float>(lineHeight);
+    }
+    // The text field's cursor stands just after the last letter typed.
+    if (label.caret) {
+        const float thick = std::max(2.0f, static_cast<float>(size) * 0.08f);
+        const float line = static_cast<float>(lineHeight);
+        FillRoundRect(x + thick, top - line * 0.9f, thick, line * 0.8f, 0.0f, label.color);
     }
 }
 

@@ -56,7 +56,7 @@ struct ButtonLook {
 constexpr ButtonLook kButtonLooks[] = {
     {"btn_start", {0.28f, 0.68f, 0.34f, 1.0f}},  {"btn_play", {0.93f, 0.52f, 0.18f, 1.0f}},
     {"btn_ok", {0.28f, 0.66f, 0.36f, 1.0f}},     {"btn_cancel", {0.8f, 0.28f, 0.26f, 1.0f}},
-    {"btn_yellow", {0.9f, 0.66f, 0.14f, 1.0f}},  {"btn_gray", {0.5f, 0.52f, 0.58f, 1.0f}},
+    {"btn_yellow", {0.68f, 0.44f, 0.05f, 1.0f}}, {"btn_gray", {0.5f, 0.52f, 0.58f, 1.0f}},
     {"btn_edit", {0.32f, 0.5f, 0.86f, 1.0f}},    {"btn_option", {0.28f, 0.31f, 0.44f, 1.0f}},
     {"btn_summon", {0.46f, 0.34f, 0.72f, 1.0f}}, {"btn_gold_upgrade", {0.86f, 0.64f, 0.16f, 1.0f}},
     {"tab_on", {0.46f, 0.42f, 0.78f, 1.0f}},     {"tab_off", {0.24f, 0.24f, 0.36f, 1.0f}},

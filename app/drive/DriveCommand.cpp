@@ -1,5 +1,6 @@
 #include "drive/DriveCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,7 +13,12 @@ DriveCommand::DriveCommand(CLI::App& app) {
     CLI::App* drive = app.add_subcommand("drive", "A headless scripted session of the whole game");
     drive->add_option("--script", options_.scriptPath, "Script file, one command a line")->required();
     drive->add_option("--data-dir", options_.dataDir, "Folder of the player record");
-    drive->add_option("--seed", options_.seed, "Seed of the game's random draws");
+    drive->add_option("--seed", options_.seed, "Seed of the game's random draws")
+        ->check(CLI::Validator(
+            [](const std::string& seed) {
+                return seed.starts_with('-') ? "a seed is a whole number from 0 up" : "";
+            },
+            "SEED"));
     drive->add_option("--lang", options_.language, "The device's language")
         ->check(CLI::IsMember({"Korean", "English"}));
     drive->add_option("--render", options_.renderDir,
@@ -21,6 +27,11 @@ DriveCommand::DriveCommand(CLI::App& app) {
 }
 
 int DriveCommand::Run() {
+    std::error_code folderError;
+    if (std::filesystem::is_directory(options_.scriptPath, folderError)) {
+        std::cerr << "drive: the script " << options_.scriptPath << " is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream script(options_.scriptPath, std::ios::binary);
     if (!script) {
         std::cerr << "drive: cannot read the script " << options_.scriptPath << '\n';

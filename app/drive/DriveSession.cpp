@@ -3,13 +3,17 @@
 #include <cmath>
 #include <filesystem>
 #include <istream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
 #include "battle/GameManager.h"
 #include "drive/DriveGameServices.h"
+#include "drive/DriveScript.h"
 #include "drive/ScreenCapture.h"
 #include "platform/AdsClient.h"
+#include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -39,53 +43,11 @@ namespace qm::drive {
 
 namespace {
 
-constexpr float kLongestWait = 36000.0f;  ///< ten hours of game time: longer is a typo
-constexpr int kMostFrames = 45 * 36000;
-
-// Words of a line; a word in double quotes may hold spaces ("UI Root/Tab_Battle").
-std::vector<std::string> Words(const std::string& line, std::vector<size_t>& starts) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i >= line.size()) break;
-        starts.push_back(i);
-        std::string word;
-        if (line[i] == '"') {
-            size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) end = line.size();
-            word = line.substr(i + 1, end - i - 1);
-            i = end + 1;
-        } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
-        }
-        words.push_back(word);
-    }
-    return words;
-}
-
-std::string Trim(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    size_t first = 0;
-    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-    return text.substr(first);
-}
-
 std::string PathOf(const GameObject* object) {
     std::string path = object->name;
     for (const GameObject* at = object->parent(); at != nullptr; at = at->parent())
         path = at->name + "/" + path;
     return path;
-}
-
-bool ParseNumber(const std::string& word, double& value) {
-    try {
-        size_t used = 0;
-        value = std::stod(word, &used);
-        return used == word.size() && std::isfinite(value);
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 void ResetServices() {
@@ -106,26 +68,6 @@ int DriveSession::Run(const DriveOptions& options, std::istream& script, std::os
     return session.Play(script);
 }
 
-DriveSession::Line DriveSession::ParseLine(const std::string& text) {
-    Line line;
-    std::vector<size_t> starts;
-    line.words = Words(text, starts);
-    // What follows the second word, as written: the text of an expectation.
-    line.rest = starts.size() > 2 ? Trim(text.substr(starts[2])) : "";
-    if (line.rest.size() >= 2 && line.rest.front() == '"' && line.rest.back() == '"')
-        line.rest = line.rest.substr(1, line.rest.size() - 2);
-    return line;
-}
-
-bool DriveSession::IsPlainFileName(const std::string& name) {
-    if (name.empty() || name.size() > 100 || name.find("..") != std::string::npos) return false;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
-    }
-    return true;
-}
-
 DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture)
     : options_(options), out_(out), capture_(capture) {
     Engine::Reset();
@@ -133,11 +75,13 @@ DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, Scree
     IntroManager::m_bStartFlag = false;
     IntroManager::m_bStartFlag2 = false;
     GameManager::m_bGamePlay = false;
+    Application::quitRequested = false;
     Random::InitState(options.seed);
 }
 
 DriveSession::~DriveSession() {
     Engine::Reset();
+    Application::quitRequested = false;
     ResetServices();
     PlayerPrefs::SetBackend(nullptr);  // closes the record file
 }
@@ -170,47 +114,46 @@ bool DriveSession::Open() {
     return true;
 }
 
-int DriveSession::Play(std::istream& script) {
-    std::string text;
-    while (std::getline(script, text)) {
-        ++line_;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        Line line = ParseLine(text);
-        if (line.words.empty() || line.words[0][0] == '#') continue;
-        if (!Execute(line.words, line.rest)) return kFailed;
+int DriveSession::Play(std::istream& input) {
+    // The whole script is read and checked first: a fault on any line runs nothing.
+    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    if (input.bad()) return Fail("cannot read the script");
+    const DriveScript script = ParseDriveScript(text);
+    if (!script.ok()) {
+        line_ = script.errorLine;
+        Fail(script.error);
+        return kFailed;
+    }
+    for (const DriveCommandLine& command : script.commands) {
+        line_ = command.line;
+        if (!Execute(command)) return kFailed;
+        // The game asked to quit (the quit popup's confirm, the title's exit): the session ends there.
+        if (Application::quitRequested) break;
     }
     EnsureStarted();
-    Write({{"end", true},
-           {"scene", SceneManager::ActiveSceneName()},
-           {"frames", Time::frameCount},
-           {"seconds", Time::timeAsDouble}});
+    nlohmann::ordered_json end{{"end", true}};
+    if (Application::quitRequested) end["quit"] = true;
+    end["scene"] = SceneManager::ActiveSceneName();
+    end["frames"] = Time::frameCount;
+    end["seconds"] = Time::timeAsDouble;
+    Write(std::move(end));
     return kOk;
 }
 
-bool DriveSession::Execute(const std::vector<std::string>& words, const std::string& rest) {
+bool DriveSession::Execute(const DriveCommandLine& line) {
+    const std::vector<std::string>& words = line.words;
     const std::string& command = words[0];
-    auto arguments = [&](size_t count) {
-        return words.size() == count + 1 || Fail("'" + command + "' takes " + std::to_string(count) +
-                                                 " argument" + (count == 1 ? "" : "s"));
-    };
+    const std::string what = words.size() > 1 ? words[1] : "";
 
     // The platform's answers are set before the title scene opens, which asks for the sign-in at once.
     if (command == "signin") {
-        if (!arguments(1)) return false;
         using SignIn = ScriptedGameServices::SignIn;
-        if (words[1] == "ok")
-            services_->Script(SignIn::Succeeds);
-        else if (words[1] == "fail")
-            services_->Script(SignIn::Fails);
-        else if (words[1] == "never")
-            services_->Script(SignIn::NeverAnswers);
-        else
-            return Fail("signin takes ok, fail or never, not '" + words[1] + "'");
+        services_->Script(what == "ok"     ? SignIn::Succeeds
+                          : what == "fail" ? SignIn::Fails
+                                           : SignIn::NeverAnswers);
         return true;
     }
     if (command == "video") {
-        if (!arguments(1)) return false;
-        const std::string& what = words[1];
         if (what == "ready" || what == "none") {
             ads_->fillsVideo = what == "ready";
             network_->ready = what == "ready";
@@ -220,82 +163,45 @@ bool DriveSession::Execute(const std::vector<std::string>& words, const std::str
         } else if (what == "skipped") {
             ads_->outcome = ScriptedAdsClient::Outcome::Skipped;
             network_->result = IVideoNetwork::ShowResult::Skipped;
-        } else if (what == "failed") {
+        } else {
             ads_->outcome = ScriptedAdsClient::Outcome::Failed;
             network_->result = IVideoNetwork::ShowResult::Failed;
-        } else {
-            return Fail("video takes ready, none, finished, skipped or failed, not '" + what + "'");
         }
         return true;
     }
     // "purchase ok ORDER" makes the store name every purchase ORDER, as a store that delivers
     // one purchase twice does; "purchase again" has it report its last purchase once more.
     if (command == "purchase") {
-        const std::string what = words.size() > 1 ? words[1] : "";
-        if (what == "again" && words.size() == 2) {
+        if (what == "again")
             return purchases_->ReportLastPurchaseAgain() || Fail("purchase again: nothing was bought yet");
-        }
-        const bool ok = what == "ok" && words.size() <= 3;
-        if (!ok && !(what == "fail" && words.size() == 2))
-            return Fail("purchase takes ok [ORDER_ID], fail or again");
-        purchases_->purchaseSucceeds = ok;
+        purchases_->purchaseSucceeds = what == "ok";
         purchases_->orderId = words.size() == 3 ? words[2] : "";
         return true;
     }
 
+    EnsureStarted();
     if (command == "wait") {
-        if (!arguments(1)) return false;
-        double seconds = 0.0;
-        if (!ParseNumber(words[1], seconds) || seconds < 0.0 || seconds > kLongestWait)
-            return Fail("wait takes a number of seconds from 0 to 36000, not '" + words[1] + "'");
-        EnsureStarted();
-        Engine::RunSeconds(static_cast<float>(seconds));
+        // As Engine::RunSeconds counts, but it stops at a quit.
+        const double until = Time::timeAsDouble + static_cast<float>(line.number) - Time::kWaitTolerance;
+        while (Time::timeAsDouble < until && !Application::quitRequested) Engine::Step();
         return true;
     }
     if (command == "frames") {
-        if (!arguments(1)) return false;
-        double frames = 0.0;
-        if (!ParseNumber(words[1], frames) || frames < 0.0 || frames > kMostFrames ||
-            std::floor(frames) != frames)
-            return Fail("frames takes a whole number of frames, not '" + words[1] + "'");
-        EnsureStarted();
-        Engine::Steps(static_cast<int>(frames));
+        for (int frame = 0; frame < static_cast<int>(line.number) && !Application::quitRequested; ++frame)
+            Engine::Step();
         return true;
     }
-    if (command == "press") {
-        if (!arguments(1)) return false;
-        EnsureStarted();
-        return Press(words[1]);
-    }
-    if (command == "drag") {
-        if (!arguments(2)) return false;
-        EnsureStarted();
-        return Drag(words[1], words[2]);
-    }
+    if (command == "press") return Press(what);
+    if (command == "drag") return Drag(what, words[2]);
     if (command == "back") {
-        if (!arguments(0)) return false;
-        EnsureStarted();
         Input::BackKey();
         Engine::Step();
         return true;
     }
-    if (command == "expect") {
-        if (words.size() < 2) return Fail("expect takes an object and the text its label should show");
-        EnsureStarted();
-        return Expect(words[1], rest);
-    }
-    if (command == "screenshot") {
-        if (!arguments(1)) return false;
-        EnsureStarted();
-        return Screenshot(words[1]);
-    }
-    if (command == "dump") {
-        if (!arguments(0)) return false;
-        EnsureStarted();
-        Dump();
-        return true;
-    }
-    return Fail("unknown command '" + command + "'");
+    if (command == "expect") return Expect(what, line.rest);
+    if (command == "screenshot") return Screenshot(what);
+    Dump();
+    return true;
 }
 
 void DriveSession::EnsureStarted() {
@@ -310,13 +216,13 @@ GameObject* DriveSession::Find(const std::string& name) {
         if (object->activeInHierarchy() && object->MatchesPath(name)) found.push_back(object);
     }
     if (found.empty()) {
-        Fail("no active object '" + name + "' in the scene " + SceneManager::ActiveSceneName());
+        Fail("no active object " + Quoted(name) + " in the scene " + SceneManager::ActiveSceneName());
         return nullptr;
     }
     if (found.size() > 1) {
         std::string paths;
         for (size_t i = 0; i < found.size() && i < 4; ++i) paths += (i > 0 ? ", " : "") + PathOf(found[i]);
-        Fail("'" + name + "' names " + std::to_string(found.size()) + " active objects (" + paths +
+        Fail(Quoted(name) + " names " + std::to_string(found.size()) + " active objects (" + paths +
              (found.size() > 4 ? ", ..." : "") + "); give a path of names separated by '/'");
         return nullptr;
     }
@@ -327,7 +233,7 @@ bool DriveSession::Press(const std::string& name) {
     GameObject* object = Find(name);
     if (object == nullptr) return false;
     std::optional<Vector2> point = Input::ScreenPointOf(object);
-    if (!point) return Fail("'" + name + "' has no point on the screen to press");
+    if (!point) return Fail(Quoted(name) + " has no point on the screen to press");
     Collider* hit = Input::HitTest(*point);
     if (!Input::ClickObject(object)) {
         // A finger there touches what lies on top; the script is told, the run goes on.
@@ -347,8 +253,8 @@ bool DriveSession::Drag(const std::string& from, const std::string& to) {
     if (end == nullptr) return false;
     std::optional<Vector2> a = Input::ScreenPointOf(start);
     std::optional<Vector2> b = Input::ScreenPointOf(end);
-    if (!a) return Fail("'" + from + "' has no point on the screen to press");
-    if (!b) return Fail("'" + to + "' has no point on the screen to drag to");
+    if (!a) return Fail(Quoted(from) + " has no point on the screen to press");
+    if (!b) return Fail(Quoted(to) + " has no point on the screen to drag to");
     // Down, across and up over three frames, as a finger would.
     Input::PointerDown(*a);
     Engine::Step();
@@ -363,19 +269,16 @@ bool DriveSession::Expect(const std::string& name, const std::string& text) {
     GameObject* object = Find(name);
     if (object == nullptr) return false;
     const Label* label = object->GetComponent<Label>();
-    if (label == nullptr) return Fail("'" + name + "' has no label");
+    if (label == nullptr) return Fail(Quoted(name) + " has no label");
     const std::string shown = label->PlainText();
     if (shown == text || label->text == text) {
         Write({{"line", line_}, {"expect", name}, {"text", shown}, {"ok", true}});
         return true;
     }
-    return Fail("'" + name + "' shows \"" + shown + "\", expected \"" + text + "\"");
+    return Fail(Quoted(name) + " shows \"" + shown + "\", expected \"" + text + "\"");
 }
 
 bool DriveSession::Screenshot(const std::string& name) {
-    // Checked with or without pictures, so that a script fails the same way either way.
-    if (!IsPlainFileName(name))
-        return Fail("screenshot takes a plain file name (no folders, no '..'), not '" + name + "'");
     if (capture_ == nullptr) return true;
     const std::string path = (std::filesystem::path(options_.renderDir) / (name + ".png")).string();
     std::string error;
@@ -390,6 +293,11 @@ void DriveSession::Dump() {
         if (!object->activeInHierarchy()) continue;
         nlohmann::ordered_json entry{{"path", PathOf(object)}};
         if (const Label* label = object->GetComponent<Label>()) entry["text"] = label->PlainText();
+        // What a speaker plays, at the loudness the player hears it.
+        const AudioSource* speaker = object->GetComponent<AudioSource>();
+        if (speaker != nullptr && speaker->isPlaying() && speaker->clip != nullptr)
+            entry["sound"] = {{"clip", speaker->clip->name},
+                              {"volume", speaker->mute ? 0.0f : speaker->volume()}};
         objects.push_back(std::move(entry));
     }
     Write({{"line", line_}, {"scene", SceneManager::ActiveSceneName()}, {"objects", std::move(objects)}});

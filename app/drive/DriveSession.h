@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/DriveOptions.h"
+#include "drive/DriveScript.h"
 
 namespace qm {
 class GameObject;
@@ -27,30 +28,20 @@ class DriveSession {
 public:
     enum Exit { kOk = 0, kFailed = 1, kCannotStart = 2 };
 
-    // Runs the script to its end or its first failure. With a capture, each `screenshot NAME` writes
-    // options.renderDir/NAME.png; without one the command is accepted and draws nothing.
+    // Reads and checks the whole script, then runs it to its end, its first failure or the game's
+    // quit. With a capture, each `screenshot NAME` writes options.renderDir/NAME.png; without one the
+    // command is accepted and draws nothing.
     static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
                    ScreenCapture* capture = nullptr);
-
-    // One line of a script: its words (a word in double quotes may hold spaces) and what follows
-    // the second word as written, the text of an expectation.
-    struct Line {
-        std::vector<std::string> words;
-        std::string rest;
-    };
-    static Line ParseLine(const std::string& text);
-
-    // A picture's name must stay a plain file name inside the render folder.
-    static bool IsPlainFileName(const std::string& name);
 
 private:
     DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture);
     ~DriveSession();
 
     bool Open();
-    int Play(std::istream& script);
-    // False (with the failure written) when the line fails the run.
-    bool Execute(const std::vector<std::string>& words, const std::string& rest);
+    int Play(std::istream& input);
+    // False (with the failure written) when the command fails the run.
+    bool Execute(const DriveCommandLine& line);
     void EnsureStarted();
 
     GameObject* Find(const std::string& name);

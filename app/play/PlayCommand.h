@@ -23,9 +23,10 @@ public:
     // Why the window cannot open here, or empty when it may: a display is needed unless SDL is told
     // to draw offscreen.
     static std::string NoDisplayReason(const char* display, const char* wayland, const char* videoDriver);
+    // Both commands run as printed from the project folder, where `make run` is typed.
     static constexpr const char* kNoDisplayHint =
-        "quellmark play needs a display. Run it under a virtual one with `xvfb-run quellmark play`, "
-        "or play headless battles with `quellmark sim`.";
+        "quellmark play needs a display. Run it under a virtual one with `xvfb-run build/quellmark play`, "
+        "or play a headless battle with `build/quellmark sim --mode team --policy greedy --seed 1`.";
 
 private:
     int Play();

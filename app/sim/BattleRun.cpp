@@ -60,6 +60,7 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, std:
     const bool duel = options.mode == "pvp";
     SceneManager::LoadSceneImmediate(duel ? "Game_Pvp" : "Game_Team");
     TraceRecorder recorder(trace, Time::frameCount, Time::timeAsDouble);
+    if (options.runs > 1) recorder.NameRun(static_cast<int>(seed - options.seed), seed);
     BattleLog::listener = &recorder;
     std::unique_ptr<Policy> policy = Policy::Make(options.policy);
 

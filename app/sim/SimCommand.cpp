@@ -178,7 +178,12 @@ nlohmann::ordered_json Aggregate(const SimOptions& options, const std::vector<Ru
 SimCommand::SimCommand(CLI::App& app) {
     CLI::App* sim = app.add_subcommand("sim", "Headless battles with a bot player");
     sim->add_option("--mode", options_.mode, "team or pvp")->check(CLI::IsMember({"team", "pvp"}));
-    sim->add_option("--seed", options_.seed, "Seed of the first run");
+    sim->add_option("--seed", options_.seed, "Seed of the first run")
+        ->check(CLI::Validator(
+            [](const std::string& seed) {
+                return seed.starts_with('-') ? "a seed is a whole number from 0 up" : "";
+            },
+            "SEED"));
     sim->add_option("--policy", options_.policy, "idle or greedy")->check(CLI::IsMember({"idle", "greedy"}));
     sim->add_option("--max-seconds", options_.maxSeconds, "Battle-time cap in seconds")
         ->check(CLI::PositiveNumber);

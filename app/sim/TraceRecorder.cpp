@@ -21,7 +21,7 @@ TraceRecorder::SideTally* TraceRecorder::Tally(int side) {
 
 // Callers test keepTrace_ first: building the fields is the costly part.
 void TraceRecorder::Write(const char* ev, nlohmann::ordered_json fields) {
-    nlohmann::ordered_json line;
+    nlohmann::ordered_json line = runFields_;
     line["f"] = Time::frameCount - startFrame_;
     // Rounded to the microsecond so that the text does not depend on float noise in the sum.
     line["t"] =

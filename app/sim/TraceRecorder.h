@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ public:
 
     TraceRecorder(std::ostream* trace, int startFrame, double startTime);
 
+    // In a trace of several runs, every event names its run and seed.
+    void NameRun(int run, uint64_t seed) { runFields_ = {{"run", run}, {"seed", seed}}; }
     const SideTally& side(int s) const { return sides_[s == 0 ? 0 : 1]; }  ///< 0 the player, 1 the computer
 
     void OnSpawn(const Spawn& e) override;
@@ -44,6 +47,7 @@ private:
     bool keepTrace_;
     int startFrame_;
     double startTime_;
+    nlohmann::ordered_json runFields_ = nlohmann::ordered_json::object();
     std::array<SideTally, 2> sides_{};
 };
 

@@ -96,7 +96,9 @@ void DeckInfo::Drop(Vector3 screen) {
         }
         return;
     }
-    // Met things, but no cell: the unit stays where it was let go, still on its old cell.
+    // Met things, but no cell (a walking enemy): the board still records the unit on its cell,
+    // so that is where it stands and shoots from.
+    ReturnToCell();
 }
 
 void DeckInfo::Swap(qm::DeckPosition* own, qm::DeckPosition* target) {

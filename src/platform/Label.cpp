@@ -67,6 +67,22 @@ std::vector<LabelRun> Label::ParseRuns(const std::string& source, Color tint) {
     return runs;
 }
 
+std::vector<LabelRun> Label::Runs() const {
+    if (markup) return ParseRuns(text, color);
+    if (text.empty()) return {};
+    std::string shown = text;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown[i] = ' ';
+        } else if (byte == 0xC2 && i + 1 < shown.size() && static_cast<unsigned char>(shown[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(shown[i + 1]) <= 0x9F) {
+            shown.replace(i, 2, " ");  // a control character of the second block, U+0080 to U+009F
+        }
+    }
+    return {{shown, color}};
+}
+
 std::string Label::PlainText() const {
     std::string plain;
     for (const LabelRun& run : Runs()) plain += run.text;

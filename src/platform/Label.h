@@ -16,8 +16,8 @@ struct LabelRun {
     bool operator==(const LabelRun&) const = default;
 };
 
-// A text label. The text may hold colour marks: "[RRGGBB]" starts a colour (hex digits, either
-// case) and "[-]" goes back to the colour before it; a colour left open lasts to the end. A bracket
+// A text label. Unless markup is off, the text may hold colour marks: "[RRGGBB]" starts a colour (hex digits,
+// either case) and "[-]" goes back to the colour before it; a colour left open lasts to the end. A bracket
 // that is not such a mark is shown as it stands. The front-end multiplies every run by the top and
 // bottom gradient when applyGradient is on.
 class Label : public Component {
@@ -27,6 +27,10 @@ public:
     int depth = 0;                 ///< drawing order only, as Sprite::depth
     int maxWidth = 0;              ///< room in its own units (0: no limit); a longer text is drawn smaller
     bool applyGradient = false;
+    // Off for text the player typed (a nickname): it is shown as it stands, marks and all, with
+    // each control character (a line break, a tab) shown as a space, so nothing in it is read.
+    bool markup = true;
+    bool caret = false;  ///< a text cursor is drawn right after the text, as in a field being typed into
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();
 
@@ -36,7 +40,7 @@ public:
     void SetAlpha(float value) { color.a = value; }
 
     // The text cut into coloured runs, marks removed; marked colours keep the label's alpha.
-    std::vector<LabelRun> Runs() const { return ParseRuns(text, color); }
+    std::vector<LabelRun> Runs() const;
     // The text as the player reads it, without its marks.
     std::string PlainText() const;
 

@@ -1,6 +1,10 @@
 #include "platform/TextInput.h"
 
+#include <cmath>
 #include <utility>
+
+#include "platform/Label.h"
+#include "platform/Time.h"
 
 namespace qm {
 
@@ -30,12 +34,33 @@ void TextInput::SetValue(const std::string& text) {
     std::string kept = characterLimit > 0 ? FirstCharacters(text, characterLimit) : text;
     if (kept == value_) return;
     value_ = std::move(kept);
+    if (textLabel != nullptr) textLabel->SetText(value_);
+    caretSince_ = Time::timeAsDouble;
+    ShowCaret(isActiveAndEnabled());
     RunAll(onChange);
 }
 
 void TextInput::Submit(const std::string& text) {
     SetValue(text);
     RunAll(onSubmit);
+}
+
+void TextInput::OnEnable() {
+    caretSince_ = Time::timeAsDouble;
+    ShowCaret(true);
+}
+
+void TextInput::Update() {
+    const double phase = std::fmod(Time::timeAsDouble - caretSince_, 2.0 * kCaretBlinkSeconds);
+    ShowCaret(phase < kCaretBlinkSeconds);
+}
+
+void TextInput::OnDisable() {
+    ShowCaret(false);
+}
+
+void TextInput::ShowCaret(bool shown) {
+    if (textLabel != nullptr) textLabel->caret = shown;
 }
 
 }  // namespace qm

@@ -101,11 +101,16 @@ void UIShopManager::BuyJewelPack(int _pack) {
                                           SystempPopup::CurrencyType::JEWEL, 0);
 }
 
+namespace {
+constexpr int kReadyText = 112;
+}  // namespace
+
 std::string UIShopManager::RemainTimeText(float _time) {
-    // The timer may dip a frame below 0 before it is stopped; that still reads as no time left.
-    const float time = _time > 0.0f ? _time : 0.0f;
-    const int minutes = static_cast<int>(time / 60.0f);
-    const int seconds = static_cast<int>(std::fmod(time, 60.0f));
+    // Due (the timer may dip a frame below 0 before it is stopped): the offer says so, rather than
+    // "00 min 00 sec remaining".
+    if (_time <= 0.0f) return Cs_Localization_UITEXT::GetGameText(kReadyText);
+    const int minutes = static_cast<int>(_time / 60.0f);
+    const int seconds = static_cast<int>(std::fmod(_time, 60.0f));
     char x[16];
     char y[16];
     std::snprintf(x, sizeof x, "%02d", minutes);

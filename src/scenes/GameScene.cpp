@@ -126,7 +126,8 @@ GameObject* BuildExitPopup(GameObject* ui) {
     GameObject* popup = ScreenPanel("g_GameExitPopup", ui, W::kQuitPopupDepth);
     W::Picture("PopupDim", popup, {0.0f, 0.0f}, "fade_black", 720, 1280, kAtlas)->SetAlpha(0.5f);
     W::Picture("Window", popup, {0.0f, 0.0f}, "popup_exit", 600, 400, kAtlas);
-    W::Sized(W::Caption("Label_Text", popup, {0.0f, 70.0f}, 24), 30.0f, 560.0f);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 152.0f}, 71), 30.0f, 560.0f);  // in the header band
+    W::Sized(W::Caption("Label_Text", popup, {0.0f, 40.0f}, 24), 30.0f, 560.0f);
 
     auto button = [popup](const std::string& name, float x, const std::string& sprite, int text) {
         GameObject* face = W::Picture(name, popup, {x, -95.0f}, sprite, static_cast<int>(kButtonSize.x),
@@ -171,6 +172,7 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* ui, const char* name, UIPlayerInfo::P
     constexpr float kTextRoom = 190.0f;
     panel->lbl_NickName =
         W::Sized(W::Text("lbl_NickName", root, {textX, kTopRowY - middleY}), 24.0f, kTextRoom);
+    panel->lbl_NickName->markup = false;  // a typed name, shown as typed
     panel->lbl_Level = W::Sized(W::Text("lbl_Level", root, {textX, kSecondRowY - middleY}), 24.0f, kTextRoom);
     // The icon is made at a fixed offset from this parent, and shrunk a little here so that a long
     // name keeps clear of the stage; the parent stands so that the icon's centre comes 83 out from

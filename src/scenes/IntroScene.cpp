@@ -34,6 +34,7 @@ GameObject* BuildQuitPopup(GameObject* uiRoot) {
     // The title stays visible but dimmed behind the question.
     GameObject* popup = W::Backdrop("g_GameExitPopup", uiRoot, W::kQuitPopupDepth, kAtlas);
     W::AddSprite(W::Panel("BG", popup), "popup_bg", 600, 380, kAtlas);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 144.0f}, 71), 30.0f, 560.0f);  // in the header band
     W::Sized(W::Caption("Label_Text", popup, {0.0f, 25.0f}, 24), 30.0f, 560.0f);
 
     GameObject* quit = W::Panel("GAME_EXIT", popup, {110.0f, -120.0f});

@@ -78,6 +78,7 @@ UIPlayerInfo* BuildPlayerPanel(GameObject* uiRoot) {
     auto* panel = root->AddComponent<UIPlayerInfo>();
     panel->_playerType = UIPlayerInfo::PLAYER_TYPE::ME;
     panel->lbl_NickName = W::Sized(W::Text("Label_NickName", root, {100.0f, 20.0f}), 28.0f, 230.0f);
+    panel->lbl_NickName->markup = false;  // a typed name, shown as typed
     panel->lbl_Level = W::Sized(W::Text("Label_Level", root, {45.0f, -24.0f}, "Lv. 1"), 24.0f, 80.0f);
     GameObject* gauge = W::Panel("Gauge_Exp", root, {170.0f, -24.0f});
     panel->sprite_ExpGuage = W::AddSprite(gauge, "gauge_exp", 150, 18, kAtlas);
@@ -141,6 +142,7 @@ void BuildShopPopups(GameObject* uiRoot) {
     const std::array<const char*, 2> names = {"Popup_TypeA", "Popup_TypeB"};
     for (size_t slot = 0; slot < names.size(); ++slot) {
         GameObject* window = AddWindow(names[slot], root);
+        W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 42), 30.0f, 560.0f);  // in the header band
         popup->g_SystemPopup[slot] = window;
         // The message between the header band and the buttons, a price under it.
         popup->lbl_Text[slot] = W::Sized(W::Text("Label_Text", window, {0.0f, 45.0f}), 28.0f, 560.0f);
@@ -165,6 +167,7 @@ void BuildQuitPopup(GameObject* uiRoot) {
     auto* manager = root->AddComponent<PopupManager>();
     manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
     GameObject* window = AddWindow("Popup_Quit", root, W::kQuitPopupDepth);
+    W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 71), 30.0f, 560.0f);  // in the header band
     manager->g_UiPopup = window;
     manager->lbl_Text = W::Sized(W::Text("Label_Text", window, {0.0f, 25.0f}), 30.0f, 560.0f);
     GameObject* ok =
@@ -224,9 +227,10 @@ void BuildNicknameWindow(GameObject* uiRoot, UIPlayerInfo* panel) {
     W::AddTouchArea(field, 440.0f, 90.0f, kPopupDepth + 1);
     auto* input = field->AddComponent<TextInput>();
     input->characterLimit = 12;
-    // The field shows what has been typed so far.
+    // The field shows what has been typed so far, as typed.
     Label* typed = W::Sized(W::Text("Label_Input", field, {0.0f, 0.0f}), 30.0f, 410.0f);
-    input->onChange.push_back([input, typed] { typed->SetText(input->value()); });
+    typed->markup = false;
+    input->textLabel = typed;
     GameObject* confirm = AddAnswerButton("Button_Confirm", window, {110.0f, -120.0f}, "btn_yellow", 23);
     auto* setNickName = confirm->AddComponent<UISetNickName>();
     setNickName->_inputText = input;
@@ -246,8 +250,9 @@ void BuildLobbyCommon(GameObject* uiRoot) {
     BuildTabBar(uiRoot);
     BuildShopPopups(uiRoot);
     BuildNicknameWindow(uiRoot, panel);
-    BuildToast();
-    BuildEventNotice();
+    // The toast and the notice live for the whole run: the first lobby makes them, once.
+    if (GlobalToast::_instance == nullptr) BuildToast();
+    if (EventNotice::_instance == nullptr) BuildEventNotice();
     BuildQuitPopup(uiRoot);
 }
 

@@ -67,6 +67,8 @@ void BuildLobbyPlayModes(GameObject* uiRoot) {
     GameObject* buttons = W::Panel("PlayButtons", battleTab, {0.0f, -150.0f});
     lobby->Button_TeamPlay = PlayButton("Button_TeamPlay", buttons, [lobby] { lobby->PlayTeamMode(); });
     lobby->Button_PvpPlay = PlayButton("Button_PvpPlay", buttons, [lobby] { lobby->PlayPvpMode(); });
+    // The duel's key count stands to the right of its play button; the key says what is counted.
+    W::Picture("Icon_Key", lobby->Button_PvpPlay, {200.0f, 0.0f}, "icon_key", 36, 36);
     lobby->Button_PvpPlay->SetActive(false);
 
     GameObject* tabBar = uiRoot->FindChild("TabBar");

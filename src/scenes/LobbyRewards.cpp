@@ -20,9 +20,11 @@ namespace {
 
 using W = Widgets;
 
-constexpr int kWindowDepth = 10;  ///< the windows take touches over the tabs
-constexpr int kPopupDepth = 30;   ///< the reward popup over everything, the box window included
-constexpr int kRowHeight = 50;    ///< a level reward row's controls; the rows are 56 apart
+constexpr int kWindowDepth = 10;      ///< the windows take touches over the tabs
+constexpr int kPopupDepth = 30;       ///< the reward popup over everything, the box window included
+constexpr int kRowHeight = 50;        ///< a level reward row's controls
+constexpr float kFirstRowY = 285.0f;  ///< under the header band and its rule
+constexpr float kRowStep = 54.0f;
 
 GameObject* Hidden(GameObject* object) {
     object->SetActive(false);
@@ -96,8 +98,8 @@ UILevelReward* BuildLevelRewardWindow(GameObject* uiRoot, UIRewardManager* rewar
     track->_uiRewardManager = rewards;
     for (int row = 0; row < UILevelReward::STEP_COUNT; ++row) {
         const int step = row + 1;
-        GameObject* rowObject =
-            W::Panel("Row_" + std::to_string(step), window, {0.0f, 330.0f - 56.0f * static_cast<float>(row)});
+        GameObject* rowObject = W::Panel("Row_" + std::to_string(step), window,
+                                         {0.0f, kFirstRowY - kRowStep * static_cast<float>(row)});
         auto* list = rowObject->AddComponent<UILevelRewardList>();
         list->lbl_LevelText = W::Sized(W::Text("Label_LevelText", rowObject, {-240.0f, 0.0f}), 28.0f, 100.0f);
         BuildRowReward(track, rowObject, -40.0f, step, list->lbl_RewardValue_Basic, list->g_RewardLock_Basic,
@@ -189,7 +191,7 @@ void BuildLobbyRewards(GameObject* uiRoot) {
     auto* lobby = lobbyObject->AddComponent<LobbyManager>();
     // Beside the play button, which is where a key is spent.
     lobby->lbl_HaveGameKey_PVP =
-        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {272.0f, -150.0f}), 26.0f, 170.0f);
+        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {290.0f, -150.0f}), 26.0f, 150.0f);
 
     UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
     UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);

@@ -95,6 +95,9 @@ constexpr GameText kTexts[] = {
      "No purchases while progress is not being saved"},
     {103, "저장된 기록을 읽을 수 없어 {X}(으)로 보관하고\n새 기록을 시작했습니다",
      "The saved record could not be read; it is kept as\n{X} and a new record was started"},
+    // The game's own additions: the nickname window and the shop.
+    {111, "닉네임을 입력해주세요", "Please enter a nickname"},
+    {112, "지금 받을 수 있습니다", "Ready to claim"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

@@ -17,6 +17,7 @@
 #include "progression/UserInfo.h"
 #include "services/AdManager.h"
 #include "services/PluginMng.h"
+#include "shell/BGM_Sound.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -54,7 +55,13 @@ void IntroManager::Start() {
     if (Sound_EffectManager::Incetance != nullptr) {
         Sound_EffectManager::Incetance->SetChannelsOn(Global::SFX_CHK() == 0);
     }
-    if (_audioSourceBGM != nullptr) _audioSourceBGM->SetVolume(Global::BGM_CHK() != 0 ? 0.0f : 0.6f);
+    const bool musicOff = Global::BGM_CHK() != 0;
+    if (_audioSourceBGM != nullptr) _audioSourceBGM->SetVolume(musicOff ? 0.0f : 0.6f);
+    // The run's music player too, before the lobby starts its tune: music switched off stays off.
+    if (musicOff)
+        BGM_Sound::Instance()->SOUNDBGM_OFF();
+    else
+        BGM_Sound::Instance()->SOUNDBGM_ON();
 }
 
 void IntroManager::Update() {

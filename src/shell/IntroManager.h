@@ -36,7 +36,7 @@ public:
     static void LOGIN_INDEX(int value);
 
     void Awake() override;
-    // Applies the stored sound switches to the effect channels and the title music.
+    // Applies the stored sound switches to the effect channels, the title music and the music player.
     void Start() override;
     void Update() override;
     void OnDestroy() override;

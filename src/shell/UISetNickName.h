@@ -8,7 +8,7 @@ class GameObject;
 class TextInput;
 class UIPlayerInfo;
 
-// The nickname window's confirm button: the player chooses a name once.
+// The nickname window's confirm button: the player chooses a name once; a blank one is refused.
 class UISetNickName : public Behaviour {
 public:
     TextInput* _inputText = nullptr;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "battle/BattleLog.h"
+#include "battle/DeckInfo.h"
+#include "battle/DeckPosition.h"
 #include "battle/EnemyAI.h"
 #include "battle/EnemyInfo.h"
 #include "battle/EnemyManager.h"
@@ -13,6 +16,7 @@
 #include "effects/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRuneManager.h"
@@ -121,6 +125,35 @@ TEST_F(CombatInBattleTest, AnEnemyMadeInsideASkillAreaTakesItsHitInFull) {
         EXPECT_FLOAT_EQ(info->fLastHP, full);
         EXPECT_FLOAT_EQ(info->fCurrentHP, full - static_cast<float>(damage));
     }
+}
+
+// A finger that lets a unit go over a walking enemy, not over a cell, puts it back on its cell: the
+// board records it there, and from there it shoots.
+TEST_F(CombatInBattleTest, AUnitDroppedOnAnEnemyGoesBackToItsCell) {
+    GameManager* game = LoadBattle("Game_Team");
+    EnemyManager* enemies = game->_enemyManager;
+    while (!GameManager::m_bGamePlay || enemies->lst_EnemyAI_ME.empty()) Engine::Step();
+    ASSERT_TRUE(UIDeckManager::_incetance->MakeDeck(11));
+    Engine::Step();
+    DeckPosition* cell = game->_deckPositions[0];
+    DeckInfo* unit = cell->haveDeckInfo;
+    ASSERT_NE(unit, nullptr);
+
+    std::optional<Vector2> from = Input::ScreenPointOf(unit->gameObject);
+    std::optional<Vector2> onto = Input::ScreenPointOf(enemies->lst_EnemyAI_ME[0]->gameObject);
+    ASSERT_TRUE(from && onto);
+    Input::PointerDown(*from);
+    Engine::Step();
+    Input::PointerMove(*onto);
+    Engine::Step();
+    ASSERT_NE(unit->transform().position(), cell->transform().position()) << "carried over the lane";
+    Input::PointerUp(*onto);
+    Engine::Step();
+
+    EXPECT_FALSE(unit->bSelect);
+    EXPECT_EQ(cell->haveDeckInfo, unit);
+    EXPECT_EQ(unit->DeckPosition, 1);
+    EXPECT_EQ(unit->transform().position(), cell->transform().position());
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ TEST_P(PlacementTest, PlayersUnitsFaceTheirLane) {
     EXPECT_NEAR(UnitOn(1)->transform().forward().z, facing, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PlacementTest, ::testing::Values(EnemyManager::TEAM, EnemyManager::PVP));
+INSTANTIATE_TEST_SUITE_P(Modes, PlacementTest, ::testing::Values(EnemyManager::TEAM, EnemyManager::PVP),
+                         [](const auto& info) {
+                             return std::string(info.param == EnemyManager::TEAM ? "TEAM" : "PVP");
+                         });
 
 class DragTest : public BoardFixture {
 protected:
@@ -244,7 +247,7 @@ TEST_F(DragTest, ADropOnItsOwnCellOrOverNothingElsePutsItBack) {
     }
 }
 
-TEST_F(DragTest, ADropOverSomethingThatIsNoCellLeavesTheUnitRecordedOnItsCell) {
+TEST_F(DragTest, ADropOverSomethingThatIsNoCellPutsTheUnitBackOnItsCell) {
     GameObject* lane = GameObject::Create("Lane");
     lane->transform.SetPosition({0.0f, 0.0f, 6.0f});
     lane->AddComponent<BoxCollider>()->size = {8.0f, 0.2f, 1.0f};
@@ -253,8 +256,7 @@ TEST_F(DragTest, ADropOverSomethingThatIsNoCellLeavesTheUnitRecordedOnItsCell) {
     DragTo(unit, ScreenOf(Vector3{1.0f, 0.0f, 6.0f}));
     EXPECT_EQ(UnitOn(1), unit);
     EXPECT_EQ(unit->DeckPosition, 1);
-    EXPECT_NEAR(unit->transform().position().x, 1.0f, 1e-4f);
-    EXPECT_NEAR(unit->transform().position().z, 6.0f, 1e-4f);
+    EXPECT_EQ(unit->transform().position(), Cell(1)->transform().position());
 }
 
 TEST_F(DragTest, ADropOnTheComputerSidesBoardPutsTheUnitBack) {

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/DriveCommand.h"
 #include "drive/DriveSession.h"
 #include "platform/DataFolder.h"
+#include "platform/Debug.h"
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
@@ -100,6 +102,21 @@ protected:
         return covered;
     }
 
+    // The tunes heard at each `dump`: every shown speaker playing a piece of music above silence.
+    static std::vector<std::string> TunesHeard(const Outcome& outcome) {
+        std::vector<std::string> heard;
+        for (const nlohmann::json& line : outcome.lines) {
+            if (!line.contains("objects")) continue;
+            for (const nlohmann::json& object : line["objects"]) {
+                if (!object.contains("sound")) continue;
+                const std::string clip = object["sound"]["clip"];
+                if (clip.rfind("bgm_", 0) == 0 && object["sound"]["volume"].get<float>() > 0.0f)
+                    heard.push_back(line["scene"].get<std::string>() + ": " + clip);
+            }
+        }
+        return heard;
+    }
+
     test::TempFolder folder;
 };
 
@@ -141,6 +158,68 @@ TEST_F(DriveScriptTest, ErrorsNameTheScriptLine) {
     }
 }
 
+// The script is read and checked whole before its first command: a fault on a late line leaves the
+// game unstarted and the record untouched.
+TEST_F(DriveScriptTest, AFaultAnywhereInTheScriptRunsNothing) {
+    struct Case {
+        const char* fault;
+        const char* says;
+    };
+    for (Case c : {Case{"wiat 3", "unknown command 'wiat'"}, Case{"wait 3s", "wait takes"},
+                   Case{"frames 1.5", "frames takes"}, Case{"video maybe", "video takes"},
+                   Case{"screenshot ../up", "screenshot takes"}, Case{"back now", "'back' takes 0"}}) {
+        SCOPED_TRACE(c.fault);
+        Outcome run = Drive(std::string(kToLobby) + "press TabButton_01\n" + c.fault + "\nwait 1\n");
+        EXPECT_EQ(run.exit, DriveSession::kFailed);
+        ASSERT_EQ(run.lines.size(), 1u) << "nothing ran before the fault was found";
+        EXPECT_EQ(run.last()["line"], 6);
+        EXPECT_NE(run.last()["error"].get<std::string>().find(c.says), std::string::npos) << run.last();
+        EXPECT_TRUE(Record().empty()) << "the game never started";
+    }
+}
+
+TEST_F(DriveScriptTest, AScriptMayStartWithAByteOrderMarkAndUseCrLfLines) {
+    Outcome run =
+        Drive("\xEF\xBB\xBF# saved by an editor\r\nwait 9\r\npress g_GameStartButton\r\nwait 4\r\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Lobby");
+}
+
+TEST_F(DriveScriptTest, ALongNameIsCutInItsError) {
+    const std::string name(5000, 'N');
+    for (const std::string& script : {"press " + name + "\n", name + "\n", "wait " + name + "\n"}) {
+        Outcome run = Drive(script);
+        EXPECT_EQ(run.exit, DriveSession::kFailed);
+        const std::string error = run.last()["error"];
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+        EXPECT_NE(error.find("NNN...' (5000 bytes)"), std::string::npos) << error.substr(0, 200);
+    }
+}
+
+// The game's own quit (the quit popup's confirm in the lobby, the title's exit) ends the session
+// there, and its end line says so; what the script holds after it is not run.
+TEST_F(DriveScriptTest, AQuitEndsTheSessionAndItsEndLineSaysSo) {
+    struct Case {
+        const char* where;
+        std::string quits;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{"title", "wait 2\nback\npress g_GameExitPopup/GAME_EXIT\n", "Intro"},
+          Case{"lobby", std::string(kToLobby) + "back\npress Popup_Quit/Button_OK\n", "Lobby"}}) {
+        SCOPED_TRACE(c.where);
+        Outcome run = Drive(c.quits + "press NoSuchButton\nwait 100\n");
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(run.last()["end"], true);
+        EXPECT_EQ(run.last()["quit"], true);
+        EXPECT_EQ(run.last()["scene"], c.scene);
+        EXPECT_LT(run.last()["seconds"].get<double>(), 20.0) << "the last wait was not run";
+    }
+    Outcome played = Drive(kToLobby);
+    ASSERT_EQ(played.exit, DriveSession::kOk) << played.last();
+    EXPECT_FALSE(played.last().contains("quit")) << "a script that runs out ends without a quit";
+}
+
 TEST_F(DriveScriptTest, AFailedExpectationEndsTheRunWithItsReason) {
     Outcome run = Drive(std::string(kToLobby) + "expect lbl_myPearl 999\nwait 1\n");
     EXPECT_EQ(run.exit, DriveSession::kFailed);
@@ -163,6 +242,23 @@ wait 4
     nlohmann::json record = Record();
     EXPECT_GT(record["PLAYER_EXP"].get<int>(), 0);
     EXPECT_EQ(record["GAMERESULT_TEAM"], 1);
+}
+
+// The objects that live for the whole run are made once, so a warning that one was made again
+// means something.
+TEST_F(DriveScriptTest, SceneChangesMakeNoSecondCopyOfTheRunsObjects) {
+    LogCapture log;
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press Button_TeamPlay
+wait 600
+press GotoLobby
+wait 4
+press Button_TeamPlay
+wait 4
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Game_Team");
+    EXPECT_EQ(log.Count("A singleton already exists! Destroying new one."), 0);
 }
 
 TEST_F(DriveScriptTest, ADuelIsEnteredWithAKeyBoughtInTheShop) {
@@ -196,6 +292,27 @@ TEST_F(DriveScriptTest, TheMusicSwitchHoldsAcrossARestart) {
     ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
     EXPECT_TRUE(Shows(second, "g_BGM_OFF"));
     EXPECT_FALSE(Shows(second, "g_BGM_ON"));
+}
+
+TEST_F(DriveScriptTest, MusicSwitchedOffIsSilentFromTheFirstTuneOn) {
+    const std::string script = std::string(kToLobby) + "dump\npress Button_TeamPlay\nwait 4\ndump\n";
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Outcome on = Drive(script);
+    ASSERT_EQ(on.exit, DriveSession::kOk) << on.last();
+    EXPECT_EQ(TunesHeard(on), (std::vector<std::string>{"Lobby: bgm_lobby", "Game_Team: bgm_gameplay"}));
+
+    Give({{"BGM_CHK", 1}});
+    Outcome off = Drive(script);
+    ASSERT_EQ(off.exit, DriveSession::kOk) << off.last();
+    EXPECT_EQ(TunesHeard(off), std::vector<std::string>{});
+}
+
+TEST_F(DriveScriptTest, AFreeOfferThatIsDueSaysSo) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"FREE_PENTA_TIME", 0.0}});
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press TabButton_01\nexpect SHOP_ADS_PENTA/Label_Time Ready to claim\n");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
 }
 
 TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
@@ -458,6 +575,22 @@ expect lbl_myPearl 500
         Outcome saving = Drive(std::string(kToLobby) + "dump\n");
         EXPECT_FALSE(Shows(saving, "g_NotSaving"));
     }
+}
+
+TEST(DriveCommandTest, AFolderGivenAsTheScriptIsAnError) {
+    test::TempFolder folder;
+    const std::filesystem::path script = folder.path() / "scripts";
+    std::filesystem::create_directories(script);
+    CLI::App app;
+    DriveCommand drive(app);
+    app.parse("drive --script " + script.string() + " --data-dir " + folder.path().string(), false);
+    ASSERT_TRUE(drive.chosen());
+    testing::internal::CaptureStderr();
+    const int exit = drive.Run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit, DriveSession::kCannotStart);
+    EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "player.db")) << "no session was started";
 }
 
 }  // namespace

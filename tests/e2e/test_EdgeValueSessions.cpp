@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -26,6 +27,10 @@ struct Edge {
     float seconds;
     std::string text;
 };
+
+void PrintTo(const Edge& edge, std::ostream* out) {
+    *out << edge.name;
+}
 
 const std::vector<Edge>& Edges() {
     constexpr int kMax = std::numeric_limits<int>::max();

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "sim/SimCommand.h"
 #include "support/TempFolder.h"
 
 namespace qm::play {
@@ -29,10 +32,27 @@ TEST(PlayCommandTest, AWindowNeedsADisplayUnlessDrawnOffscreen) {
     }
 }
 
-TEST(PlayCommandTest, TheNoDisplayHintNamesBothWaysOut) {
-    std::string hint = PlayCommand::kNoDisplayHint;
-    EXPECT_NE(hint.find("xvfb-run"), std::string::npos);
-    EXPECT_NE(hint.find("quellmark sim"), std::string::npos);
+// Each way out is a command that runs as printed from the project folder: the program by its path
+// there, with arguments its subcommand takes.
+TEST(PlayCommandTest, TheNoDisplayHintNamesBothWaysOutAsCommandsThatRun) {
+    const std::string hint = PlayCommand::kNoDisplayHint;
+    std::vector<std::string> commands;
+    for (size_t open = hint.find('`'); open != std::string::npos; open = hint.find('`', open + 1)) {
+        const size_t close = hint.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        commands.push_back(hint.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    ASSERT_EQ(commands.size(), 2u) << hint;
+    EXPECT_EQ(commands[0], "xvfb-run build/quellmark play");
+    const std::string program = "build/quellmark ";
+    ASSERT_EQ(commands[1].rfind(program, 0), 0u) << commands[1];
+
+    CLI::App app;
+    sim::SimCommand sim(app);
+    PlayCommand play(app);
+    EXPECT_NO_THROW(app.parse(commands[1].substr(program.size()), false)) << commands[1];
+    EXPECT_TRUE(sim.chosen());
 }
 
 // Everything played on a record that cannot be opened would be lost, so the game does not start.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
+#include "platform/TextInput.h"
 #include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
 #include "scenes/GameScene.h"
@@ -64,6 +66,12 @@ SDL_Point PixelOf(const Renderer& renderer, Vector3 screen) {
     Vector2 corner = renderer.PixelToScreen(1.0f, 1.0f);
     return {static_cast<int>((screen.x - origin.x) / (corner.x - origin.x)),
             static_cast<int>((screen.y - origin.y) / (corner.y - origin.y))};
+}
+
+// The pixel where a point of the UI (origin at the screen's centre, y up) is drawn.
+SDL_Point PixelOfUi(const Renderer& renderer, Vector2 ui) {
+    const Vector2 screen = UIRoot::UIToScreen(ui);
+    return PixelOf(renderer, Vector3{screen.x, screen.y, 0.0f});
 }
 
 class LobbyRenderTest : public test::LobbyFixture {};
@@ -129,6 +137,129 @@ TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
         EXPECT_FALSE(popup->activeSelf());
         window->SetActive(false);
     }
+}
+
+// The nickname field draws what the player typed as typed, brackets and all, with a text cursor
+// after it that blinks.
+TEST_F(LobbyRenderTest, TheNicknameFieldShowsTheTypedTextAndABlinkingCursor) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Tap("g_NickInputButton");
+    GameObject* field = Named("Input_NickName");
+    auto* input = field->GetComponent<TextInput>();
+    auto picture = [&renderer](const std::string& name) {
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    auto reddish = [](const Picture& p, SDL_Rect area) {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                draw::Rgb c = p.At(x, y);
+                n += c.r > 150 && c.g < 90 && c.b < 90 ? 1 : 0;
+            }
+        return n;
+    };
+
+    // Empty, the cursor blinks in the middle of the field.
+    std::unique_ptr<Picture> cursorOn = picture("nickname_cursor_on");
+    const SDL_Point centre = PixelOf(renderer, field);
+    const SDL_Rect area{centre.x - 120, centre.y - 24, 240, 48};  // inside its 440 x 90 units
+    Engine::RunSeconds(0.6f);
+    std::unique_ptr<Picture> cursorOff = picture("nickname_cursor_off");
+    EXPECT_GT(cursorOn->Differences(*cursorOff, area), 10) << "a cursor is drawn, then not";
+    Engine::RunSeconds(0.5f);
+    EXPECT_EQ(picture("nickname_cursor_back")->Differences(*cursorOn, area), 0);
+
+    // Typed, the cursor stands after the text; a colour mark is only more letters.
+    input->SetValue("Red");
+    std::unique_ptr<Picture> plain = picture("nickname_typed");
+    Engine::RunSeconds(0.6f);
+    std::unique_ptr<Picture> plainOff = picture("nickname_typed_cursor_off");
+    const SDL_Rect rightOfCentre{centre.x + 4, area.y, area.w / 2, area.h};
+    const int cursorPixels = plain->Differences(*plainOff, area);
+    EXPECT_GT(cursorPixels, 10);
+    EXPECT_EQ(plain->Differences(*plainOff, rightOfCentre), cursorPixels) << "the cursor is after the text";
+
+    input->SetValue("[FF0000]Red");
+    std::unique_ptr<Picture> marked = picture("nickname_typed_mark");
+    EXPECT_EQ(reddish(*marked, area), 0) << "the mark is not a colour";
+    EXPECT_GT(marked->Differences(*cursorOff, area), 2 * plain->Differences(*cursorOff, area))
+        << "the mark is drawn as letters";
+}
+
+// The level rewards' title and column heads have the header band to themselves: the rows start
+// below the band and its rule.
+TEST_F(LobbyRenderTest, TheLevelRewardRowsStartBelowTheHeaderBand) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Tap("Button_LevelReward");
+    GameObject* window = Named("Window_LevelReward");
+    ASSERT_TRUE(window->activeSelf());
+    auto picture = [&renderer](const std::string& name) {
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    std::unique_ptr<Picture> withRows = picture("level_reward");
+    for (GameObject* child : window->children())
+        if (child->name.rfind("Row_", 0) == 0) child->SetActive(false);
+    std::unique_ptr<Picture> withoutRows = picture("level_reward_header");
+    // The window is 1010 units tall around its centre; its band and rule end 190 units below its top.
+    const SDL_Point top = PixelOfUi(renderer, {0.0f, 505.0f});
+    const SDL_Point rule = PixelOfUi(renderer, {0.0f, 315.0f});
+    EXPECT_EQ(withRows->Differences(*withoutRows, top.y, rule.y), 0);
+    EXPECT_GT(withRows->Differences(*withoutRows, rule.y, kHeight), 1000) << "the rows are drawn";
+}
+
+// White letters on the yellow answer buttons read against their face: at least 3 to 1, the
+// contrast asked of large text.
+TEST_F(LobbyRenderTest, TheYellowConfirmButtonLetsItsWhiteTextBeRead) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Tap("g_NickInputButton");
+    renderer.Draw();
+    const std::string path = RenderPath("confirm_button");
+    ASSERT_TRUE(renderer.SavePng(path)) << renderer.error();
+    Picture picture(path);
+    GameObject* confirm = Named("Window_NickName")->FindChild("Button_Confirm");
+    const SDL_Point centre = PixelOf(renderer, confirm);
+    // Left of the caption, at the height of its letters.
+    const draw::Rgb face = picture.At(centre.x - 45, centre.y);
+    auto linear = [](uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(face.r) + 0.7152 * linear(face.g) + 0.0722 * linear(face.b);
+    EXPECT_GE(1.05 / (luminance + 0.05), 3.0) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+}
+
+// The duel's key count shows a key beside it.
+TEST_F(LobbyRenderTest, TheDuelsKeyCountHasAKeyIcon) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Tap("GotoGameMode_PVP");
+    Engine::RunSeconds(1.0f);
+    ASSERT_TRUE(Named("Button_PvpPlay")->activeInHierarchy());
+    renderer.Draw();
+    const std::string path = RenderPath("duel_key_count");
+    ASSERT_TRUE(renderer.SavePng(path)) << renderer.error();
+    Picture picture(path);
+    // Between the play button's right edge and the count.
+    const SDL_Point from = PixelOfUi(renderer, {184.0f, -132.0f});
+    const SDL_Point to = PixelOfUi(renderer, {218.0f, -168.0f});
+    const draw::Rgb background = picture.At(from.x, from.y - 12);
+    int drawn = 0;
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x) drawn += picture.At(x, y) == background ? 0 : 1;
+    EXPECT_GT(drawn, 40);
 }
 
 class BattleRenderTest : public test::BattleSceneFixture {};

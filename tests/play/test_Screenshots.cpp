@@ -151,6 +151,43 @@ TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
     }
 }
 
+// The back key's question, on the title, in the lobby and in a battle, names the game in its
+// header band rather than leaving the band empty.
+TEST_F(ScreenshotTest, EveryQuitPopupHasATitleInItsHeaderBand) {
+    Outcome run = Drive(R"(
+wait 2
+back
+screenshot quit_title
+back
+wait 7
+press g_GameStartButton
+wait 4
+back
+screenshot quit_lobby
+back
+press Button_TeamPlay
+wait 6
+back
+screenshot quit_battle
+)");
+    ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    // Both popups stand in the middle of the screen with their bands about 140 units above it.
+    const SDL_Point bandTop = PixelOfUi({-200.0f, 165.0f});
+    const SDL_Point bandBottom = PixelOfUi({200.0f, 120.0f});
+    for (const char* name : {"quit_title", "quit_lobby", "quit_battle"}) {
+        SCOPED_TRACE(name);
+        Picture picture(PathOf(name));
+        ASSERT_TRUE(picture.loaded());
+        int letters = 0;
+        for (int y = bandTop.y; y < bandBottom.y; ++y)
+            for (int x = bandTop.x; x < bandBottom.x; ++x) {
+                draw::Rgb c = picture.At(x, y);
+                letters += c.r > 230 && c.g > 230 && c.b > 230 ? 1 : 0;
+            }
+        EXPECT_GT(letters, 60);
+    }
+}
+
 TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
     ASSERT_EQ(Drive(kToLobby, false).exit, drive::DriveSession::kOk);
     {

@@ -92,7 +92,7 @@ TEST_F(EditedRecordTest, FreeRewardTimersStayWithinTheirTenMinutes) {
     };
     for (Case c : {Case{1e12f, "10 min 00 sec remaining"},
                    Case{std::numeric_limits<float>::infinity(), "10 min 00 sec remaining"},
-                   Case{std::nanf(""), "00 min 00 sec remaining"}, Case{-1e30f, "00 min 00 sec remaining"}}) {
+                   Case{std::nanf(""), "Ready to claim"}, Case{-1e30f, "Ready to claim"}}) {
         SCOPED_TRACE(c.stored);
         TearDown();
         SetUp();

@@ -168,7 +168,7 @@ TEST_F(UIShopManagerTest, GemPacksAskForConfirmation) {
     EXPECT_EQ(Global::MY_JEWEL(), 0);  // gems come only with a finished purchase
 }
 
-TEST(RemainTimeText, MinutesAndSecondsInTwoDigits) {
+TEST(RemainTimeText, MinutesAndSecondsInTwoDigitsUntilTheOfferIsReady) {
     struct Case {
         float time;
         std::string korean;
@@ -179,8 +179,9 @@ TEST(RemainTimeText, MinutesAndSecondsInTwoDigits) {
         {60.2f, "남은시간 01:00", "01 min 00 sec remaining"},
         {600.0f, "남은시간 10:00", "10 min 00 sec remaining"},
         {599.0f, "남은시간 09:59", "09 min 59 sec remaining"},
-        {0.0f, "남은시간 00:00", "00 min 00 sec remaining"},
-        {-0.02f, "남은시간 00:00", "00 min 00 sec remaining"},
+        {0.5f, "남은시간 00:00", "00 min 00 sec remaining"},
+        {0.0f, "지금 받을 수 있습니다", "Ready to claim"},
+        {-0.02f, "지금 받을 수 있습니다", "Ready to claim"},
     };
     for (const Case& c : cases) {
         UserInfo::m_szUserLanguage = "Korean";
@@ -205,7 +206,7 @@ TEST_F(UIShopManagerTest, CountdownLabelsFollowTheTimersEveryFrame) {
     Global::m_fFreeKeyReaminTime = 0.0f;
     Engine::RunSeconds(59.0f);
     EXPECT_EQ(shop->lbl_FreePentaAdsTime->text, "09 min 00 sec remaining");
-    EXPECT_EQ(shop->lbl_FreeKeyAdsItem->text, "00 min 00 sec remaining");
+    EXPECT_EQ(shop->lbl_FreeKeyAdsItem->text, "Ready to claim");
 }
 
 TEST_F(UIShopManagerTest, OpeningTheTabLowersItsNoticeMark) {

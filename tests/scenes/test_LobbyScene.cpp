@@ -147,6 +147,51 @@ TEST_F(LobbySceneTest, NicknameIsChosenInItsWindow) {
     EXPECT_FALSE(Named("g_NickInputButton")->activeSelf());
 }
 
+TEST_F(LobbySceneTest, ABlankNicknameIsRefusedAndKeepsTheOneChange) {
+    Engine::Step();
+    Tap("g_NickInputButton");
+    GameObject* window = Named("Window_NickName");
+    auto* input = window->FindChild("Input_NickName")->GetComponent<TextInput>();
+    GlobalToast* toast = GlobalToast::Instance();
+    const std::string before = Global::PLAYER_NICKNAME();
+    for (const char* blank : {"", "   ", "\t\n", "\xE3\x80\x80", " \xC2\xA0\x7F"}) {
+        SCOPED_TRACE(testing::PrintToString(blank));
+        toast->oGlobalToast->SetActive(false);
+        input->SetValue(blank);
+        ASSERT_TRUE(Input::ClickObject(window->FindChild("Button_Confirm")));
+        Engine::Step();
+        ASSERT_TRUE(toast->oGlobalToast->activeSelf());
+        EXPECT_EQ(toast->lbl_Msg->text, "Please enter a nickname");
+        EXPECT_EQ(Global::PLAYER_NICKNAME(), before);
+        EXPECT_EQ(Global::NICK_CHANGE_COUNT(), 0);
+        EXPECT_TRUE(window->activeSelf()) << "the window stays for another try";
+        EXPECT_TRUE(Named("g_NickInputButton")->activeSelf());
+    }
+    input->SetValue(" Hana ");
+    ASSERT_TRUE(Input::ClickObject(window->FindChild("Button_Confirm")));
+    Engine::Step();
+    EXPECT_EQ(Global::PLAYER_NICKNAME(), " Hana ");
+    EXPECT_EQ(Global::NICK_CHANGE_COUNT(), 1);
+}
+
+// A typed name is shown as typed: its brackets are not colours, its control characters no breaks.
+TEST_F(LobbySceneTest, ATypedNameIsShownAsTypedInTheFieldAndThePanel) {
+    Engine::Step();
+    Tap("g_NickInputButton");
+    GameObject* window = Named("Window_NickName");
+    GameObject* field = window->FindChild("Input_NickName");
+    const Label* typed = field->FindChild("Label_Input")->GetComponent<Label>();
+    field->GetComponent<TextInput>()->SetValue("[FF0000]A\n\tB");
+    const std::vector<LabelRun> shown{{"[FF0000]A  B", typed->color}};
+    EXPECT_EQ(typed->Runs(), shown);
+    ASSERT_TRUE(Input::ClickObject(window->FindChild("Button_Confirm")));
+    Engine::Step();
+    const Label* panel = Named("Label_NickName")->GetComponent<Label>();
+    EXPECT_EQ(Global::PLAYER_NICKNAME(), "[FF0000]A\n\tB");
+    EXPECT_EQ(panel->PlainText(), "[FF0000]A  B");
+    EXPECT_EQ(panel->Runs().size(), 1u);
+}
+
 TEST_F(LobbySceneTest, ManagersSurviveAReturnToTheLobbyButTheQuitPopupIsTheScenes) {
     GlobalToast* toast = GlobalToast::Instance();
     EventNotice* notice = EventNotice::Instance();

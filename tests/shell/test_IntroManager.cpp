@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ struct UnansweredCase {
     const char* name;
     ScriptedGameServices::SignIn signIn;
 };
+void PrintTo(const UnansweredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IntroTimeOutTest : public test::IntroFixture, public ::testing::WithParamInterface<UnansweredCase> {};
 
@@ -181,11 +185,15 @@ TEST_F(IntroTest, TheQuitPopupsConfirmQuits) {
 }
 
 struct StoredSwitches {
+    const char* name;
     int bgm;
     int sfx;
     float titleVolume;
     float channelVolume;
 };
+void PrintTo(const StoredSwitches& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IntroSoundTest : public test::IntroFixture, public ::testing::WithParamInterface<StoredSwitches> {};
 
@@ -204,8 +212,10 @@ TEST_P(IntroSoundTest, TheTitleAppliesTheStoredSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, IntroSoundTest,
-                         ::testing::Values(StoredSwitches{0, 0, 0.6f, 1.0f}, StoredSwitches{1, 1, 0.0f, 0.0f},
-                                           StoredSwitches{1, 0, 0.0f, 1.0f}));
+                         ::testing::Values(StoredSwitches{"AllOn", 0, 0, 0.6f, 1.0f},
+                                           StoredSwitches{"AllOff", 1, 1, 0.0f, 0.0f},
+                                           StoredSwitches{"MusicOff", 1, 0, 0.0f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IntroTest, WithoutAStoredLoginTheTitleTweensEndStartsNothing) {
     LogCapture log;

@@ -41,6 +41,8 @@ TEST_F(LocalizationTest, TextsInBothLanguages) {
         {60, "", "", "※ 달성레벨이 지났더라도 특별보상을\n모두 받을 수 있습니다",
          "※ Special reward can still obtainable\nafter the achievement level"},
         {73, "", "", "비용", "Price"},
+        {111, "", "", "닉네임을 입력해주세요", "Please enter a nickname"},
+        {112, "", "", "지금 받을 수 있습니다", "Ready to claim"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text("Korean", c.index, c.x, c.y), c.korean) << c.index;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,16 @@ protected:
 };
 
 struct Stored {
+    const char* name;
     int bgm;
     int sfx;
     int vibration;
     float music;
     float effects;
 };
+void PrintTo(const Stored& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionStartTest : public OptionTest, public ::testing::WithParamInterface<Stored> {};
 
@@ -99,8 +104,10 @@ TEST_P(OptionStartTest, TheWindowsFirstFrameAppliesTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, OptionStartTest,
-                         ::testing::Values(Stored{0, 0, 0, 0.6f, 1.0f},  // a fresh record: all on
-                                           Stored{1, 1, 1, 0.0f, 0.0f}, Stored{0, 1, 0, 0.6f, 0.0f}));
+                         ::testing::Values(Stored{"AllOn", 0, 0, 0, 0.6f, 1.0f},  // a fresh record
+                                           Stored{"AllOff", 1, 1, 1, 0.0f, 0.0f},
+                                           Stored{"EffectsOff", 0, 1, 0, 0.6f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Switch {
     const char* button;
@@ -108,6 +115,9 @@ struct Switch {
     const char* onMarker;
     const char* offMarker;
 };
+void PrintTo(const Switch& s, std::ostream* os) {
+    *os << s.key;
+}
 
 class OptionSwitchTest : public OptionTest, public ::testing::WithParamInterface<Switch> {};
 
