@@ -1,7 +1,7 @@
 #include "platform/Transform.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -15,7 +15,10 @@ namespace {
 // ways below are taken only where they give the same bits (no -0 in what goes in), so no battle can
 // tell them from the long way.
 uint32_t Bits(float f) {
-    return std::bit_cast<uint32_t>(f);
+    // memcpy rather than std::bit_cast, which the browser build's library lacks.
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 constexpr uint32_t kNegativeZero = 0x80000000u;
