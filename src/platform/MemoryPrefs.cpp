@@ -17,4 +17,19 @@ std::optional<PrefsStore::Value> MemoryPrefs::Get(std::string_view key) {
     return found->second;
 }
 
+bool MemoryPrefs::Begin() {
+    before_ = values_;
+    return true;
+}
+
+bool MemoryPrefs::Commit() {
+    before_.reset();
+    return true;
+}
+
+void MemoryPrefs::Rollback() {
+    if (before_.has_value()) values_ = std::move(*before_);
+    before_.reset();
+}
+
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/PrefsStore.h"
@@ -13,9 +14,14 @@ class MemoryPrefs : public PrefsStore {
 public:
     void Set(std::string_view key, const Value& value) override;
     std::optional<Value> Get(std::string_view key) override;
+    bool Begin() override;
+    bool Commit() override;
+    void Rollback() override;
 
 private:
-    std::map<std::string, Value, std::less<>> values_;
+    using Values = std::map<std::string, Value, std::less<>>;
+    Values values_;
+    std::optional<Values> before_;  ///< the record as it was when the open transaction began
 };
 
 }  // namespace qm

@@ -13,7 +13,13 @@ PrefsStore& PlayerPrefs::Backend() {
     return *Slot();
 }
 
+int& PlayerPrefs::OpenTransactions() {
+    static int open = 0;
+    return open;
+}
+
 void PlayerPrefs::SetBackend(std::unique_ptr<PrefsStore> backend) {
+    OpenTransactions() = 0;
     Slot() = backend != nullptr ? std::move(backend) : std::make_unique<MemoryPrefs>();
 }
 
@@ -48,6 +54,32 @@ void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
 }
 std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
     return Read(key, defaultValue);
+}
+
+PlayerPrefs::Transaction::Transaction() {
+    outermost_ = OpenTransactions() == 0;
+    ++OpenTransactions();
+    // A store that cannot begin one keeps writing key by key: the action still happens.
+    if (outermost_) began_ = Backend().Begin();
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    Commit();
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    if (done_) return true;
+    done_ = true;
+    --OpenTransactions();
+    if (!outermost_) return true;
+    return began_ && Backend().Commit();
+}
+
+void PlayerPrefs::Transaction::Rollback() {
+    if (done_) return;
+    done_ = true;
+    --OpenTransactions();
+    Backend().Rollback();
 }
 
 }  // namespace qm

@@ -22,6 +22,28 @@ public:
     // Writes are already stored; kept so that callers used to a save step have one.
     static void Save() {}
 
+    // One player action that writes several keys: its writes are stored together when the scope
+    // ends (or at Commit), or not at all, so a kill in between loses nothing and pays nothing
+    // twice. Reads inside see the action's writes. A scope opened inside another joins it.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // Stores the action now; false when it could not be stored (the record is as before).
+        // An inner scope's Commit leaves the storing to the outermost one and answers true.
+        bool Commit();
+        // Drops the action's writes: the record is as before the outermost scope began.
+        void Rollback();
+
+    private:
+        bool outermost_ = false;
+        bool began_ = false;
+        bool done_ = false;
+    };
+
     // Null puts back a fresh in-memory record.
     static void SetBackend(std::unique_ptr<PrefsStore> backend);
     static PrefsStore& Backend();
@@ -33,6 +55,7 @@ private:
     static T Read(std::string_view key, const T& defaultValue);
 
     static std::unique_ptr<PrefsStore>& Slot();
+    static int& OpenTransactions();
 };
 
 }  // namespace qm

@@ -237,6 +237,13 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
         Debug::LogError("Player record: could not store \"" + std::string(key) + "\": the record is closed");
         return;
     }
+    if (transactionFailed_) {
+        // SQLite may have rolled the transaction back already; storing the rest alone would
+        // keep part of an action.
+        Debug::LogError("Player record: did not store \"" + std::string(key) +
+                        "\": an earlier write of the same action failed");
+        return;
+    }
     Encoded encoded = Encode(value);
     std::string digest = Digest(key, encoded.kind, encoded.bytes);
     ResetOnExit reset{write_};
@@ -248,11 +255,43 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
     if (sqlite3_step(write_) != SQLITE_DONE) {
         Debug::LogError("Player record: could not store \"" + std::string(key) +
                         "\": " + sqlite3_errmsg(db_));
+        if (inTransaction_) transactionFailed_ = true;
         return;
     }
     // A value written again is good again.
     auto found = reported_.find(key);
     if (found != reported_.end()) reported_.erase(found);
+}
+
+bool SqlitePrefs::Begin() {
+    if (db_ == nullptr || inTransaction_) return false;
+    // IMMEDIATE takes the write lock now, so a second copy of the game cannot make the commit fail.
+    if (!Exec("BEGIN IMMEDIATE")) {
+        Debug::LogError(std::string("Player record: could not begin an action: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    inTransaction_ = true;
+    transactionFailed_ = false;
+    return true;
+}
+
+bool SqlitePrefs::Commit() {
+    if (!inTransaction_) return false;
+    bool stored = !transactionFailed_ && Exec("COMMIT");
+    if (!stored) {
+        Debug::LogError(std::string("Player record: an action was not stored: ") + sqlite3_errmsg(db_));
+        Rollback();
+        return false;
+    }
+    inTransaction_ = false;
+    return true;
+}
+
+void SqlitePrefs::Rollback() {
+    if (!inTransaction_) return;
+    if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+    inTransaction_ = false;
+    transactionFailed_ = false;
 }
 
 std::optional<PrefsStore::Value> SqlitePrefs::Get(std::string_view key) {

@@ -34,6 +34,9 @@ public:
 
     void Set(std::string_view key, const Value& value) override;
     std::optional<Value> Get(std::string_view key) override;
+    bool Begin() override;
+    bool Commit() override;
+    void Rollback() override;
 
     // What the record holds: every key with a row, in key order, and those of them whose row fails
     // its digest (they read as absent).
@@ -72,6 +75,8 @@ private:
     sqlite3_stmt* write_ = nullptr;
     sqlite3_stmt* read_ = nullptr;
     std::set<std::string, std::less<>> reported_;  // keys whose bad row was logged already
+    bool inTransaction_ = false;
+    bool transactionFailed_ = false;  // a write of the open transaction was not stored
 };
 
 }  // namespace qm

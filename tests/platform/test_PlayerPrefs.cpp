@@ -103,8 +103,85 @@ TEST_P(PlayerPrefsTest, KeysAreArbitraryText) {
         EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 100) << i;
 }
 
+// A rune reset: the gems paid, the stones refunded and a level cleared belong together.
+void ResetRune() {
+    PlayerPrefs::SetInt("MY_JEWEL", PlayerPrefs::GetInt("MY_JEWEL") - 50);
+    PlayerPrefs::SetInt("MY_RUNESTONE", PlayerPrefs::GetInt("MY_RUNESTONE") + 7);
+    PlayerPrefs::SetInt("RUNE_11", 0);
+}
+
+TEST_P(PlayerPrefsTest, AnActionIsStoredWholeWhenItsScopeEnds) {
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    PlayerPrefs::SetInt("RUNE_11", 3);
+    {
+        PlayerPrefs::Transaction action;
+        ResetRune();
+        // The action reads its own writes before they are stored.
+        EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 10);
+        EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 7);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("RUNE_11"), 0);
+}
+
+TEST_P(PlayerPrefsTest, ARolledBackActionLeavesEveryKeyAsBefore) {
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    PlayerPrefs::SetInt("RUNE_11", 3);
+    PlayerPrefs::Transaction action;
+    ResetRune();
+    action.Rollback();
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("RUNE_11"), 3);
+    // Writes after the scope are stored on their own again.
+    PlayerPrefs::SetInt("MY_JEWEL", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 1);
+}
+
+TEST_P(PlayerPrefsTest, AnInnerScopeJoinsTheOuterAction) {
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    {
+        PlayerPrefs::Transaction outer;
+        {
+            PlayerPrefs::Transaction inner;
+            ResetRune();
+            EXPECT_TRUE(inner.Commit());
+        }
+        outer.Rollback();
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerPrefsTest, ::testing::ValuesIn(kBackends),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the disk holds: an action that never reached its end is not there when the game comes back.
+TEST(SqliteTransactionTest, OnlyACommittedActionOutlivesTheProcess) {
+    TempFolder folder;
+    auto open = [&] { return std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = folder.path()}); };
+    {
+        auto prefs = open();
+        prefs->Set("MY_JEWEL", 60);
+        ASSERT_TRUE(prefs->Begin());
+        prefs->Set("MY_JEWEL", 10);
+        prefs->Set("MY_RUNESTONE", 7);
+        // Closed before Commit: as if the process had been killed mid-action.
+    }
+    {
+        auto prefs = open();
+        EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{60});
+        EXPECT_EQ(prefs->Get("MY_RUNESTONE"), std::nullopt);
+        ASSERT_TRUE(prefs->Begin());
+        prefs->Set("MY_JEWEL", 10);
+        prefs->Set("MY_RUNESTONE", 7);
+        EXPECT_TRUE(prefs->Commit());
+    }
+    auto prefs = open();
+    EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{10});
+    EXPECT_EQ(prefs->Get("MY_RUNESTONE"), PrefsStore::Value{7});
+}
 
 TEST(PlayerPrefsResetTest, ResetStartsAFreshRecordInMemory) {
     PlayerPrefs::SetInt("MY_JEWEL", 5);
