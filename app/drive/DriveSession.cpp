@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -30,10 +31,12 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/Time.h"
 #include "platform/VideoNetwork.h"
+#include "play/HotKeys.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
 #include "shell/IntroManager.h"
+#include "sim/TraceRecorder.h"
 
 namespace qm::drive {
 
@@ -126,6 +129,7 @@ DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, Scree
 }
 
 DriveSession::~DriveSession() {
+    if (trace_ != nullptr && BattleLog::listener == trace_.get()) BattleLog::listener = nullptr;
     Engine::Reset();
     ResetServices();
     PlayerPrefs::SetBackend(nullptr);  // closes the record file
@@ -156,6 +160,10 @@ bool DriveSession::Open() {
     RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
+    if (!options_.tracePath.empty()) {
+        trace_ = std::make_unique<sim::TraceRecorder>(true, Time::frameCount, Time::timeAsDouble);
+        BattleLog::listener = trace_.get();
+    }
     return true;
 }
 
@@ -171,9 +179,13 @@ int DriveSession::Play(std::istream& script) {
         std::string rest = starts.size() > 2 ? Trim(text.substr(starts[2])) : "";
         if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
             rest = rest.substr(1, rest.size() - 2);
-        if (!Execute(words, rest)) return kFailed;
+        if (!Execute(words, rest)) {
+            WriteTrace();
+            return kFailed;
+        }
     }
     EnsureStarted();
+    if (!WriteTrace()) return kFailed;
     Write({{"end", true},
            {"scene", SceneManager::ActiveSceneName()},
            {"frames", Time::frameCount},
@@ -236,7 +248,11 @@ bool DriveSession::Execute(const std::vector<std::string>& words, const std::str
         if (!ParseNumber(words[1], seconds) || seconds < 0.0 || seconds > kLongestWait)
             return Fail("wait takes a number of seconds from 0 to 36000, not '" + words[1] + "'");
         EnsureStarted();
-        Engine::RunSeconds(static_cast<float>(seconds));
+        // A paused battle's time stands still: its wait is shown frames, as a window's would be.
+        if (Time::timeScale <= 0.0f)
+            Engine::Steps(static_cast<int>(std::lround(seconds / Time::kFrameSeconds)));
+        else
+            Engine::RunSeconds(static_cast<float>(seconds));
         return true;
     }
     if (command == "frames") {
@@ -265,6 +281,11 @@ bool DriveSession::Execute(const std::vector<std::string>& words, const std::str
         Input::BackKey();
         Engine::Step();
         return true;
+    }
+    if (command == "key") {
+        if (!arguments(1)) return false;
+        EnsureStarted();
+        return Key(words[1]);
     }
     if (command == "expect") {
         if (words.size() < 2) return Fail("expect takes an object and the text its label should show");
@@ -344,6 +365,21 @@ bool DriveSession::Drag(const std::string& from, const std::string& to) {
     Input::PointerUp(*b);
     Engine::Step();
     return true;
+}
+
+bool DriveSession::Key(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!play::HotKeys::Press(lower)) Write({{"line", line_}, {"key", name}, {"reached", false}});
+    Engine::Step();
+    return true;
+}
+
+bool DriveSession::WriteTrace() {
+    if (trace_ == nullptr) return true;
+    std::ofstream file(options_.tracePath, std::ios::binary | std::ios::trunc);
+    file << trace_->trace();
+    return file.good() || Fail("cannot write the trace " + options_.tracePath);
 }
 
 bool DriveSession::Expect(const std::string& name, const std::string& text) {

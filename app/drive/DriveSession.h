@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class ScriptedAdsClient;
 class ScriptedPurchaseClient;
 class ScriptedVideoNetwork;
 }  // namespace qm
+
+namespace qm::sim {
+class TraceRecorder;
+}  // namespace qm::sim
 
 namespace qm::drive {
 
@@ -48,6 +53,8 @@ private:
     GameObject* Find(const std::string& name);
     bool Press(const std::string& name);
     bool Drag(const std::string& from, const std::string& to);
+    bool Key(const std::string& name);
+    bool WriteTrace();
     bool Expect(const std::string& name, const std::string& text);
     bool Screenshot(const std::string& name);
     void Dump();
@@ -64,6 +71,7 @@ private:
     ScriptedAdsClient* ads_ = nullptr;
     ScriptedVideoNetwork* network_ = nullptr;
     ScriptedPurchaseClient* purchases_ = nullptr;
+    std::unique_ptr<sim::TraceRecorder> trace_;  ///< when a trace is asked for
 };
 
 }  // namespace qm::drive

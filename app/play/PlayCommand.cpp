@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include "battle/BattlePause.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -20,6 +22,8 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/TextInput.h"
 #include "play/AudioPlayer.h"
+#include "play/FrameClock.h"
+#include "play/HotKeys.h"
 #include "play/Renderer.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
@@ -28,10 +32,6 @@
 namespace qm::play {
 
 namespace {
-
-constexpr double kStepSeconds = 1.0 / 45.0;
-// After a stall (a dragged window, a debugger) the game does not race to catch up.
-constexpr double kMostCatchUpSeconds = 0.25;
 
 std::string DeviceLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -67,6 +67,11 @@ void StartGame() {
 // The text field the player is typing into: the one shown, if any.
 TextInput* ShownTextInput() {
     return Engine::FindObjectOfType<TextInput>();
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 // Drops the last UTF-8 character.
@@ -148,7 +153,7 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    double pending = 0.0;
+    FrameClock clock;
     bool running = true;
     renderer.Draw();
     renderer.Present();
@@ -179,6 +184,11 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
                         if (event.key.keysym.sym == SDLK_BACKSPACE)
                             field->SetValue(WithoutLastCharacter(field->value()));
                         if (event.key.keysym.sym == SDLK_RETURN) field->Submit(field->value());
+                    } else if (event.key.keysym.sym == SDLK_F11) {
+                        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    } else {
+                        HotKeys::Press(Lowered(SDL_GetKeyName(event.key.keysym.sym)));
                     }
                     break;
                 case SDL_TEXTINPUT:
@@ -191,15 +201,11 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
         }
 
         uint64_t now = SDL_GetPerformanceCounter();
-        pending = std::min(pending + static_cast<double>(now - last) / frequency, kMostCatchUpSeconds);
+        const int steps =
+            clock.Advance(static_cast<double>(now - last) / frequency, BattlePause::StepsPerFrame());
         last = now;
-        bool stepped = false;
-        while (pending >= kStepSeconds) {
-            Engine::Step();
-            pending -= kStepSeconds;
-            stepped = true;
-        }
-        if (stepped) {
+        for (int i = 0; i < steps; ++i) Engine::Step();
+        if (steps > 0) {
             audio.Update();
             renderer.Draw();
             renderer.Present();

@@ -17,15 +17,25 @@ std::string Numbered(const char* prefix, int n) {
 std::vector<RecordKeys::Entry> MakeTable() {
     using K = RecordKeys::Kind;
     std::vector<RecordKeys::Entry> table = {
-        {"NEW_PLAYER_01", K::Int},     {"PLAYER_NICKNAME", K::String},
-        {"NICK_CHANGE_COUNT", K::Int}, {"PLAYER_LEVEL", K::Int},
-        {"PLAYER_EXP", K::Int},        {"MY_RANK_EXP", K::Int},
-        {"PVP_REWARD", K::Int},        {"GAMERESULT_TEAM", K::Int},
-        {"GAMEKEY_PVP", K::Int},       {"MY_JEWEL", K::Int},
-        {"MY_RUNESTONE", K::Int},      {"FREE_PENTA_TIME", K::Float},
-        {"FREE_KEY_TIME", K::Float},   {"BGM_CHK", K::Int},
-        {"SFX_CHK", K::Int},           {"VIBRATION_CHK", K::Int},
+        {"NEW_PLAYER_01", K::Int},
+        {"PLAYER_NICKNAME", K::String},
+        {"NICK_CHANGE_COUNT", K::Int},
+        {"PLAYER_LEVEL", K::Int},
+        {"PLAYER_EXP", K::Int},
+        {"MY_RANK_EXP", K::Int},
+        {"PVP_REWARD", K::Int},
+        {"GAMERESULT_TEAM", K::Int},
+        {"GAMEKEY_PVP", K::Int},
+        {"MY_JEWEL", K::Int},
+        {"MY_RUNESTONE", K::Int},
+        {"FREE_PENTA_TIME", K::Float},
+        {"FREE_KEY_TIME", K::Float},
+        {"BGM_CHK", K::Int},
+        {"SFX_CHK", K::Int},
+        {"VIBRATION_CHK", K::Int},
         {"LOGIN_INDEX", K::Int},
+        // The battle helpers' settings.
+        {"BATTLE_SPEED", K::Int},
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});

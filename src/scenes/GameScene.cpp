@@ -24,6 +24,7 @@
 #include "progression/UIGameResult.h"
 #include "progression/UIPlayerInfo.h"
 #include "scenes/BattleBoard.h"
+#include "scenes/BattleControls.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
@@ -229,6 +230,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->_uiManager = screens;
 
     BuildBattleBoard(ui);
+    BuildBattleControls(ui, screens, mode == EnemyManager::TEAM);
     screens->_uiGameResult->_fadeManager = BuildFadeManager(ui);
 
     game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);

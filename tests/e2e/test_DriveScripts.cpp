@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +30,7 @@ protected:
     Outcome Drive(const std::string& script) {
         DriveOptions options;
         options.dataDir = folder.path().string();
+        options.tracePath = tracePath;
         std::istringstream in(script);
         std::ostringstream out;
         Outcome outcome;
@@ -60,6 +64,7 @@ protected:
     }
 
     test::TempFolder folder;
+    std::string tracePath;  ///< when set, the session's battle events go there
 };
 
 constexpr const char* kToLobby = R"(
@@ -201,6 +206,51 @@ wait 4
     // The archer ice units of this battle read their skill bonus from here.
     EXPECT_GT(UIRuneManager::m_fRuneOptionValue[11], 0.0f);
     UIRuneManager::m_fRuneOptionValue[11] = 0.0f;
+}
+
+// A battle at 3x is the battle at 1x: only a window's steps per shown frame change, so a script that
+// sets the speed gives the same events as one that leaves it.
+TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& speedPresses, const std::string& name) {
+        // Each from a fresh record, so that the first leaves the second nothing.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\n" + speedPresses +
+                            "press _uiDeckInfo/0\npress _uiDeckInfo/1\nwait 20\npress _uiDeckInfo/2\n"
+                            "press GOLD_UPGRADE\nwait 40\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        std::ifstream file(tracePath);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    // Three presses each, so both battles run the same frames: x2 x3 x1, and x2 x3 with a key.
+    const std::string atOne =
+        battle("press btn_Speed\npress btn_Speed\npress btn_Speed\nexpect btn_Speed/Label x1\n", "one");
+    const std::string atThree = battle("key s\nkey s\nframes 1\nexpect btn_Speed/Label x3\n", "three");
+    EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
+    EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
+    EXPECT_EQ(atOne, atThree);
+    EXPECT_EQ(Record()["BATTLE_SPEED"], 3);
+}
+
+TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::vector<nlohmann::json> dumps;
+    for (const nlohmann::json& line : run.lines)
+        if (line.contains("objects")) dumps.push_back(line);
+    ASSERT_EQ(dumps.size(), 2u);
+    auto shows = [](const nlohmann::json& dump, const std::string& name) {
+        for (const nlohmann::json& object : dump["objects"])
+            if (object["path"].get<std::string>().ends_with(name)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(dumps[0], "g_PausePanel/btn_Resume"));
+    EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
+    // Thirty seconds of pause are no battle time: the session's clock stood still.
+    EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 8 + 1.0);
 }
 
 }  // namespace

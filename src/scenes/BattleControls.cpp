@@ -1,0 +1,67 @@
+#include "scenes/BattleControls.h"
+
+#include <string>
+
+#include "battle/BattlePause.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+#include "platform/UIRoot.h"
+#include "scenes/ResultScreen.h"
+#include "scenes/Widgets.h"
+#include "shell/ExtraTexts.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+
+namespace {
+
+using W = Widgets;
+
+constexpr const char* kAtlas = "Battle";
+// The co-operative top bar's right side, which only a duel fills (with the opponent's panel).
+constexpr float kRowY = 580.0f;
+constexpr float kPauseX = 230.0f;
+constexpr float kSpeedX = 318.0f;
+constexpr Vector2 kSmallButton{80.0f, 80.0f};
+// Under the quit question, which pauses too, and over everything on the board.
+constexpr int kPauseDepth = kResultScreenDepth - 20;
+
+// A small pressable plate with a short text on it.
+Label* SmallButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& text,
+                   std::function<void()> onClick) {
+    GameObject* button = W::Button(name, parent, at, static_cast<int>(kSmallButton.x),
+                                   static_cast<int>(kSmallButton.y), 0, std::move(onClick));
+    W::AddSprite(button, "btn_gray", static_cast<int>(kSmallButton.x), static_cast<int>(kSmallButton.y),
+                 kAtlas);
+    return W::Sized(W::Text("Label", button, {0.0f, 0.0f}, text), 28.0f, kSmallButton.x - 12.0f);
+}
+
+GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
+    GameObject* panel = W::Backdrop("g_PausePanel", ui, kPauseDepth, kAtlas);
+    W::Picture("Window", panel, {0.0f, 40.0f}, "popup_bg", 420, 300, kAtlas);
+    W::Sized(W::Text("lbl_Paused", panel, {0.0f, 110.0f}, ExtraTexts::Get(ExtraTexts::PAUSED)), 40.0f,
+             380.0f);
+    GameObject* resume = W::Button("btn_Resume", panel, {0.0f, -10.0f}, 220, 96, kPauseDepth + 1,
+                                   [pause] { pause->SetPaused(false); });
+    W::Picture("Face", resume, {0.0f, 0.0f}, "btn_ok", 220, 96, kAtlas);
+    W::Sized(W::Text("Caption", resume, {0.0f, 0.0f}, ExtraTexts::Get(ExtraTexts::RESUME)), 30.0f, 196.0f);
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButtons) {
+    GameObject* root = W::Panel("BattlePause", uiRoot);
+    auto* pause = root->AddComponent<BattlePause>();
+    pause->g_ExitPopup = screens->g_GameExitPopup;
+    pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
+    if (!withButtons) return;
+    SmallButton("btn_Pause", root, {kPauseX, kRowY}, "II", [pause] { pause->TogglePause(); });
+    pause->lbl_Speed =
+        SmallButton("btn_Speed", root, {kSpeedX, kRowY}, "x1", [pause] { pause->NextSpeed(); });
+}
+
+}  // namespace qm

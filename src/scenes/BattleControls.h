@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qm {
+
+class GameObject;
+class UIManager;
+
+// The battle's helpers beside its rules: the pause cover over the board and, where the top bar has
+// room (the co-operative battle's right side), the pause and speed buttons. In a duel, whose top bar
+// is full, the keys and the quit question pause.
+void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButtons);
+
+}  // namespace qm
