@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleMeter.h"
 #include "battle/BattlePause.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/UIRoot.h"
 #include "scenes/ResultScreen.h"
 #include "scenes/Widgets.h"
+#include "services/OddsText.h"
 #include "shell/ExtraTexts.h"
 #include "shell/UIManager.h"
 
@@ -24,6 +26,10 @@ constexpr const char* kAtlas = "Battle";
 constexpr float kRowY = 580.0f;
 constexpr float kPauseX = 230.0f;
 constexpr float kSpeedX = 318.0f;
+constexpr float kMeterX = 142.0f;
+// The meter is shown over the field's middle, where the lanes cross; it takes no touch.
+constexpr Vector2 kMeterAt{0.0f, 66.0f};
+constexpr float kMeterColumnX = 135.0f;
 constexpr Vector2 kSmallButton{80.0f, 80.0f};
 // Under the quit question, which pauses too, and over everything on the board.
 constexpr int kPauseDepth = kResultScreenDepth - 20;
@@ -40,15 +46,28 @@ Label* SmallButton(const std::string& name, GameObject* parent, Vector2 at, cons
 
 GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
     GameObject* panel = W::Backdrop("g_PausePanel", ui, kPauseDepth, kAtlas);
-    W::Picture("Window", panel, {0.0f, 40.0f}, "popup_bg", 420, 300, kAtlas);
+    W::Picture("Window", panel, {0.0f, 30.0f}, "popup_bg", 580, 340, kAtlas);
     W::Sized(W::Text("lbl_Paused", panel, {0.0f, 110.0f}, ExtraTexts::Get(ExtraTexts::PAUSED)), 40.0f,
              380.0f);
     GameObject* resume = W::Button("btn_Resume", panel, {0.0f, -10.0f}, 220, 96, kPauseDepth + 1,
                                    [pause] { pause->SetPaused(false); });
     W::Picture("Face", resume, {0.0f, 0.0f}, "btn_ok", 220, 96, kAtlas);
     W::Sized(W::Text("Caption", resume, {0.0f, 0.0f}, ExtraTexts::Get(ExtraTexts::RESUME)), 30.0f, 196.0f);
+    // The summon slots' chances, read from the table they draw from.
+    W::Sized(W::Text("lbl_SummonOdds", panel, {0.0f, -95.0f}, OddsText::SummonOdds()), 22.0f, 540.0f);
     panel->SetActive(false);
     return panel;
+}
+
+BattleMeter* BuildMeter(GameObject* ui) {
+    auto* meter = W::Panel("BattleMeter", ui)->AddComponent<BattleMeter>();
+    GameObject* panel = W::Panel("g_MeterPanel", ui, kMeterAt);
+    W::Picture("Window", panel, {0.0f, 0.0f}, "popup_bg", 580, 400, kAtlas)->SetAlpha(0.85f);
+    meter->lbl_Me = W::Sized(W::Text("lbl_Me", panel, {-kMeterColumnX, -20.0f}), 24.0f, 260.0f);
+    meter->lbl_AI = W::Sized(W::Text("lbl_AI", panel, {kMeterColumnX, -20.0f}), 24.0f, 260.0f);
+    meter->g_MeterPanel = panel;
+    panel->SetActive(false);
+    return meter;
 }
 
 }  // namespace
@@ -58,7 +77,10 @@ void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButton
     auto* pause = root->AddComponent<BattlePause>();
     pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
+    BattleMeter* meter = BuildMeter(uiRoot);
     if (!withButtons) return;
+    SmallButton("btn_Meter", root, {kMeterX, kRowY}, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
+                [meter] { meter->Toggle(); });
     SmallButton("btn_Pause", root, {kPauseX, kRowY}, "II", [pause] { pause->TogglePause(); });
     pause->lbl_Speed =
         SmallButton("btn_Speed", root, {kSpeedX, kRowY}, "x1", [pause] { pause->NextSpeed(); });

@@ -1,26 +1,47 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace qm {
 
-// The texts of the battle's helpers (pause, odds, meter, hints), which the game's own text table does
-// not hold, in Korean and in English; the player's language picks one.
+// The texts of the battle's helpers (pause, odds, meter, the result's report), which the game's own
+// text table does not hold, in Korean and in English; the player's language picks one. "{0}", "{1}",
+// ... in a text stand for the values given to Format.
 class ExtraTexts {
 public:
     enum Id {
         PAUSED,
         RESUME,
         SUMMON_ODDS,
-        METER_TITLE,
-        METER_BY_UNIT,
-        METER_BY_ELEMENT,
-        METER_ME,
-        METER_AI,
-        LUCK,
+        METER_BUTTON,
+        ME,
+        AI,
+        ICE,
+        POISON,
+        FIRE,
+        LIGHT,
+        ARCHER,
+        WIZARD,
+        ENEMY,
+        BOSS,
+        LANE_MINE,
+        LANE_PARTNER,
+        LANE_OPPONENT,
+        ENDED,
+        DAMAGE_TOTALS,
         TOP_UNITS,
+        LUCK_CRITICALS,
+        LUCK_SUMMONS,
+        BOX_ODDS_TITLE,
+        BOX_ODDS_TIER,
         kCount,
     };
 
     static const char* Get(Id id);
+    static std::string Format(Id id, const std::vector<std::string>& values);
+    // "Fire archer 2:": a deck index's element, kind and grade, to be followed by a figure.
+    static std::string UnitName(int deck);
 };
 
 }  // namespace qm

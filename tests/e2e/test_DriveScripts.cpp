@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,31 @@ TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
     // Thirty seconds of pause are no battle time: the session's clock stood still.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 8 + 1.0);
+}
+
+// The result screen says why the battle ended and how it went, from the battle's own events.
+TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
+    Outcome run =
+        Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\nwait 900\ndump\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::map<std::string, std::string> texts;
+    for (const nlohmann::json& line : run.lines) {
+        if (!line.contains("objects")) continue;
+        for (const nlohmann::json& object : line["objects"])
+            if (object.contains("text")) texts[object["path"].get<std::string>()] = object["text"];
+    }
+    const std::string report = "UI Root/UIGameResult/UIBattleReport/";
+    ASSERT_TRUE(texts.contains(report + "lbl_Ending")) << "no result screen";
+    EXPECT_TRUE(std::regex_match(
+        texts[report + "lbl_Ending"],
+        std::regex(R"((An enemy|A boss) \(#\d+\) got through your (lane|partner's lane) at stage \d+)")))
+        << texts[report + "lbl_Ending"];
+    EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
+                                 std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))
+        << texts[report + "lbl_Damage"];
+    EXPECT_TRUE(texts[report + "lbl_TopUnits"].starts_with("Top units: ")) << texts[report + "lbl_TopUnits"];
+    EXPECT_TRUE(
+        texts[report + "lbl_LuckSummons"].starts_with("Summons 1: each kind 0.1 expected, got 0 to 1"));
 }
 
 }  // namespace
