@@ -4,11 +4,15 @@
 
 #include "battle/BattleMeter.h"
 #include "battle/BattlePause.h"
+#include "battle/EnemyAI.h"
+#include "battle/LaneWatch.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/LineRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
+#include "scenes/BattleLayout.h"
 #include "scenes/ResultScreen.h"
 #include "scenes/Widgets.h"
 #include "services/OddsText.h"
@@ -71,6 +75,27 @@ BattleMeter* BuildMeter(GameObject* ui) {
 }
 
 }  // namespace
+
+void BuildLaneRoads(EnemyManager* enemies) {
+    constexpr float kRoadWidth = 0.9f;
+    constexpr Color kRoadColor{0.36f, 0.33f, 0.27f, 0.85f};
+    auto* watch = GameObject::Create("LaneWatch")->AddComponent<LaneWatch>();
+    watch->_enemyManager = enemies;
+    const bool duel = enemies->_gameMode == EnemyManager::PVP;
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
+        auto* road =
+            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
+        const Vector3 origin = BattleLayout::EnemyContainerPosition();
+        for (Vector3 corner :
+             EnemyAI::LaneCorners(duel, lane, BattleLayout::SpawnPoint(enemies->_gameMode, lane)))
+            road->points.push_back(origin + corner);
+        road->width = kRoadWidth;
+        road->color = kRoadColor;
+        road->endMark = true;
+        road->endColor = LaneWatch::kExitColor;
+        watch->_roads[lane] = road;
+    }
+}
 
 void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButtons) {
     GameObject* root = W::Panel("BattlePause", uiRoot);

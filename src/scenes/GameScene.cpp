@@ -198,6 +198,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     decks->t_DeckContainer = GameObject::Create("DeckContainer");
 
     game->_enemyManager = BuildEnemyManager(mode, game);
+    BuildLaneRoads(game->_enemyManager);
     game->_aiDeckManager = GameObject::Create("AIDeckManager")->AddComponent<AIDeckManager>();
 
     GameObject* ui = GameObject::Create("UI Root");
