@@ -48,7 +48,7 @@ std::string BattleMeter::SideText(const BattleStats& stats, int side) {
     std::vector<BattleStats::Unit> top = stats.TopUnits(side, kUnitsShown);
     for (size_t i = 0; i < kUnitsShown; ++i) {
         text += "\n";
-        if (i < top.size()) text += T::UnitName(top[i].deck) + " " + Utility::SetComma(top[i].damage);
+        if (i < top.size()) text += T::UnitName(top[i].deck) + ": " + Utility::SetComma(top[i].damage);
     }
     return text;
 }

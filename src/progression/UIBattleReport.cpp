@@ -58,7 +58,7 @@ std::string UIBattleReport::TopUnitsText(const BattleStats& stats) {
     std::string units;
     for (const BattleStats::Unit& unit : stats.TopUnits(0, kTopUnits)) {
         if (!units.empty()) units += " · ";
-        units += T::UnitName(unit.deck) + " " + Utility::SetComma(unit.damage);
+        units += T::UnitName(unit.deck) + ": " + Utility::SetComma(unit.damage);
     }
     return units.empty() ? "" : T::Format(T::TOP_UNITS, {units});
 }

@@ -6,6 +6,7 @@
 #include "battle/BattlePause.h"
 #include "battle/EnemyAI.h"
 #include "battle/LaneWatch.h"
+#include "battle/UnitCard.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -74,6 +75,19 @@ BattleMeter* BuildMeter(GameObject* ui) {
     return meter;
 }
 
+// A tapped unit's card, over the field's middle like the meter; a tap on it puts it away.
+void BuildUnitCard(GameObject* ui) {
+    constexpr Vector2 kCardSize{600.0f, 170.0f};
+    auto* card = W::Panel("UnitCard", ui)->AddComponent<UnitCard>();
+    GameObject* panel = W::Button("g_UnitCard", ui, kMeterAt, static_cast<int>(kCardSize.x),
+                                  static_cast<int>(kCardSize.y), kPauseDepth - 5, [card] { card->Hide(); });
+    W::AddSprite(panel, "popup_bg", static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), kAtlas)
+        ->SetAlpha(0.92f);
+    card->lbl_Text = W::Sized(W::Text("lbl_Text", panel, {0.0f, -12.0f}), 26.0f, kCardSize.x - 40.0f);
+    card->g_Card = panel;
+    panel->SetActive(false);
+}
+
 }  // namespace
 
 void BuildLaneRoads(EnemyManager* enemies) {
@@ -103,6 +117,7 @@ void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButton
     pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
     BattleMeter* meter = BuildMeter(uiRoot);
+    BuildUnitCard(uiRoot);
     if (!withButtons) return;
     SmallButton("btn_Meter", root, {kMeterX, kRowY}, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
                 [meter] { meter->Toggle(); });

@@ -4,6 +4,7 @@
 
 #include "battle/DeckInfo.h"
 #include "battle/MyDeckAI.h"
+#include "battle/UnitCard.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
@@ -58,6 +59,7 @@ GameObject* Build(int deckIndex, MyDeckAI::DECK_TYPE type, MyDeckAI::DECK_ELEMEN
         std::string("fx_elemental_upgrade_") + kElementNames[element];
     upgradeEffect->SetActive(false);
     unit->g_ElementalUpgradeEffect = upgradeEffect;
+    root->AddComponent<UnitTap>();  // last, beside the unit's own parts
     return root;
 }
 

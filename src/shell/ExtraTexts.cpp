@@ -1,6 +1,7 @@
 #include "shell/ExtraTexts.h"
 
 #include "progression/UserInfo.h"
+#include "shell/GlobalToast.h"
 
 namespace qm {
 
@@ -36,6 +37,10 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"소환 {0}번: 종류당 기대 {1}, 실제 {2}~{3}", "Summons {0}: each kind {1} expected, got {2} to {3}"},
     {"상자별 확률", "Odds of each box"},
     {"{0}등급 {1}개: 각각 {2} (합 {3})", "Tier {0}, {1} items: {2} each ({3} in all)"},
+    {"{0}\n공격력 {1} · 공격 간격 {2}초 · 치명타 {3}%\n이번 전투: 처치 {4} · 피해 {5}",
+     "{0}\nDamage {1} · attacks every {2} s · critical {3}%\nThis battle: {4} kills, {5} damage"},
+    {"빈 칸이 없습니다", "The board is full"},
+    {"이 속성은 최고 레벨입니다", "This element is at its top level"},
 };
 
 }  // namespace
@@ -64,7 +69,11 @@ std::string ExtraTexts::UnitName(int deck) {
     if (!archer && !wizard) return "";
     const int element = archer ? kind - 1 : kind - 6;
     return std::string(Get(static_cast<Id>(ICE + element))) + " " + Get(archer ? ARCHER : WIZARD) + " " +
-           std::to_string(deck % 10) + ":";
+           std::to_string(deck % 10);
+}
+
+void ExtraTexts::Toast(Id id) {
+    if (GlobalToast::_instance != nullptr) GlobalToast::_instance->ShowGlobalToast(Get(id), "");
 }
 
 }  // namespace qm

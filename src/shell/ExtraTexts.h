@@ -35,13 +35,18 @@ public:
         LUCK_SUMMONS,
         BOX_ODDS_TITLE,
         BOX_ODDS_TIER,
+        UNIT_CARD,
+        BOARD_FULL,
+        ELEMENT_AT_TOP,
         kCount,
     };
 
     static const char* Get(Id id);
     static std::string Format(Id id, const std::vector<std::string>& values);
-    // "Fire archer 2:": a deck index's element, kind and grade, to be followed by a figure.
+    // "Fire archer 2": a deck index's element, kind and grade.
     static std::string UnitName(int deck);
+    // Shows the text as a toast when the game has its toast (a battle opened alone may not).
+    static void Toast(Id id);
 };
 
 }  // namespace qm
