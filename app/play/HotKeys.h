@@ -7,11 +7,9 @@ namespace qm::play {
 // The keys a window has beside the device's back key (Escape), by their lower-case names, so that a
 // scripted session presses the same ones: Space pauses or resumes a battle, S steps its speed, D shows
 // or hides its damage meter.
-// F11 (full screen) belongs to the window alone.
+// F11 (full screen) belongs to the window alone. The battle's pause cover lists them.
 class HotKeys {
 public:
-    static constexpr const char* kHelp = "Space pause   S speed   D damage   Esc back   F11 full screen";
-
     // False when the key does nothing here (no battle, or not one of these keys).
     static bool Press(std::string_view name);
 };

@@ -52,11 +52,11 @@ bool OpenRecord(const std::filesystem::path& explicitDir) {
 }
 
 // The game from its title scene, which makes the record keeper and the run's sound objects.
-void StartGame() {
+void StartGame(const std::string& language) {
     Engine::Reset();
     Random::InitState(std::random_device{}());
     auto device = std::make_unique<ScriptedDevice>();
-    device->languageName = DeviceLanguage();
+    device->languageName = language.empty() ? DeviceLanguage() : language;
     Device::SetCurrent(std::move(device));
     RegisterIntroScene();
     RegisterLobbyScene();
@@ -86,6 +86,8 @@ std::string WithoutLastCharacter(std::string text) {
 PlayCommand::PlayCommand(CLI::App& app) {
     command_ = app.add_subcommand("play", "Play the game in a window");
     command_->add_option("--data-dir", dataDir_, "Folder of the player record");
+    command_->add_option("--lang", language_, "The device's language (else the system's)")
+        ->check(CLI::IsMember({"Korean", "English"}));
     command_->add_option("--width", width_, "Window width in pixels")->check(CLI::Range(100, 8192));
     command_->add_option("--height", height_, "Window height in pixels")->check(CLI::Range(100, 8192));
 }
@@ -137,7 +139,7 @@ int PlayCommand::Run() {
 
 int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
     AudioPlayer audio;  // before the title scene, whose music starts as it opens
-    StartGame();
+    StartGame(language_);
     Application::quitRequested = false;
     SDL_StartTextInput();
 

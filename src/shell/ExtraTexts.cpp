@@ -41,6 +41,8 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
      "{0}\nDamage {1} · attacks every {2} s · critical {3}%\nThis battle: {4} kills, {5} damage"},
     {"빈 칸이 없습니다", "The board is full"},
     {"이 속성은 최고 레벨입니다", "This element is at its top level"},
+    {"Space 일시 정지 · S 속도 · D 피해량 · Esc 뒤로 · F11 전체 화면",
+     "Space pause · S speed · D damage · Esc back · F11 full screen"},
 };
 
 }  // namespace

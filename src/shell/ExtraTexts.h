@@ -38,6 +38,7 @@ public:
         UNIT_CARD,
         BOARD_FULL,
         ELEMENT_AT_TOP,
+        KEYS_HELP,
         kCount,
     };
 

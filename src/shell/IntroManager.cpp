@@ -17,6 +17,7 @@
 #include "progression/UserInfo.h"
 #include "services/AdManager.h"
 #include "services/PluginMng.h"
+#include "shell/LanguageOption.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -91,7 +92,7 @@ void IntroManager::TryAuthentification() {
 }
 
 void IntroManager::SetLanguage() {
-    UserInfo::m_szUserLanguage = Device::SystemLanguageName();
+    UserInfo::m_szUserLanguage = LanguageOption::Resolve(Device::SystemLanguageName());
 }
 
 void IntroManager::LoadSaveData() {

@@ -280,5 +280,30 @@ TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
         texts[report + "lbl_LuckSummons"].starts_with("Summons 1: each kind 0.1 expected, got 0 to 1"));
 }
 
+// The options' language switch steps device, Korean, English; the choice is kept for the next start,
+// over what the device says.
+TEST_F(DriveScriptTest, TheChosenLanguageRewritesTheTextsAndIsKeptForTheNextStart) {
+    Outcome first = Drive(std::string(kToLobby) +
+                          "press TabButton_05\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n"
+                          "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"언어: 한국어\"\ndump\n");
+    ASSERT_EQ(first.exit, DriveSession::kOk) << first.last();
+    EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 1);
+    bool titleKorean = false;
+    for (const nlohmann::json& line : first.lines) {
+        if (!line.contains("objects")) continue;
+        for (const nlohmann::json& object : line["objects"])
+            titleKorean = titleKorean || (object["path"].get<std::string>().ends_with("/Title") &&
+                                          object.value("text", "") == "옵션");
+    }
+    EXPECT_TRUE(titleKorean) << "the shown option title stayed English";
+
+    Outcome second = Drive(std::string(kToLobby) +
+                           "press TabButton_05\nexpect OPTION_LANGUAGE/Label \"언어: 한국어\"\n"
+                           "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: English\"\n"
+                           "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n");
+    ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
+    EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 0);
+}
+
 }  // namespace
 }  // namespace qm::drive
