@@ -37,6 +37,7 @@ std::vector<RecordKeys::Entry> MakeTable() {
         // The battle helpers' settings.
         {"BATTLE_SPEED", K::Int},
         {"LANGUAGE_CHOICE", K::Int},
+        {"HINTS_SEEN", K::Int},
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});

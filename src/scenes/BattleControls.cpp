@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleHints.h"
 #include "battle/BattleMeter.h"
 #include "battle/BattlePause.h"
 #include "battle/EnemyAI.h"
@@ -91,6 +92,20 @@ void BuildUnitCard(GameObject* ui) {
     panel->SetActive(false);
 }
 
+// The first battles' hints, on the road between the two boards where no cell is touched.
+void BuildHints(GameObject* ui) {
+    constexpr Vector2 kHintAt{0.0f, 76.0f};
+    constexpr Vector2 kHintSize{700.0f, 96.0f};
+    auto* hints = W::Panel("BattleHints", ui)->AddComponent<BattleHints>();
+    GameObject* banner =
+        W::Button("g_Hint", ui, kHintAt, static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y),
+                  kPauseDepth - 6, [hints] { hints->Dismiss(); });
+    W::AddSprite(banner, "toast_bg", static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y), kAtlas);
+    hints->lbl_Hint = W::Sized(W::Text("lbl_Hint", banner, {0.0f, 0.0f}), 24.0f, kHintSize.x - 30.0f);
+    hints->g_Hint = banner;
+    banner->SetActive(false);
+}
+
 }  // namespace
 
 void BuildLaneRoads(EnemyManager* enemies) {
@@ -114,14 +129,15 @@ void BuildLaneRoads(EnemyManager* enemies) {
     }
 }
 
-void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButtons) {
+void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative) {
     GameObject* root = W::Panel("BattlePause", uiRoot);
     auto* pause = root->AddComponent<BattlePause>();
     pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
     BattleMeter* meter = BuildMeter(uiRoot);
     BuildUnitCard(uiRoot);
-    if (!withButtons) return;
+    if (!coOperative) return;
+    BuildHints(uiRoot);
     SmallButton("btn_Meter", root, {kMeterX, kRowY}, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
                 [meter] { meter->Toggle(); });
     SmallButton("btn_Pause", root, {kPauseX, kRowY}, "II", [pause] { pause->TogglePause(); });

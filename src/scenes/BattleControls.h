@@ -11,9 +11,9 @@ class UIManager;
 // sounds when an enemy comes close to it.
 void BuildLaneRoads(EnemyManager* enemies);
 
-// The battle's helpers beside its rules: the pause cover over the board and, where the top bar has
-// room (the co-operative battle's right side), the pause and speed buttons. In a duel, whose top bar
-// is full, the keys and the quit question pause.
-void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool withButtons);
+// The battle's helpers beside its rules: the pause cover, the damage meter and the unit card and, in
+// the co-operative battle, the buttons of pause, speed and meter on the top bar's right (a duel's top
+// bar is full: there the keys and the quit question pause) and the new player's hints.
+void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative);
 
 }  // namespace qm

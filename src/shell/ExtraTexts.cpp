@@ -43,6 +43,12 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"이 속성은 최고 레벨입니다", "This element is at its top level"},
     {"Space 일시 정지 · S 속도 · D 피해량 · Esc 뒤로 · F11 전체 화면",
      "Space pause · S speed · D damage · Esc back · F11 full screen"},
+    {"아래 소환 버튼: 골드로 무작위 유닛 배치\n눌러서 닫기",
+     "Summon below: a random unit for gold\nTap to close"},
+    {"같은 유닛 위로 끌어다 놓으면 다음 등급으로 합체\n눌러서 닫기",
+     "Drag a unit onto its twin to merge\nTap to close"},
+    {"강화: 골드는 처치 보상, 속성은 그 속성 피해량\n눌러서 닫기",
+     "Upgrades: gold per kill, element damage\nTap to close"},
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ public:
         BOARD_FULL,
         ELEMENT_AT_TOP,
         KEYS_HELP,
+        HINT_SUMMON,
+        HINT_MERGE,
+        HINT_UPGRADE,
         kCount,
     };
 
