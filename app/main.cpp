@@ -3,6 +3,7 @@
 #include "drive/DriveCommand.h"
 #include "play/PlayCommand.h"
 #include "record/RecordCommand.h"
+#include "replay/ReplayCommand.h"
 #include "sim/SimCommand.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +14,12 @@ int main(int argc, char** argv) {
     qm::play::PlayCommand play(app);
     qm::drive::DriveCommand drive(app);
     qm::record::RecordCommand record(app);
+    qm::replay::ReplayCommand replay(app);
     CLI11_PARSE(app, argc, argv);
     if (sim.chosen()) return sim.Run();
     if (play.chosen()) return play.Run();
     if (drive.chosen()) return drive.Run();
     if (record.chosen()) return record.Run();
+    if (replay.chosen()) return replay.Run();
     return play.Run();
 }

@@ -32,6 +32,7 @@
 #include "platform/Time.h"
 #include "platform/VideoNetwork.h"
 #include "play/HotKeys.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
@@ -129,6 +130,7 @@ DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, Scree
 }
 
 DriveSession::~DriveSession() {
+    replays_.reset();  // keeps a battle still running, on the clock it ran on
     if (trace_ != nullptr && BattleLog::listener == trace_.get()) BattleLog::listener = nullptr;
     Engine::Reset();
     ResetServices();
@@ -160,6 +162,8 @@ bool DriveSession::Open() {
     RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
+    replays_ = std::make_unique<replay::ReplayRecorder>(dir / "replays");
+    replays_->Install();
     if (!options_.tracePath.empty()) {
         trace_ = std::make_unique<sim::TraceRecorder>(true, Time::frameCount, Time::timeAsDouble);
         BattleLog::listener = trace_.get();
@@ -179,7 +183,9 @@ int DriveSession::Play(std::istream& script) {
         std::string rest = starts.size() > 2 ? Trim(text.substr(starts[2])) : "";
         if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
             rest = rest.substr(1, rest.size() - 2);
-        if (!Execute(words, rest)) {
+        const bool done = Execute(words, rest);
+        replays_->AfterStep();
+        if (!done) {
             WriteTrace();
             return kFailed;
         }

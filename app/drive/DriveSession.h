@@ -20,6 +20,10 @@ namespace qm::sim {
 class TraceRecorder;
 }  // namespace qm::sim
 
+namespace qm::replay {
+class ReplayRecorder;
+}  // namespace qm::replay
+
 namespace qm::drive {
 
 class DriveGameServices;
@@ -71,7 +75,8 @@ private:
     ScriptedAdsClient* ads_ = nullptr;
     ScriptedVideoNetwork* network_ = nullptr;
     ScriptedPurchaseClient* purchases_ = nullptr;
-    std::unique_ptr<sim::TraceRecorder> trace_;  ///< when a trace is asked for
+    std::unique_ptr<sim::TraceRecorder> trace_;        ///< when a trace is asked for
+    std::unique_ptr<replay::ReplayRecorder> replays_;  ///< keeps every battle of the session
 };
 
 }  // namespace qm::drive

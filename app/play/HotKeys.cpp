@@ -2,25 +2,25 @@
 
 #include "battle/BattleMeter.h"
 #include "battle/BattlePause.h"
+#include "replay/ReplayRecorder.h"
 
 namespace qm::play {
 
 bool HotKeys::Press(std::string_view name) {
-    if (name == "d" && BattleMeter::_incetance != nullptr) {
-        BattleMeter::_incetance->Toggle();
-        return true;
-    }
+    BattleMeter* meter = BattleMeter::_incetance;
     BattlePause* pause = BattlePause::_incetance;
-    if (pause == nullptr) return false;
-    if (name == "space") {
+    const bool acts =
+        (name == "d" && meter != nullptr) || ((name == "space" || name == "s") && pause != nullptr);
+    if (!acts) return false;
+    // A pause changes the battle's frames, so a kept battle keeps its keys too.
+    replay::ReplayRecorder::NoteKey(name);
+    if (name == "d")
+        meter->Toggle();
+    else if (name == "space")
         pause->TogglePause();
-        return true;
-    }
-    if (name == "s") {
+    else
         pause->NextSpeed();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace qm::play

@@ -25,6 +25,7 @@
 #include "play/FrameClock.h"
 #include "play/HotKeys.h"
 #include "play/Renderer.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
@@ -42,8 +43,7 @@ std::string DeviceLanguage() {
     return language;
 }
 
-bool OpenRecord(const std::filesystem::path& explicitDir) {
-    std::filesystem::path dir = DataFolder::Resolve(explicitDir);
+bool OpenRecord(const std::filesystem::path& dir) {
     if (dir.empty() || !DataFolder::Create(dir)) return false;
     SqlitePrefs::Options options;
     options.dataDir = dir;
@@ -123,7 +123,7 @@ int PlayCommand::Run() {
         if (!renderer.ok()) {
             std::cerr << "Cannot draw: " << renderer.error() << "\n";
             status = 1;
-        } else if (!OpenRecord(dataDir_)) {
+        } else if (!OpenRecord(DataFolder::Resolve(dataDir_))) {
             std::cerr << "Cannot open the player record folder.\n";
             status = 1;
         } else {
@@ -140,6 +140,8 @@ int PlayCommand::Run() {
 int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
     AudioPlayer audio;  // before the title scene, whose music starts as it opens
     StartGame(language_);
+    replay::ReplayRecorder replays(DataFolder::Resolve(dataDir_) / "replays");
+    replays.Install();
     Application::quitRequested = false;
     SDL_StartTextInput();
 
@@ -206,7 +208,10 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
         const int steps =
             clock.Advance(static_cast<double>(now - last) / frequency, BattlePause::StepsPerFrame());
         last = now;
-        for (int i = 0; i < steps; ++i) Engine::Step();
+        for (int i = 0; i < steps; ++i) {
+            Engine::Step();
+            replays.AfterStep();
+        }
         if (steps > 0) {
             audio.Update();
             renderer.Draw();

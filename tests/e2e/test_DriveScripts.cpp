@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
+#include "replay/BattleReplay.h"
+#include "replay/ReplayCommand.h"
 #include "support/TempFolder.h"
 
 namespace qm::drive {
@@ -303,6 +306,99 @@ TEST_F(DriveScriptTest, TheChosenLanguageRewritesTheTextsAndIsKeptForTheNextStar
                            "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n");
     ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
     EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 0);
+}
+
+// Every battle of a session is kept as its start and its inputs; played again headless, it gives the
+// very events the session saw: summons, a drag, upgrades, a pause by key and by button, the result.
+TEST_F(DriveScriptTest, AKeptBattlePlayedAgainGivesTheSameEvents) {
+    test::TempFolder traces;
+    tracePath = (traces.path() / "session.jsonl").string();
+    Outcome run = Drive(std::string(kToLobby) + R"(press Button_TeamPlay
+wait 6
+press g_Hint
+press _uiDeckInfo/0
+press _uiDeckInfo/1
+press _uiDeckInfo/2
+wait 5
+press _uiDeckInfo/0
+drag DeckPositions/DeckPosition01 DeckPositions/DeckPosition02
+press GOLD_UPGRADE
+key space
+wait 3
+key space
+press btn_Pause
+press btn_Resume
+wait 600
+press GotoLobby
+wait 5
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    const std::filesystem::path kept = folder.path() / "replays" / "battle-000001.json";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    std::ifstream file(kept);
+    replay::BattleReplay battle;
+    std::string error;
+    ASSERT_TRUE(replay::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
+    EXPECT_EQ(battle.scene, "Game_Team");
+
+    const std::string again = (traces.path() / "again.jsonl").string();
+    ASSERT_EQ(replay::ReplayCommand::RunHeadless(battle, again), 0);
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string session = read(tracePath);
+    EXPECT_NE(session.find("\"ev\":\"merge\""), std::string::npos);
+    EXPECT_NE(session.find("\"ev\":\"result\""), std::string::npos);
+    EXPECT_EQ(read(again), session);
+}
+
+TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
+    for (int i = 0; i < 21; ++i)
+        ASSERT_EQ(Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 4\n").exit, DriveSession::kOk);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "replays"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 20u);
+    EXPECT_EQ(names.front(), "battle-000002.json");
+    EXPECT_EQ(names.back(), "battle-000021.json");
+}
+
+TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
+    replay::BattleReplay good;
+    good.scene = "Game_Team";
+    good.frames = 10;
+    good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
+    const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
+    replay::BattleReplay out;
+    std::string error;
+    ASSERT_TRUE(replay::BattleReplay::FromJson(base, out, error)) << error;
+    EXPECT_EQ(out.inputs.at(0).x, 1.0f);
+
+    struct Case {
+        const char* what;
+        nlohmann::json document;
+    };
+    std::vector<Case> cases;
+    auto with = [&](const char* what, auto change) {
+        nlohmann::json d = base;
+        change(d);
+        cases.push_back({what, d});
+    };
+    with("another version", [](nlohmann::json& d) { d["quellmark_replay"] = 2; });
+    with("no battle scene", [](nlohmann::json& d) { d["scene"] = "Lobby"; });
+    with("a short table", [](nlohmann::json& d) { d["options"]["rune"].erase(0); });
+    with("an unknown input", [](nlohmann::json& d) { d["inputs"][0]["kind"] = "shake"; });
+    with("an input past the end", [](nlohmann::json& d) { d["inputs"][0]["f"] = 11; });
+    with("an input before the start", [](nlohmann::json& d) { d["inputs"][0]["f"] = 0; });
+    with("a missing seed", [](nlohmann::json& d) { d.erase("random"); });
+    with("a seed that is no number", [](nlohmann::json& d) { d["random"][0] = "x"; });
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(replay::BattleReplay::FromJson(c.document, out, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
 }
 
 }  // namespace
