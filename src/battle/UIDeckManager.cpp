@@ -1,8 +1,7 @@
 #include "battle/UIDeckManager.h"
 
-#include <iterator>
-
 #include <algorithm>
+#include <iterator>
 
 #include "battle/BattleLog.h"
 #include "battle/DeckInfo.h"
