@@ -2,6 +2,7 @@
 
 #include "drive/DriveCommand.h"
 #include "record/RecordCommand.h"
+#include "replay/ReplayCommand.h"
 #include "sim/SimCommand.h"
 #include "window/WindowFrontEnd.h"
 
@@ -17,9 +18,11 @@ int main(int argc, char** argv) {
         app.add_subcommand("play", "The game in a desktop window (also what no subcommand does)");
     play->prefix_command();
     play->set_help_flag();
+    qm::replay::ReplayCommand replay(app);
     CLI11_PARSE(app, argc, argv);
     if (sim.chosen()) return sim.Run();
     if (drive.chosen()) return drive.Run();
     if (record.chosen()) return record.Run();
+    if (replay.chosen()) return replay.Run();
     return qm::window::WindowFrontEnd::Play(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/LineRenderer.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleRenderer.h"
 #include "platform/Sprite.h"
@@ -170,7 +171,11 @@ std::vector<GameObject*> FrameBuilder::UiInDrawOrder(const std::vector<GameObjec
 }
 
 void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
-    // Cells under everything, then models, then what floats over them (bars, numbers).
+    // Roads under everything, then cells, then models, then what floats over them (bars, numbers).
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        if (auto* line = object->GetComponent<LineRenderer>()) DrawLine(*line);
+    }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         if (object->tag == "Floor") DrawFloor(*object);
@@ -196,6 +201,28 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
         if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
         if (label != nullptr) DrawLabel(*label, centre, scale);
     }
+}
+
+// A road: a thick line with round joints; its end, where it leads out, a ring with a bar across.
+void FrameBuilder::DrawLine(const LineRenderer& line) {
+    if (line.points.empty()) return;
+    const float ppu = PixelsPerWorldUnit();
+    const float width = std::max(2.0f, line.width * ppu);
+    std::vector<Point> at;
+    for (Vector3 p : line.points) {
+        Vector3 screen = Camera::main->WorldToScreenPoint(p);
+        at.push_back(ToPixel({screen.x, screen.y}));
+    }
+    for (size_t i = 0; i < at.size(); ++i) {
+        art_.FillCircle(at[i], width * 0.5f, line.color);
+        if (i + 1 < at.size()) art_.ThickLine(at[i], at[i + 1], width, line.color);
+    }
+    if (!line.endMark) return;
+    const Point end = at.back();
+    art_.FillCircle(end, width * 0.9f, Color{0.1f, 0.08f, 0.08f, line.endColor.a});
+    art_.Ring(end, width * 0.9f, std::max(2.0f, width * 0.18f), line.endColor);
+    art_.ThickLine({end.x - width * 0.45f, end.y}, {end.x + width * 0.45f, end.y},
+                   std::max(2.0f, width * 0.2f), line.endColor);
 }
 
 void FrameBuilder::DrawFloor(const GameObject& object) {
@@ -240,6 +267,11 @@ void FrameBuilder::DrawUnit(const std::string& model, Point at, float unit, cons
     float m = r * (archer ? 0.32f : 0.42f);
     Point c{at.x, at.y + (archer ? r * 0.12f : 0.0f)};
     art_.ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
+    // A frame per grade, read at a glance: none, one thin ring, a double ring, a thick gold one.
+    const float line = std::max(1.5f, r * 0.08f);
+    if (grade >= 2) art_.Ring(at, r * 1.28f, line, Color{0.85f, 0.87f, 0.92f, body.a});
+    if (grade == 3) art_.Ring(at, r * 1.44f, line, Color{0.85f, 0.87f, 0.92f, body.a});
+    if (grade == 4) art_.Ring(at, r * 1.44f, line * 2.2f, Color{1.0f, 0.8f, 0.2f, body.a});
     // Grade pips in a row under the unit.
     float pip = std::max(3.0f, r * 0.3f);
     float gap = pip * 1.4f;

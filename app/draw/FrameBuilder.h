@@ -12,6 +12,7 @@
 namespace qm {
 class GameObject;
 class Label;
+class LineRenderer;
 class MeshRenderer;
 class Sprite;
 }  // namespace qm
@@ -36,6 +37,7 @@ public:
 private:
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
+    void DrawLine(const LineRenderer& line);
     void DrawFloor(const GameObject& object);
     void DrawModel(const MeshRenderer& mesh);
     void DrawUnit(const std::string& model, Point at, float size, const Color& tint);

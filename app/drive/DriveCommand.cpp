@@ -23,6 +23,8 @@ DriveCommand::DriveCommand(CLI::App& app) {
         ->check(CLI::IsMember({"Korean", "English"}));
     drive->add_option("--render", options_.renderDir,
                       "Folder for the pictures of `screenshot NAME` (DIR/NAME.png), drawn offscreen");
+    drive->add_option("--trace", options_.tracePath,
+                      "File for every battle event of the session (JSON lines)");
     command_ = drive;
 }
 

@@ -10,8 +10,8 @@ struct DriveOptions {
     std::string dataDir;  ///< empty: the default data folder
     uint64_t seed = 1;
     std::string language = "English";
-    std::string
-        renderDir;  ///< empty: `screenshot` draws nothing  ///< the device's language: "Korean" or "English"
+    std::string renderDir;  ///< empty: `screenshot` draws nothing
+    std::string tracePath;  ///< empty: no trace; else every battle event of the session as JSON lines
 };
 
 }  // namespace qm::drive

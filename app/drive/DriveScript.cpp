@@ -89,6 +89,7 @@ std::string Check(DriveCommandLine& command) {
             return "frames takes a whole number of frames, not " + Quoted(words[1]);
         return "";
     }
+    if (name == "key") return oneOf({"space", "s", "d", "Space", "S", "D"}, "space, s or d");
     if (name == "press") return takes(1);
     if (name == "drag") return takes(2);
     if (name == "back" || name == "dump") return takes(0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -34,10 +35,13 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/Time.h"
 #include "platform/VideoNetwork.h"
+#include "play/HotKeys.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
 #include "shell/IntroManager.h"
+#include "sim/TraceRecorder.h"
 
 namespace qm::drive {
 
@@ -80,6 +84,8 @@ DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, Scree
 }
 
 DriveSession::~DriveSession() {
+    replays_.reset();  // keeps a battle still running, on the clock it ran on
+    if (trace_ != nullptr && BattleLog::listener == trace_.get()) BattleLog::listener = nullptr;
     Engine::Reset();
     Application::quitRequested = false;
     ResetServices();
@@ -111,6 +117,14 @@ bool DriveSession::Open() {
     RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
+    replays_ = std::make_unique<replay::ReplayRecorder>(dir / "replays");
+    replays_->Install();
+    if (!options_.tracePath.empty()) {
+        traceFile_.open(options_.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile_) return Fail("cannot write the trace " + options_.tracePath);
+        trace_ = std::make_unique<sim::TraceRecorder>(&traceFile_, Time::frameCount, Time::timeAsDouble);
+        BattleLog::listener = trace_.get();
+    }
     return true;
 }
 
@@ -126,11 +140,17 @@ int DriveSession::Play(std::istream& input) {
     }
     for (const DriveCommandLine& command : script.commands) {
         line_ = command.line;
-        if (!Execute(command)) return kFailed;
+        const bool done = Execute(command);
+        replays_->AfterStep();
+        if (!done) {
+            WriteTrace();
+            return kFailed;
+        }
         // The game asked to quit (the quit popup's confirm, the title's exit): the session ends there.
         if (Application::quitRequested) break;
     }
     EnsureStarted();
+    if (!WriteTrace()) return kFailed;
     nlohmann::ordered_json end{{"end", true}};
     if (Application::quitRequested) end["quit"] = true;
     end["scene"] = SceneManager::ActiveSceneName();
@@ -181,9 +201,15 @@ bool DriveSession::Execute(const DriveCommandLine& line) {
 
     EnsureStarted();
     if (command == "wait") {
-        // As Engine::RunSeconds counts, but it stops at a quit.
-        const double until = Time::timeAsDouble + static_cast<float>(line.number) - Time::kWaitTolerance;
-        while (Time::timeAsDouble < until && !Application::quitRequested) Engine::Step();
+        // As Engine::RunSeconds counts, but it stops at a quit. A paused battle's time stands still:
+        // its wait is shown frames, as a window's would be.
+        if (Time::timeScale <= 0.0f) {
+            const long frames = std::lround(line.number / Time::kFrameSeconds);
+            for (long i = 0; i < frames && !Application::quitRequested; ++i) Engine::Step();
+        } else {
+            const double until = Time::timeAsDouble + static_cast<float>(line.number) - Time::kWaitTolerance;
+            while (Time::timeAsDouble < until && !Application::quitRequested) Engine::Step();
+        }
         return true;
     }
     if (command == "frames") {
@@ -198,6 +224,7 @@ bool DriveSession::Execute(const DriveCommandLine& line) {
         Engine::Step();
         return true;
     }
+    if (command == "key") return Key(what);
     if (command == "expect") return Expect(what, line.rest);
     if (command == "screenshot") return Screenshot(what);
     Dump();
@@ -263,6 +290,20 @@ bool DriveSession::Drag(const std::string& from, const std::string& to) {
     Input::PointerUp(*b);
     Engine::Step();
     return true;
+}
+
+bool DriveSession::Key(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!play::HotKeys::Press(lower)) Write({{"line", line_}, {"key", name}, {"reached", false}});
+    Engine::Step();
+    return true;
+}
+
+bool DriveSession::WriteTrace() {
+    if (trace_ == nullptr) return true;
+    traceFile_.flush();
+    return traceFile_.good() || Fail("cannot write the trace " + options_.tracePath);
 }
 
 bool DriveSession::Expect(const std::string& name, const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,14 @@ class ScriptedAdsClient;
 class ScriptedPurchaseClient;
 class ScriptedVideoNetwork;
 }  // namespace qm
+
+namespace qm::sim {
+class TraceRecorder;
+}  // namespace qm::sim
+
+namespace qm::replay {
+class ReplayRecorder;
+}  // namespace qm::replay
 
 namespace qm::drive {
 
@@ -47,6 +57,8 @@ private:
     GameObject* Find(const std::string& name);
     bool Press(const std::string& name);
     bool Drag(const std::string& from, const std::string& to);
+    bool Key(const std::string& name);
+    bool WriteTrace();
     bool Expect(const std::string& name, const std::string& text);
     bool Screenshot(const std::string& name);
     void Dump();
@@ -63,6 +75,9 @@ private:
     ScriptedAdsClient* ads_ = nullptr;
     ScriptedVideoNetwork* network_ = nullptr;
     ScriptedPurchaseClient* purchases_ = nullptr;
+    std::ofstream traceFile_;
+    std::unique_ptr<sim::TraceRecorder> trace_;        ///< when a trace is asked for
+    std::unique_ptr<replay::ReplayRecorder> replays_;  ///< keeps every battle of the session
 };
 
 }  // namespace qm::drive

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include "battle/BattlePause.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -20,7 +22,10 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/TextInput.h"
 #include "play/AudioPlayer.h"
+#include "play/FrameClock.h"
+#include "play/HotKeys.h"
 #include "play/Renderer.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
@@ -28,10 +33,6 @@
 namespace qm::play {
 
 namespace {
-
-constexpr double kStepSeconds = 1.0 / 45.0;
-// After a stall (a dragged window, a debugger) the game does not race to catch up.
-constexpr double kMostCatchUpSeconds = 0.25;
 
 std::string DeviceLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -59,11 +60,11 @@ bool OpenRecord(const std::filesystem::path& explicitDir) {
 }
 
 // The game from its title scene, which makes the record keeper and the run's sound objects.
-void StartGame() {
+void StartGame(const std::string& language) {
     Engine::Reset();
     Random::InitState(std::random_device{}());
     auto device = std::make_unique<ScriptedDevice>();
-    device->languageName = DeviceLanguage();
+    device->languageName = language.empty() ? DeviceLanguage() : language;
     Device::SetCurrent(std::move(device));
     RegisterIntroScene();
     RegisterLobbyScene();
@@ -74,6 +75,11 @@ void StartGame() {
 // The text field the player is typing into: the one shown, if any.
 TextInput* ShownTextInput() {
     return Engine::FindObjectOfType<TextInput>();
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 // Drops the last UTF-8 character.
@@ -88,6 +94,8 @@ std::string WithoutLastCharacter(std::string text) {
 PlayCommand::PlayCommand(CLI::App& app) {
     command_ = app.add_subcommand("play", "Play the game in a window");
     command_->add_option("--data-dir", dataDir_, "Folder of the player record");
+    command_->add_option("--lang", language_, "The device's language (else the system's)")
+        ->check(CLI::IsMember({"Korean", "English"}));
     command_->add_option("--width", width_, "Window width in pixels")->check(CLI::Range(100, 8192));
     command_->add_option("--height", height_, "Window height in pixels")->check(CLI::Range(100, 8192));
 }
@@ -142,7 +150,9 @@ int PlayCommand::Play() {
 
 int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
     AudioPlayer audio;  // before the title scene, whose music starts as it opens
-    StartGame();
+    StartGame(language_);
+    replay::ReplayRecorder replays(DataFolder::Resolve(dataDir_) / "replays");
+    replays.Install();
     Application::quitRequested = false;
     SDL_StartTextInput();
 
@@ -158,7 +168,7 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    double pending = 0.0;
+    FrameClock clock;
     bool running = true;
     renderer.Draw();
     renderer.Present();
@@ -189,6 +199,11 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
                         if (event.key.keysym.sym == SDLK_BACKSPACE)
                             field->SetValue(WithoutLastCharacter(field->value()));
                         if (event.key.keysym.sym == SDLK_RETURN) field->Submit(field->value());
+                    } else if (event.key.keysym.sym == SDLK_F11) {
+                        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    } else {
+                        HotKeys::Press(Lowered(SDL_GetKeyName(event.key.keysym.sym)));
                     }
                     break;
                 case SDL_TEXTINPUT:
@@ -201,15 +216,14 @@ int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
         }
 
         uint64_t now = SDL_GetPerformanceCounter();
-        pending = std::min(pending + static_cast<double>(now - last) / frequency, kMostCatchUpSeconds);
+        const int steps =
+            clock.Advance(static_cast<double>(now - last) / frequency, BattlePause::StepsPerFrame());
         last = now;
-        bool stepped = false;
-        while (pending >= kStepSeconds) {
+        for (int i = 0; i < steps; ++i) {
             Engine::Step();
-            pending -= kStepSeconds;
-            stepped = true;
+            replays.AfterStep();
         }
-        if (stepped) {
+        if (steps > 0) {
             audio.Update();
             renderer.Draw();
             renderer.Present();

@@ -33,6 +33,7 @@ private:
     int Loop(SDL_Window* window, Renderer& renderer);
 
     std::filesystem::path dataDir_;
+    std::string language_;  ///< empty: the system's
     int width_ = 405;
     int height_ = 720;
     CLI::App* command_ = nullptr;

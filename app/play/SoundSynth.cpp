@@ -180,6 +180,11 @@ const std::map<std::string, Recipe>& Recipes() {
              t.Tone(0, 0.35f, 400, 1600, 0.4f, Wave::Triangle, 3);
              t.Noise(0.2f, 0.3f, 0.15f, 0.0f);
          }},
+        {"LaneWarning",
+         [](Track& t) {
+             t.Tone(0, 0.18f, 880, 880, 0.35f, Wave::Square, 2);
+             t.Tone(0.24f, 0.18f, 660, 660, 0.35f, Wave::Square, 2);
+         }},
         {"ArcherAttack",
          [](Track& t) {
              t.Tone(0, 0.12f, 1400, 500, 0.35f, Wave::Saw, 6);

@@ -1,10 +1,12 @@
 #include "sim/BattleRun.h"
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "battle/AIDeckManager.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleMeter.h"
 #include "battle/DeckManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -36,6 +38,21 @@ nlohmann::ordered_json SideSummary(const TraceRecorder::SideTally& tally, int go
         {"summons", tally.summons}, {"merges", tally.merges},
         {"gold_level", goldLevel},  {"element_levels", {elements[0], elements[1], elements[2], elements[3]}},
         {"kills", tally.kills},     {"gold_earned", tally.goldEarned}};
+}
+
+// The battle screen's own figures (its damage meter and luck line), as the player saw them.
+void AddMeter(nlohmann::ordered_json& side, const BattleStats& stats, int s) {
+    const BattleStats::Side& tally = stats.side(s);
+    side["damage"] = tally.damage;
+    side["damage_by_element"] = tally.byElement;
+    nlohmann::ordered_json top = nlohmann::ordered_json::array();
+    for (const BattleStats::Unit& unit : stats.TopUnits(s, BattleMeter::kUnitsShown))
+        top.push_back({{"deck", unit.deck}, {"damage", unit.damage}, {"kills", unit.kills}});
+    side["top_units"] = std::move(top);
+    side["criticals"] = tally.criticals;
+    side["normal_hits"] = tally.normalHits;
+    side["expected_criticals"] = static_cast<double>(std::lround(tally.expectedCriticals * 1000.0)) / 1000.0;
+    side["summons_by_kind"] = tally.summonsByKind;
 }
 
 }  // namespace
@@ -91,6 +108,18 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, std:
     s["player"] = SideSummary(recorder.side(0), DeckManager::m_iGetGoldLevel, DeckManager::m_iElementalLevel);
     s["ai"] =
         SideSummary(recorder.side(1), AIDeckManager::AI_iGetGoldLevel, AIDeckManager::AI_iElementalLevel);
+    if (const BattleMeter* meter = BattleMeter::_incetance) {
+        const BattleStats& stats = meter->stats();
+        AddMeter(s["player"], stats, 0);
+        AddMeter(s["ai"], stats, 1);
+        if (stats.ending().ended) {
+            const BattleStats::Ending& end = stats.ending();
+            s["ended_by"] = {{"lane", end.lane == 0 ? "ME" : "AI"},
+                             {"enemy", end.enemy},
+                             {"slot", end.slot},
+                             {"stage", end.stage}};
+        }
+    }
     Engine::Reset();
     return outcome;
 }

@@ -6,8 +6,9 @@
 #include "drive/ScreenCapture.h"
 #include "play/OffscreenCapture.h"
 #include "play/PlayCommand.h"
+#include "play/ReplayWindow.h"
 
-// The module's two entries, which WindowFrontEnd looks up by name.
+// The module's entries, which WindowFrontEnd looks up by name.
 extern "C" int qm_window_play(int argc, char** argv) {
     CLI::App app{"Quellmark: a random defence game"};
     app.require_subcommand(0, 1);
@@ -25,4 +26,8 @@ extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, in
         error[n] = '\0';
     }
     return nullptr;
+}
+
+extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file) {
+    return qm::play::ReplayWindow::Run(*replay, file);
 }

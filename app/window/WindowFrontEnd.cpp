@@ -11,6 +11,8 @@
 extern "C" int qm_window_play(int argc, char** argv) __attribute__((weak));
 extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize)
     __attribute__((weak));
+extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file)
+    __attribute__((weak));
 
 namespace qm::window {
 
@@ -67,6 +69,16 @@ std::unique_ptr<drive::ScreenCapture> WindowFrontEnd::OffscreenCapture(std::stri
     std::unique_ptr<drive::ScreenCapture> capture(make(reason, sizeof reason));
     if (!capture) error = reason;
     return capture;
+}
+
+int WindowFrontEnd::Replay(const replay::BattleReplay& replay, const std::string& file) {
+    std::string error;
+    auto* play = Entry(&qm_window_replay, "qm_window_replay", error);
+    if (play == nullptr) {
+        std::fprintf(stderr, "replay: %s\n", error.c_str());
+        return 2;
+    }
+    return play(&replay, file.c_str());
 }
 
 }  // namespace qm::window

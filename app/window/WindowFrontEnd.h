@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive/ScreenCapture.h"
+#include "replay/BattleReplay.h"
 
 namespace qm::window {
 
@@ -16,6 +17,8 @@ public:
     static int Play(int argc, char** argv);
     // Pictures for a scripted session; null, with the reason in error, when none can be drawn.
     static std::unique_ptr<drive::ScreenCapture> OffscreenCapture(std::string& error);
+    // `quellmark replay FILE` in a window.
+    static int Replay(const replay::BattleReplay& replay, const std::string& file);
 };
 
 }  // namespace qm::window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qm {
@@ -31,7 +32,8 @@ public:
     };
     struct Hit {
         int enemy, side, deck, type, damage, cri;
-        float hp;  ///< health left
+        float hp;           ///< health left
+        uint64_t unit = 0;  ///< the hitting unit's object id; 0 for none
     };
     struct Status {
         int enemy;
@@ -63,11 +65,14 @@ public:
     virtual void OnResult(const Result&) {}
 
     static inline BattleLog* listener = nullptr;  ///< the one observer, or none
+    // The battle screen's own tallies (its damage meter and luck line), heard beside the listener.
+    static inline BattleLog* sceneListener = nullptr;
 
     // Battle code calls these; they cost nothing when nobody listens.
     template <class Event>
     static void Report(const Event& event) {
         if (listener != nullptr) listener->Dispatch(event);
+        if (sceneListener != nullptr) sceneListener->Dispatch(event);
     }
 
 private:

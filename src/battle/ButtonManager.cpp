@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "progression/CommonInfo.h"
 #include "progression/UIShopManager.h"
+#include "shell/ExtraTexts.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -76,7 +77,10 @@ void ButtonManager::UpgradeElemental() {
     CommonInfo* wallet = CommonInfo::_incetance;
     if (wallet == nullptr || index < 1 || index > 4) return;
     int& level = DeckManager::m_iElementalLevel[index - 1];
-    if (level >= kMaxElementalLevel) return;
+    if (level >= kMaxElementalLevel) {
+        ExtraTexts::Toast(ExtraTexts::ELEMENT_AT_TOP);
+        return;
+    }
     int price = DeckManager::GetElementalUpgradePrice(level);
     if (GameManager::GameGold < price) {
         wallet->FlashGold();

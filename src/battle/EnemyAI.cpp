@@ -1,5 +1,6 @@
 #include "battle/EnemyAI.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "battle/BattleLog.h"
@@ -89,6 +90,33 @@ void EnemyAI::Update() {
         ++moveStep;
     } while (moveStep < lane.legCount && lane.legs[moveStep].sign == 0.0f);
     if (moveStep == lane.legCount) EnemyDestroy(lane.resultCode);
+}
+
+std::vector<Vector3> EnemyAI::LaneCorners(bool duel, ENEMY_USER lane, Vector3 spawn) {
+    const Lane& road = LaneOf(duel ? EnemyManager::PVP : EnemyManager::TEAM, lane);
+    std::vector<Vector3> corners{spawn};
+    for (int i = 0; i < road.legCount; ++i) {
+        const Leg& leg = road.legs[i];
+        if (leg.sign == 0.0f) continue;
+        Vector3 next = corners.back();
+        next[leg.axis] = leg.mark;
+        corners.push_back(next);
+    }
+    return corners;
+}
+
+float EnemyAI::DistanceToExit() const {
+    EnemyManager::GAME_MODE mode = _enemyManager != nullptr ? _enemyManager->_gameMode : EnemyManager::TEAM;
+    const Lane& lane = LaneOf(mode, _enemyUser);
+    Vector3 at = transform().localPosition;
+    float left = 0.0f;
+    for (int i = std::max(moveStep, 0); i < lane.legCount; ++i) {
+        const Leg& leg = lane.legs[i];
+        if (leg.sign == 0.0f) continue;
+        left += std::max(0.0f, (leg.mark - at[leg.axis]) * leg.sign);
+        at[leg.axis] = leg.mark;
+    }
+    return left;
 }
 
 void EnemyAI::LookTarget(Vector3 _dir) {

@@ -39,6 +39,12 @@ public:
     // Turns a step toward facing _dir.
     void LookTarget(Vector3 _dir);
 
+    // The corners of a lane, in the enemy container's frame, from its spawn point to its end: the
+    // road its enemies walk, for the battle screen to draw.
+    static std::vector<Vector3> LaneCorners(bool duel, ENEMY_USER lane, Vector3 spawn);
+    // How far this enemy still has to walk to its lane's end.
+    float DistanceToExit() const;
+
     EnemyAI() = default;
     ~EnemyAI() override;
     // Killed or through: never shown again, and freed at the end of the frame in which the last

@@ -132,8 +132,8 @@ void EnemyInfo::SetDamage(int damage, int criState, ObjectPool* /*_poolHitEffect
 
     fCurrentHP = std::max(fCurrentHP - static_cast<float>(d), 0.0f);
     if (sprite_HP != nullptr) sprite_HP->SetFillAmount(fCurrentHP / fLastHP);
-    BattleLog::Report(
-        BattleLog::Hit{EnemyId(), static_cast<int>(owner), deckIndex, _damageType, d, criState, fCurrentHP});
+    BattleLog::Report(BattleLog::Hit{EnemyId(), static_cast<int>(owner), deckIndex, _damageType, d, criState,
+                                     fCurrentHP, _myDeckAI != nullptr ? _myDeckAI->gameObject->id() : 0});
     if (fCurrentHP <= 0.0f) SetDie(_myDeckAI);
     if (game != nullptr) game->ShowDamageText(position, d, criState);
 

@@ -5,6 +5,7 @@
 #include "battle/GameManager.h"
 #include "battle/UIDeckManager.h"
 #include "progression/CommonInfo.h"
+#include "shell/ExtraTexts.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -22,7 +23,10 @@ void UIDeckInfo::SetDeck() {
         return;
     }
     int cell = _uiDeckManager->GetEmptyDeckPosition();
-    if (!_uiDeckManager->MakeDeck(DeckIndex)) return;
+    if (!_uiDeckManager->MakeDeck(DeckIndex)) {
+        ExtraTexts::Toast(ExtraTexts::BOARD_FULL);
+        return;
+    }
 
     wallet->SetGold(-price);
     ++DeckManager::m_iDeckMakeCount;

@@ -1,6 +1,7 @@
 #include "battle/UIDeckManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/BattleLog.h"
 #include "battle/DeckInfo.h"
@@ -85,7 +86,8 @@ bool UIDeckManager::MakeDeck(int _deckIndex) {
 
 void UIDeckManager::SetDeckList(int _deckSlot) {
     if (_deckSlot < 0 || _deckSlot >= 3) return;
-    int drawn = DECK_INDEX[0][Random::Range(0, 8)];
+    // The odds shown in battle are read from this row too.
+    int drawn = DECK_INDEX[0][Random::Range(0, static_cast<int>(std::size(DECK_INDEX[0])))];
     if (_uiDeckInfo[_deckSlot] != nullptr) _uiDeckInfo[_deckSlot]->DeckIndex = drawn;
     std::string price = Utility::SetComma(DeckManager::GetDeckMakePrice(DeckManager::m_iDeckMakeCount));
     for (UIDeckInfo* slot : _uiDeckInfo) {

@@ -182,6 +182,7 @@ void Input::ProcessEvents() {
     std::vector<Event> events;
     events.swap(queue_);
     for (const Event& e : events) {
+        if (onEvent != nullptr) onEvent(e.type, e.screen);
         switch (e.type) {
             case EventType::PointerDown:
                 mousePosition = {e.screen.x, e.screen.y, 0.0f};

@@ -60,8 +60,13 @@ public:
     static void ProcessEvents();
     static void Reset();
 
-private:
     enum class EventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    // Told of each event as the input step delivers it, before it acts (a replay's recorder).
+    static inline void (*onEvent)(EventType type, Vector2 screen) = nullptr;
+    // Queues an event as a front-end would.
+    static void Queue(EventType type, Vector2 screen) { queue_.push_back({type, screen}); }
+
+private:
     struct Event {
         EventType type;
         Vector2 screen;

@@ -19,6 +19,16 @@ public:
 
     static uint32_t NextUInt();
 
+    // The generator's whole state, so that a kept battle can start from where it began.
+    struct State {
+        uint64_t state, increment;
+    };
+    static State GetState() { return {state_, increment_}; }
+    static void SetState(State s) {
+        state_ = s.state;
+        increment_ = s.increment;
+    }
+
 private:
     static inline uint64_t state_ = 0x853c49e6748fea9bULL;
     static inline uint64_t increment_ = 0xda3e39cb94b95bdbULL;

@@ -39,6 +39,11 @@ std::optional<RecordBounds::Range> RecordBounds::Of(std::string_view key) {
         // the game never owes two of a kind.
         {"PENTA_BOX_OWED_01", kFlag},
         {"PENTA_BOX_OWED_11", kFlag},
+        // The battle helpers' settings: a speed of 1 to 3 (0, unset, reads as 1), the device's
+        // language or one of two, a bit for each hint seen.
+        {"BATTLE_SPEED", Range{0, 3}},
+        {"LANGUAGE_CHOICE", Range{0, 2}},
+        {"HINTS_SEEN", Range{0, 7}},
     };
     for (const Entry& entry : kSingleKeys) {
         if (entry.key == key) return entry.range;

@@ -47,6 +47,10 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"PENTA_BOX_OWED_01", K::Int, 0, kSwitch},
         {"PENTA_BOX_OWED_11", K::Int, 0, kSwitch},
         {"CREDITED_ORDER_IDS", K::String},
+        // The battle helpers' settings.
+        {"BATTLE_SPEED", K::Int, 0, 3},
+        {"LANGUAGE_CHOICE", K::Int, 0, 2},
+        {"HINTS_SEEN", K::Int, 0, 7},  // one bit a hint
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});

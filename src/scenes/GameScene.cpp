@@ -24,6 +24,7 @@
 #include "progression/UIGameResult.h"
 #include "progression/UIPlayerInfo.h"
 #include "scenes/BattleBoard.h"
+#include "scenes/BattleControls.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BattlePools.h"
 #include "scenes/EnemyTemplates.h"
@@ -195,6 +196,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     decks->t_DeckContainer = GameObject::Create("DeckContainer");
 
     game->_enemyManager = BuildEnemyManager(mode, game);
+    BuildLaneRoads(game->_enemyManager);
     game->_aiDeckManager = GameObject::Create("AIDeckManager")->AddComponent<AIDeckManager>();
 
     GameObject* ui = GameObject::Create("UI Root");
@@ -230,6 +232,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->_uiManager = screens;
 
     BuildBattleBoard(ui);
+    BuildBattleControls(ui, screens, mode == EnemyManager::TEAM);
     screens->_uiGameResult->_fadeManager = BuildFadeManager(ui);
 
     game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);

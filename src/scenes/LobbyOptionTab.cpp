@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
 #include "scenes/Widgets.h"
+#include "shell/LanguageOption.h"
 #include "shell/OptionBtn.h"
 #include "shell/OptionManager.h"
 
@@ -69,6 +70,12 @@ void BuildLobbyOptionTab(GameObject* tabRoot) {
         AddOptionButton(window, tabRoot, "OPTION_ACHIEVEMENT", {0.0f, -290.0f}, OptionBtn::OPTION_ACHIEVEMENT)
             ->gameObject,
         {0.0f, 0.0f}, "icon_achievement", 72, 72);
+
+    GameObject* language =
+        W::Blocker("OPTION_LANGUAGE", tabRoot, {0.0f, -415.0f}, kButtonWidth, kButtonHeight, kButtonDepth);
+    W::Picture("BG", language, {0.0f, 0.0f}, "btn_option", kButtonWidth, kButtonHeight);
+    language->AddComponent<LanguageOption>()->lbl_Choice =
+        W::Sized(W::Text("Label", language, {0.0f, 0.0f}), 30.0f, kButtonWidth - 24.0f);
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "progression/UIShopBoxOpen.h"
 #include "progression/UIShopManager.h"
 #include "scenes/Widgets.h"
+#include "services/OddsText.h"
 #include "shell/UIManager.h"
 #include "shell/UI_Localization_UITEXT.h"
 
@@ -51,17 +52,21 @@ void PriceTag(GameObject* parent, const std::string& price) {
     W::Sized(W::Text("Label_Price", parent, {22.0f, -45.0f}, price), 30.0f, 110.0f);
 }
 
-// Who may come out of a box: the window behind the info button.
+// Who may come out of a box and at what chance: the window behind the info button.
 void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
     GameObject* popup = W::Panel("Popup_BoxInfo", tabRoot, {0.0f, 0.0f});
     W::Backdrop("Backdrop", popup, kBoxWindowDepth);
-    W::Picture("BG", popup, {0.0f, 0.0f}, "popup_bg", 560, 420);
-    W::Sized(W::Caption("Label_Title", popup, {0.0f, 160.0f}, 26), 32.0f, 520.0f);
-    W::Sized(W::Caption("Label_Free", popup, {-110.0f, 70.0f}, 27), 30.0f, 220.0f);
-    W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 70.0f}, "1 - 2"), 30.0f, 160.0f);
-    W::Sized(W::Caption("Label_Box", popup, {-110.0f, 0.0f}, 25), 30.0f, 220.0f);
-    W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 0.0f}, "2 - 4"), 30.0f, 160.0f);
-    GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -140.0f}, 200, 80, kBoxWindowDepth + 1);
+    W::Picture("BG", popup, {0.0f, 20.0f}, "popup_bg", 640, 680);
+    W::Sized(W::Caption("Label_Title", popup, {0.0f, 300.0f}, 26), 32.0f, 560.0f);
+    W::Sized(W::Caption("Label_Free", popup, {-110.0f, 160.0f}, 27), 30.0f, 220.0f);
+    W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 160.0f}, "1 - 2"), 30.0f, 160.0f);
+    W::Sized(W::Text("Label_FreeOdds", popup, {0.0f, 95.0f}, OddsText::BoxOdds(UIShopBoxOpen::FREE_BOX)),
+             26.0f, 600.0f);
+    W::Sized(W::Caption("Label_Box", popup, {-110.0f, 10.0f}, 25), 30.0f, 220.0f);
+    W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 10.0f}, "2 - 4"), 30.0f, 160.0f);
+    W::Sized(W::Text("Label_BoxOdds", popup, {0.0f, -90.0f}, OddsText::BoxOdds(UIShopBoxOpen::BOUGHT_BOX)),
+             26.0f, 600.0f);
+    GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -230.0f}, 200, 80, kBoxWindowDepth + 1);
     W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
     W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f, 176.0f);
     close->AddComponent<ShopPopup>()->g_Window = popup;

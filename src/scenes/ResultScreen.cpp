@@ -1,10 +1,13 @@
 #include "scenes/ResultScreen.h"
 
+#include <iterator>
+
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
+#include "progression/UIBattleReport.h"
 #include "progression/UIGameResult.h"
 #include "scenes/Widgets.h"
 
@@ -22,8 +25,8 @@ constexpr float kExpGaugeY = 155.0f;
 constexpr float kLevelUpY = 90.0f;
 constexpr float kRankY = -10.0f;  ///< the rank panel's caption row; its gauge below
 constexpr float kRankGaugeDrop = 62.0f;
-constexpr float kLobbyButtonY = -250.0f;
-constexpr float kCaptionX = -150.0f;  ///< captions on the left, their figures on the right
+constexpr float kLobbyButtonY = -282.0f;  ///< under the battle's account
+constexpr float kCaptionX = -150.0f;      ///< captions on the left, their figures on the right
 constexpr float kFigureX = 150.0f;
 constexpr int kGaugeWidth = 440;
 constexpr int kRankGaugeWidth = 380;  ///< leaves room for the next rank's icon at its end
@@ -33,6 +36,21 @@ constexpr float kHalfRoom = 260.0f;    ///< a caption's or a figure's half of a 
 
 // The rank icon is made at this point of its parent (and the rank-up sign shown there).
 constexpr Vector2 kRankIconAt{159.0f, -132.7f};
+
+// The battle's account, five short lines between the rank panel and the lobby button.
+void BuildBattleReport(GameObject* screen) {
+    constexpr float kFirstY = -106.0f;
+    constexpr float kLineStep = 25.0f;
+    GameObject* panel = W::Panel("UIBattleReport", screen);
+    auto* report = panel->AddComponent<UIBattleReport>();
+    Label** lines[] = {&report->lbl_Ending, &report->lbl_Damage, &report->lbl_TopUnits, &report->lbl_Luck,
+                       &report->lbl_LuckSummons};
+    const char* names[] = {"lbl_Ending", "lbl_Damage", "lbl_TopUnits", "lbl_Luck", "lbl_LuckSummons"};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        *lines[i] = W::Sized(W::Text(names[i], panel, {0.0f, kFirstY - kLineStep * static_cast<float>(i)}),
+                             22.0f, kWindowRoom);
+    }
+}
 
 }  // namespace
 
@@ -83,6 +101,8 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
         W::Panel("t_NextRankParent", rank, {icon.x - kRankIconAt.x, icon.y - kRankIconAt.y});
     result->g_RankUpEffect = W::Picture("g_RankUpEffect", rank, icon, "fx_rankup", 90, 90)->gameObject;
     result->g_RankUpEffect->SetActive(false);
+
+    BuildBattleReport(screen);
 
     GameObject* lobby = W::Button("GotoLobby", screen, {0.0f, kLobbyButtonY}, 300, 100, depth + 1,
                                   [result] { result->GotoLobby(); });

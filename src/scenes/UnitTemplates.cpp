@@ -4,6 +4,7 @@
 
 #include "battle/DeckInfo.h"
 #include "battle/MyDeckAI.h"
+#include "battle/UnitCard.h"
 #include "effects/AutoHide.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -61,6 +62,7 @@ GameObject* Build(int deckIndex, MyDeckAI::DECK_TYPE type, MyDeckAI::DECK_ELEMEN
     upgradeEffect->AddComponent<AutoHide>()->fDelay = 1.0f;
     upgradeEffect->SetActive(false);
     unit->g_ElementalUpgradeEffect = upgradeEffect;
+    root->AddComponent<UnitTap>();  // last, beside the unit's own parts
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/PluginMng.h"
 #include "shell/BGM_Sound.h"
+#include "shell/LanguageOption.h"
 #include "shell/Sound_EffectManager.h"
 
 namespace qm {
@@ -98,7 +99,7 @@ void IntroManager::TryAuthentification() {
 }
 
 void IntroManager::SetLanguage() {
-    UserInfo::m_szUserLanguage = Device::SystemLanguageName();
+    UserInfo::m_szUserLanguage = LanguageOption::Resolve(Device::SystemLanguageName());
 }
 
 void IntroManager::LoadSaveData() {

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
+#include "replay/BattleReplay.h"
+#include "replay/ReplayCommand.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +40,7 @@ protected:
     Outcome Drive(const std::string& script) {
         DriveOptions options;
         options.dataDir = folder.path().string();
+        options.tracePath = tracePath;
         std::istringstream in(script);
         std::ostringstream out;
         Outcome outcome;
@@ -118,6 +124,7 @@ protected:
     }
 
     test::TempFolder folder;
+    std::string tracePath;  ///< when set, the session's battle events go there
 };
 
 constexpr const char* kToLobby = R"(
@@ -591,6 +598,194 @@ TEST(DriveCommandTest, AFolderGivenAsTheScriptIsAnError) {
     EXPECT_EQ(exit, DriveSession::kCannotStart);
     EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "player.db")) << "no session was started";
+}
+
+// A battle at 3x is the battle at 1x: only a window's steps per shown frame change, so a script that
+// sets the speed gives the same events as one that leaves it.
+TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& speedPresses, const std::string& name) {
+        // Each from a fresh record, so that the first leaves the second nothing.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\n" + speedPresses +
+                            "press _uiDeckInfo/0\npress _uiDeckInfo/1\nwait 20\npress _uiDeckInfo/2\n"
+                            "press GOLD_UPGRADE\nwait 40\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        std::ifstream file(tracePath);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    // Three presses each, so both battles run the same frames: x2 x3 x1, and x2 x3 with a key.
+    const std::string atOne =
+        battle("press btn_Speed\npress btn_Speed\npress btn_Speed\nexpect btn_Speed/Label x1\n", "one");
+    const std::string atThree = battle("key s\nkey s\nframes 1\nexpect btn_Speed/Label x3\n", "three");
+    EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
+    EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
+    EXPECT_EQ(atOne, atThree);
+    EXPECT_EQ(Record()["BATTLE_SPEED"], 3);
+}
+
+TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::vector<nlohmann::json> dumps;
+    for (const nlohmann::json& line : run.lines)
+        if (line.contains("objects")) dumps.push_back(line);
+    ASSERT_EQ(dumps.size(), 2u);
+    auto shows = [](const nlohmann::json& dump, const std::string& name) {
+        for (const nlohmann::json& object : dump["objects"])
+            if (object["path"].get<std::string>().ends_with(name)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(dumps[0], "g_PausePanel/btn_Resume"));
+    EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
+    // Thirty seconds of pause are no battle time: the session's clock stood still.
+    EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 8 + 1.0);
+}
+
+// The result screen says why the battle ended and how it went, from the battle's own events.
+TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
+    Outcome run =
+        Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\nwait 900\ndump\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::map<std::string, std::string> texts;
+    for (const nlohmann::json& line : run.lines) {
+        if (!line.contains("objects")) continue;
+        for (const nlohmann::json& object : line["objects"])
+            if (object.contains("text")) texts[object["path"].get<std::string>()] = object["text"];
+    }
+    const std::string report = "UI Root/UIGameResult/UIBattleReport/";
+    ASSERT_TRUE(texts.contains(report + "lbl_Ending")) << "no result screen";
+    EXPECT_TRUE(std::regex_match(
+        texts[report + "lbl_Ending"],
+        std::regex(R"((An enemy|A boss) \(#\d+\) got through your (lane|partner's lane) at stage \d+)")))
+        << texts[report + "lbl_Ending"];
+    EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
+                                 std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))
+        << texts[report + "lbl_Damage"];
+    EXPECT_TRUE(texts[report + "lbl_TopUnits"].starts_with("Top units: ")) << texts[report + "lbl_TopUnits"];
+    EXPECT_TRUE(
+        texts[report + "lbl_LuckSummons"].starts_with("Summons 1: each kind 0.1 expected, got 0 to 1"));
+}
+
+// The options' language switch steps device, Korean, English; the choice is kept for the next start,
+// over what the device says.
+TEST_F(DriveScriptTest, TheChosenLanguageRewritesTheTextsAndIsKeptForTheNextStart) {
+    Outcome first = Drive(std::string(kToLobby) +
+                          "press TabButton_05\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n"
+                          "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"언어: 한국어\"\ndump\n");
+    ASSERT_EQ(first.exit, DriveSession::kOk) << first.last();
+    EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 1);
+    bool titleKorean = false;
+    for (const nlohmann::json& line : first.lines) {
+        if (!line.contains("objects")) continue;
+        for (const nlohmann::json& object : line["objects"])
+            titleKorean = titleKorean || (object["path"].get<std::string>().ends_with("/Title") &&
+                                          object.value("text", "") == "옵션");
+    }
+    EXPECT_TRUE(titleKorean) << "the shown option title stayed English";
+
+    Outcome second = Drive(std::string(kToLobby) +
+                           "press TabButton_05\nexpect OPTION_LANGUAGE/Label \"언어: 한국어\"\n"
+                           "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: English\"\n"
+                           "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n");
+    ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
+    EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 0);
+}
+
+// Every battle of a session is kept as its start and its inputs; played again headless, it gives the
+// very events the session saw: summons, a drag, upgrades, a pause by key and by button, the result.
+TEST_F(DriveScriptTest, AKeptBattlePlayedAgainGivesTheSameEvents) {
+    test::TempFolder traces;
+    tracePath = (traces.path() / "session.jsonl").string();
+    Outcome run = Drive(std::string(kToLobby) + R"(press Button_TeamPlay
+wait 6
+press g_Hint
+press _uiDeckInfo/0
+press _uiDeckInfo/1
+press _uiDeckInfo/2
+wait 5
+press _uiDeckInfo/0
+drag DeckPositions/DeckPosition01 DeckPositions/DeckPosition02
+press GOLD_UPGRADE
+key space
+wait 3
+key space
+press btn_Pause
+press btn_Resume
+wait 600
+press GotoLobby
+wait 5
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    const std::filesystem::path kept = folder.path() / "replays" / "battle-000001.json";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    std::ifstream file(kept);
+    replay::BattleReplay battle;
+    std::string error;
+    ASSERT_TRUE(replay::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
+    EXPECT_EQ(battle.scene, "Game_Team");
+
+    const std::string again = (traces.path() / "again.jsonl").string();
+    ASSERT_EQ(replay::ReplayCommand::RunHeadless(battle, again), 0);
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string session = read(tracePath);
+    EXPECT_NE(session.find("\"ev\":\"merge\""), std::string::npos);
+    EXPECT_NE(session.find("\"ev\":\"result\""), std::string::npos);
+    EXPECT_EQ(read(again), session);
+}
+
+TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
+    for (int i = 0; i < 21; ++i)
+        ASSERT_EQ(Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 4\n").exit, DriveSession::kOk);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "replays"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 20u);
+    EXPECT_EQ(names.front(), "battle-000002.json");
+    EXPECT_EQ(names.back(), "battle-000021.json");
+}
+
+TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
+    replay::BattleReplay good;
+    good.scene = "Game_Team";
+    good.frames = 10;
+    good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
+    const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
+    replay::BattleReplay out;
+    std::string error;
+    ASSERT_TRUE(replay::BattleReplay::FromJson(base, out, error)) << error;
+    EXPECT_EQ(out.inputs.at(0).x, 1.0f);
+
+    struct Case {
+        const char* what;
+        nlohmann::json document;
+    };
+    std::vector<Case> cases;
+    auto with = [&](const char* what, auto change) {
+        nlohmann::json d = base;
+        change(d);
+        cases.push_back({what, d});
+    };
+    with("another version", [](nlohmann::json& d) { d["quellmark_replay"] = 2; });
+    with("no battle scene", [](nlohmann::json& d) { d["scene"] = "Lobby"; });
+    with("a short table", [](nlohmann::json& d) { d["options"]["rune"].erase(0); });
+    with("an unknown input", [](nlohmann::json& d) { d["inputs"][0]["kind"] = "shake"; });
+    with("an input past the end", [](nlohmann::json& d) { d["inputs"][0]["f"] = 11; });
+    with("an input before the start", [](nlohmann::json& d) { d["inputs"][0]["f"] = 0; });
+    with("a missing seed", [](nlohmann::json& d) { d.erase("random"); });
+    with("a seed that is no number", [](nlohmann::json& d) { d["random"][0] = "x"; });
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(replay::BattleReplay::FromJson(c.document, out, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/AIDeckManager.h"
+#include "battle/BattleHints.h"
 #include "battle/DeckManager.h"
 #include "battle/DeckPosition.h"
 #include "battle/EnemyManager.h"
@@ -24,6 +25,7 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/ParticleRenderer.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/UIRoot.h"
@@ -410,6 +412,7 @@ TEST_P(GameSceneTest, EveryScreenKeepsItsButtonsApartAndItsTextsInsideThem) {
 // The board screen draws nothing over the field where units stand and enemies walk, and nothing on
 // it covers anything else but a button's own face its contents.
 TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
+    PlayerPrefs::SetInt(BattleHints::kKey, 7);  // a new player's hints lie over the road on purpose
     StepTo(4.0f);
     ShowLongestTexts();
     // The field: both lanes' spawn points (its far ends and sides in both modes) and every cell,

@@ -40,6 +40,7 @@ protected:
     static void ClearBattleState() {
         ClearBattleCounters();
         BattleLog::listener = nullptr;
+        BattleLog::sceneListener = nullptr;
     }
 };
 

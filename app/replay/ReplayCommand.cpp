@@ -1,0 +1,84 @@
+#include "replay/ReplayCommand.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "battle/BattleLog.h"
+#include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
+#include "replay/ReplayPlayer.h"
+#include "sim/TraceRecorder.h"
+#include "window/WindowFrontEnd.h"
+
+namespace qm::replay {
+
+ReplayCommand::ReplayCommand(CLI::App& app) {
+    command_ = app.add_subcommand("replay", "Play a kept battle again, in a window or headless");
+    command_->add_option("file", file_, "A replay file (the data folder's replays/battle-*.json)")
+        ->required();
+    command_->add_option("--trace", tracePath_,
+                         "Headless: write every battle event here (JSON lines; - for stdout)");
+    command_->add_flag("--headless", headless_, "Play without a window");
+    command_->add_option("--export", exportPath_,
+                         "Write a checked copy of the replay to this file, and play nothing");
+}
+
+int ReplayCommand::Run() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        std::cerr << "replay: cannot read " << file_ << '\n';
+        return 2;
+    }
+    BattleReplay replay;
+    std::string error;
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!BattleReplay::FromJson(document, replay, error)) {
+        std::cerr << "replay: " << file_ << ": " << error << '\n';
+        return 2;
+    }
+    if (!exportPath_.empty()) {
+        std::ofstream out(exportPath_, std::ios::binary | std::ios::trunc);
+        out << replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        if (out.good()) return 0;
+        std::cerr << "replay: cannot write " << exportPath_ << '\n';
+        return 1;
+    }
+    if (headless_ || !tracePath_.empty()) return RunHeadless(replay, tracePath_);
+    return RunInWindow(replay);
+}
+
+int ReplayCommand::RunHeadless(const BattleReplay& replay, const std::string& tracePath) {
+    std::ofstream file;
+    std::ostream* out = nullptr;
+    if (tracePath == "-") {
+        out = &std::cout;
+    } else if (!tracePath.empty()) {
+        file.open(tracePath, std::ios::binary | std::ios::trunc);
+        out = &file;
+    }
+    ReplayPlayer player(replay);
+    // Frames and times as the session that played it counted them, from its start.
+    sim::TraceRecorder trace(out, 0, 0.0);
+    BattleLog::listener = &trace;
+    player.Start();
+    while (player.StepOnce()) {
+    }
+    BattleLog::listener = nullptr;
+    Engine::Reset();
+    PlayerPrefs::Reset();
+    if (out == nullptr) return 0;
+    out->flush();
+    if (!out->good()) {
+        std::cerr << "replay: cannot write " << tracePath << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int ReplayCommand::RunInWindow(const BattleReplay& replay) {
+    return window::WindowFrontEnd::Replay(replay, file_);
+}
+
+}  // namespace qm::replay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "replay/BattleReplay.h"
+
+namespace qm::replay {
+
+// `quellmark replay FILE`: a kept battle played again, in a window, or headless with --trace (every
+// event as JSON lines, as `sim` and `drive` write them) or --headless. --export DEST writes a checked
+// copy for the player to keep or share; nothing is ever sent anywhere.
+class ReplayCommand {
+public:
+    explicit ReplayCommand(CLI::App& app);
+    bool chosen() const { return command_->parsed(); }
+    int Run();
+
+    // Plays the replay headless; its events go to tracePath when given ("-": standard output).
+    static int RunHeadless(const BattleReplay& replay, const std::string& tracePath);
+
+private:
+    int RunInWindow(const BattleReplay& replay);
+
+    std::string file_;
+    std::string tracePath_;
+    std::string exportPath_;
+    bool headless_ = false;
+    CLI::App* command_ = nullptr;
+};
+
+}  // namespace qm::replay

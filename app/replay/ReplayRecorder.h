@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Input.h"
+#include "replay/BattleReplay.h"
+
+namespace qm {
+class GameManager;
+}
+
+namespace qm::replay {
+
+// Keeps every battle played in a window or a scripted session as a replay file in a folder (the
+// data folder's "replays"), the last kKept of them. It takes the battle scenes' builders over, so
+// that it captures the game just before a battle's scene is built, then hears every input until the
+// scene is left or the session ends. It only listens: the game runs the same with it and without.
+class ReplayRecorder {
+public:
+    static constexpr size_t kKept = 20;
+
+    explicit ReplayRecorder(std::filesystem::path folder);
+    ~ReplayRecorder();  ///< keeps a battle still running
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // Registers both battle scenes with the capture around their builders.
+    void Install();
+    // Called between frames: a battle whose scene was left is kept.
+    void AfterStep();
+    // A window key that acts on the battle (pause), pressed between frames.
+    static void NoteKey(std::string_view name);
+
+    const std::filesystem::path& lastFile() const { return lastFile_; }
+
+private:
+    void Begin(const std::string& scene);
+    void Finish();
+    void Prune() const;
+    static void OnInput(Input::EventType type, Vector2 screen);
+
+    static inline ReplayRecorder* current_ = nullptr;
+
+    std::filesystem::path folder_;
+    std::filesystem::path lastFile_;
+    std::optional<BattleReplay> replay_;
+    const GameManager* battle_ = nullptr;
+};
+
+}  // namespace qm::replay

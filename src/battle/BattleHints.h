@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace qm {
+
+class GameObject;
+class Label;
+
+// Three short hints for a new player's co-operative battles, each shown once at the moment it
+// matters: how to summon (when the board opens), how to merge (when two equal units first stand on
+// the board) and what the upgrades do (when gold first pays for one). A touch on a hint puts it
+// away for good; which were seen is kept in the record.
+class BattleHints : public Behaviour {
+public:
+    static constexpr const char* kKey = "HINTS_SEEN";  ///< bits: 1 summon, 2 merge, 4 upgrades
+    enum Hint : int { SUMMON = 1, MERGE = 2, UPGRADE = 4 };
+
+    GameObject* g_Hint = nullptr;  ///< the banner, its own touch area
+    Label* lbl_Hint = nullptr;
+
+    void Update() override;
+    // The shown hint is seen: it goes and never comes back.
+    void Dismiss();
+    Hint shown() const { return shown_; }
+
+    static bool Seen(Hint hint);
+
+private:
+    void Show(Hint hint);
+    static bool TwinsOnBoard();
+
+    Hint shown_ = static_cast<Hint>(0);
+};
+
+}  // namespace qm

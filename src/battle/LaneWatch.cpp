@@ -1,0 +1,40 @@
+#include "battle/LaneWatch.h"
+
+#include "battle/EnemyAI.h"
+#include "battle/EnemyManager.h"
+#include "battle/GameManager.h"
+#include "platform/LineRenderer.h"
+#include "platform/Time.h"
+#include "shell/Sound_EffectManager.h"
+
+namespace qm {
+
+void LaneWatch::Update() {
+    if (_enemyManager == nullptr) return;
+    for (int lane = 0; lane < 2; ++lane) {
+        const std::vector<EnemyAI*>& walking =
+            lane == 0 ? _enemyManager->lst_EnemyAI_ME : _enemyManager->lst_EnemyAI_AI;
+        EnemyAI* nearest = nullptr;
+        float left = kWarnDistance;
+        for (EnemyAI* enemy : walking) {
+            if (enemy == nullptr) continue;
+            const float distance = enemy->DistanceToExit();
+            if (distance < left) {
+                left = distance;
+                nearest = enemy;
+            }
+        }
+        const size_t at = static_cast<size_t>(lane);
+        warning_[at] = nearest != nullptr && GameManager::m_bGamePlay;
+        if (warning_[at] && nearest->enemyId != lastWarned_[at]) {
+            lastWarned_[at] = nearest->enemyId;
+            Sound_EffectManager::Play(&Sound_EffectManager::_LaneWarning);
+        }
+        if (LineRenderer* road = _roads[at]) {
+            const bool bright = (Time::frameCount / kFlashFrames) % 2 == 0;
+            road->endColor = !warning_[at] ? kExitColor : (bright ? kWarnColor : kWarnColor2);
+        }
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,148 @@
+#include "scenes/BattleControls.h"
+
+#include <string>
+
+#include "battle/BattleHints.h"
+#include "battle/BattleMeter.h"
+#include "battle/BattlePause.h"
+#include "battle/EnemyAI.h"
+#include "battle/LaneWatch.h"
+#include "battle/UnitCard.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/LineRenderer.h"
+#include "platform/Sprite.h"
+#include "platform/UIRoot.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/ResultScreen.h"
+#include "scenes/Widgets.h"
+#include "services/OddsText.h"
+#include "shell/ExtraTexts.h"
+#include "shell/UIManager.h"
+
+namespace qm {
+
+namespace {
+
+using W = Widgets;
+
+constexpr const char* kAtlas = "Battle";
+// The co-operative top bar's right side, which only a duel fills (with the opponent's panel).
+constexpr float kRowY = 580.0f;
+constexpr float kPauseX = 230.0f;
+constexpr float kSpeedX = 318.0f;
+constexpr float kMeterX = 142.0f;
+// The meter is shown over the field's middle, where the lanes cross; it takes no touch.
+constexpr Vector2 kMeterAt{0.0f, 66.0f};
+constexpr float kMeterColumnX = 135.0f;
+constexpr Vector2 kSmallButton{80.0f, 80.0f};
+// Under the quit question, which pauses too, and over everything on the board.
+constexpr int kPauseDepth = kResultScreenDepth - 20;
+
+// A small pressable plate with a short text on it.
+Label* SmallButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& text,
+                   std::function<void()> onClick) {
+    GameObject* button = W::Button(name, parent, at, static_cast<int>(kSmallButton.x),
+                                   static_cast<int>(kSmallButton.y), 0, std::move(onClick));
+    W::AddSprite(button, "btn_gray", static_cast<int>(kSmallButton.x), static_cast<int>(kSmallButton.y),
+                 kAtlas);
+    return W::Sized(W::Text("Label", button, {0.0f, 0.0f}, text), 28.0f, kSmallButton.x - 12.0f);
+}
+
+GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
+    GameObject* panel = W::Backdrop("g_PausePanel", ui, kPauseDepth, kAtlas);
+    W::Picture("Window", panel, {0.0f, 30.0f}, "popup_bg", 600, 360, kAtlas);
+    W::Sized(W::Text("lbl_Paused", panel, {0.0f, 140.0f}, ExtraTexts::Get(ExtraTexts::PAUSED)), 40.0f,
+             380.0f);
+    GameObject* resume = W::Button("btn_Resume", panel, {0.0f, -10.0f}, 220, 96, kPauseDepth + 1,
+                                   [pause] { pause->SetPaused(false); });
+    W::Picture("Face", resume, {0.0f, 0.0f}, "btn_ok", 220, 96, kAtlas);
+    W::Sized(W::Text("Caption", resume, {0.0f, 0.0f}, ExtraTexts::Get(ExtraTexts::RESUME)), 30.0f, 196.0f);
+    // The summon slots' chances, read from the table they draw from.
+    W::Sized(W::Text("lbl_SummonOdds", panel, {0.0f, -90.0f}, OddsText::SummonOdds()), 22.0f, 540.0f);
+    // With a keyboard, the keys do the same.
+    W::Sized(W::Text("lbl_Keys", panel, {0.0f, -118.0f}, ExtraTexts::Get(ExtraTexts::KEYS_HELP)), 22.0f,
+             540.0f);
+    panel->SetActive(false);
+    return panel;
+}
+
+BattleMeter* BuildMeter(GameObject* ui) {
+    auto* meter = W::Panel("BattleMeter", ui)->AddComponent<BattleMeter>();
+    GameObject* panel = W::Panel("g_MeterPanel", ui, kMeterAt);
+    W::Picture("Window", panel, {0.0f, 0.0f}, "popup_bg", 580, 400, kAtlas)->SetAlpha(0.85f);
+    meter->lbl_Me = W::Sized(W::Text("lbl_Me", panel, {-kMeterColumnX, -20.0f}), 24.0f, 260.0f);
+    meter->lbl_AI = W::Sized(W::Text("lbl_AI", panel, {kMeterColumnX, -20.0f}), 24.0f, 260.0f);
+    meter->g_MeterPanel = panel;
+    panel->SetActive(false);
+    return meter;
+}
+
+// A tapped unit's card, over the field's middle like the meter; a tap on it puts it away.
+void BuildUnitCard(GameObject* ui) {
+    constexpr Vector2 kCardSize{600.0f, 170.0f};
+    auto* card = W::Panel("UnitCard", ui)->AddComponent<UnitCard>();
+    GameObject* panel = W::Button("g_UnitCard", ui, kMeterAt, static_cast<int>(kCardSize.x),
+                                  static_cast<int>(kCardSize.y), kPauseDepth - 5, [card] { card->Hide(); });
+    W::AddSprite(panel, "popup_bg", static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), kAtlas)
+        ->SetAlpha(0.92f);
+    card->lbl_Text = W::Sized(W::Text("lbl_Text", panel, {0.0f, -12.0f}), 26.0f, kCardSize.x - 40.0f);
+    card->g_Card = panel;
+    panel->SetActive(false);
+}
+
+// The first battles' hints, on the road between the two boards where no cell is touched.
+void BuildHints(GameObject* ui) {
+    constexpr Vector2 kHintAt{0.0f, 76.0f};
+    constexpr Vector2 kHintSize{700.0f, 96.0f};
+    auto* hints = W::Panel("BattleHints", ui)->AddComponent<BattleHints>();
+    GameObject* banner =
+        W::Button("g_Hint", ui, kHintAt, static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y),
+                  kPauseDepth - 6, [hints] { hints->Dismiss(); });
+    W::AddSprite(banner, "toast_bg", static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y), kAtlas);
+    hints->lbl_Hint = W::Sized(W::Text("lbl_Hint", banner, {0.0f, 0.0f}), 24.0f, kHintSize.x - 30.0f);
+    hints->g_Hint = banner;
+    banner->SetActive(false);
+}
+
+}  // namespace
+
+void BuildLaneRoads(EnemyManager* enemies) {
+    constexpr float kRoadWidth = 0.9f;
+    constexpr Color kRoadColor{0.36f, 0.33f, 0.27f, 0.85f};
+    auto* watch = GameObject::Create("LaneWatch")->AddComponent<LaneWatch>();
+    watch->_enemyManager = enemies;
+    const bool duel = enemies->_gameMode == EnemyManager::PVP;
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
+        auto* road =
+            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
+        const Vector3 origin = BattleLayout::EnemyContainerPosition();
+        for (Vector3 corner :
+             EnemyAI::LaneCorners(duel, lane, BattleLayout::SpawnPoint(enemies->_gameMode, lane)))
+            road->points.push_back(origin + corner);
+        road->width = kRoadWidth;
+        road->color = kRoadColor;
+        road->endMark = true;
+        road->endColor = LaneWatch::kExitColor;
+        watch->_roads[lane] = road;
+    }
+}
+
+void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative) {
+    GameObject* root = W::Panel("BattlePause", uiRoot);
+    auto* pause = root->AddComponent<BattlePause>();
+    pause->g_ExitPopup = screens->g_GameExitPopup;
+    pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
+    BattleMeter* meter = BuildMeter(uiRoot);
+    BuildUnitCard(uiRoot);
+    if (!coOperative) return;
+    BuildHints(uiRoot);
+    SmallButton("btn_Meter", root, {kMeterX, kRowY}, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
+                [meter] { meter->Toggle(); });
+    SmallButton("btn_Pause", root, {kPauseX, kRowY}, "II", [pause] { pause->TogglePause(); });
+    pause->lbl_Speed =
+        SmallButton("btn_Speed", root, {kSpeedX, kRowY}, "x1", [pause] { pause->NextSpeed(); });
+}
+
+}  // namespace qm
