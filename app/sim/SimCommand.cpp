@@ -104,10 +104,14 @@ private:
 
 // The processors this process may run on (a pinned or limited process gets fewer).
 int UsableCores() {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the browser's build runs its battles one after another
+#else
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
     return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
+#endif
 }
 
 // A private folder for the traces of parallel runs, removed with everything in it at the end.

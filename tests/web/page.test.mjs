@@ -146,8 +146,8 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
     await advance(45 * 3);  // the opening blocks touches
 
-    // The browser's back action is the device's back key: it opens the battle's exit popup over
-    // the lobby's quit popup, and again closes the exit popup; a touch closes the other.
+    // The browser's back action is the device's back key: it opens the battle's exit popup, and
+    // again closes it; the lobby's quit popup stays in the lobby.
     for (const shown of [1, 0]) {
       await page.evaluate(() => history.back());
       await page.waitForFunction(() => window.quellmark.backs > 0);
@@ -155,9 +155,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       await advance(3);
       assert.equal((await probe('g_GameExitPopup')).matches, shown, `back ${shown ? 'opens' : 'closes'} the exit popup`);
     }
-    await tap('Popup_Quit/Button_Cancel');
-    await advance(10);
-    assert.equal((await probe('Popup_Quit')).matches, 0, 'the quit popup closes at a touch');
+    assert.equal((await probe('Popup_Quit')).matches, 0, 'no quit popup of the lobby in the battle');
     let merged = false;
     let heardSummon = false;
     for (let round = 0; round < 120 && !merged; round++) {
