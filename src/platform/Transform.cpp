@@ -25,11 +25,11 @@ constexpr uint32_t kNegativeZero = 0x80000000u;
 constexpr uint32_t kOne = 0x3f800000u;
 
 bool HasNegativeZero(Vector3 v) {
-    return (Bits(v.x) == kNegativeZero) | (Bits(v.y) == kNegativeZero) | (Bits(v.z) == kNegativeZero);
+    return (Bits(v.x) == kNegativeZero) || (Bits(v.y) == kNegativeZero) || (Bits(v.z) == kNegativeZero);
 }
 
 bool HasNegativeZero(Quaternion q) {
-    return (Bits(q.w) == kNegativeZero) | (Bits(q.x) == kNegativeZero) | (Bits(q.y) == kNegativeZero) |
+    return (Bits(q.w) == kNegativeZero) || (Bits(q.x) == kNegativeZero) || (Bits(q.y) == kNegativeZero) ||
            (Bits(q.z) == kNegativeZero);
 }
 
@@ -50,7 +50,7 @@ bool IsUnturnedChain(const Transform* t) {
 bool IsMovedOnlyChain(const Transform* t) {
     for (; t != nullptr; t = t->parent()) {
         const Vector3& s = t->localScale;
-        bool unscaled = (Bits(s.x) == kOne) & (Bits(s.y) == kOne) & (Bits(s.z) == kOne);
+        bool unscaled = (Bits(s.x) == kOne) && (Bits(s.y) == kOne) && (Bits(s.z) == kOne);
         if (!unscaled || !IsUnturned(*t) || HasNegativeZero(t->localPosition)) return false;
     }
     return true;
