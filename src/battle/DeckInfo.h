@@ -10,7 +10,7 @@ class DeckPosition;
 
 // The board record of one unit, and the player's finger on it: pick it up, carry it over the
 // board, and on release move it to a free cell, swap it with another unit or merge it with its twin.
-class DeckInfo : public Behaviour {
+class DeckInfo final : public Behaviour {
 public:
     MyDeckAI* _myDeckAI = nullptr;
     int DeckPosition = 0;  ///< number of the cell the unit belongs to

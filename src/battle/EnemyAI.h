@@ -13,7 +13,7 @@ class EnemyManager;
 class GameObject;
 
 // One enemy walking a lane; the first one through ends the battle.
-class EnemyAI : public Behaviour {
+class EnemyAI final : public Behaviour {
 public:
     // Whose lane the enemy walks: the player's or the computer side's.
     enum ENEMY_USER : int32_t { ME = 0, AI = 1 };

@@ -17,7 +17,7 @@ class Sprite;
 
 // An enemy's health, the hits it takes, its freeze or slow, stun and poison, and its death, which
 // pays the side whose unit made the kill.
-class EnemyInfo : public Behaviour {
+class EnemyInfo final : public Behaviour {
 public:
     enum E_EnemyState : int32_t { IDLE = 0, DIE = 1 };
     enum E_EnemyType : int32_t { NORMAL = 0, LARE = 1, BOSS = 2 };

@@ -3,6 +3,7 @@
 #include "battle/EnemyAI.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
+#include "platform/Application.h"
 #include "platform/LineRenderer.h"
 #include "platform/Time.h"
 #include "shell/Sound_EffectManager.h"
@@ -10,7 +11,8 @@
 namespace qm {
 
 void LaneWatch::Update() {
-    if (_enemyManager == nullptr) return;
+    // Only a viewer sees the marks or hears the warning.
+    if (_enemyManager == nullptr || !Application::presentationShown) return;
     for (int lane = 0; lane < 2; ++lane) {
         const std::vector<EnemyAI*>& walking =
             lane == 0 ? _enemyManager->lst_EnemyAI_ME : _enemyManager->lst_EnemyAI_AI;

@@ -9,7 +9,7 @@ class MyDeckAI;
 class SkillCollider;
 
 // A skill area: hurts every enemy that touches its trigger part.
-class SkillHitInfo : public Behaviour {
+class SkillHitInfo final : public Behaviour {
 public:
     SkillCollider* _skillCollider = nullptr;  ///< the trigger part, a child object
     float fColliderOnDelay = 0.0f;            ///< seconds before the trigger part is shown

@@ -20,7 +20,7 @@ struct LabelRun {
 // either case) and "[-]" goes back to the colour before it; a colour left open lasts to the end. A bracket
 // that is not such a mark is shown as it stands. The front-end multiplies every run by the top and
 // bottom gradient when applyGradient is on.
-class Label : public Component {
+class Label final : public Component {
 public:
     std::string text;              ///< UTF-8, marks included
     Color color = Color::White();  ///< the tint of unmarked text; its alpha fades the whole label

@@ -9,7 +9,7 @@ namespace qm {
 
 // A model in the world, drawn by the front-end by name, tinted by its material colour (the
 // material's "_Color" property, which the enemies' status effects change).
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     std::string model;
     Color color = Color::White();

@@ -319,8 +319,12 @@ void Physics::ProcessTriggers() {
         if (partnersTag == nullptr || *partnersTag != trigger->triggerTag) {
             partnersTag = &trigger->triggerTag;
             partners.clear();
+            // Most tags differ in their first letter, which spares a full comparison.
+            const std::string& wanted = trigger->triggerTag;
             for (size_t j = 0; j < colliders.size(); ++j) {
-                if (colliders[j]->gameObject->tag == trigger->triggerTag) partners.push_back(j);
+                const std::string& tag = colliders[j]->gameObject->tag;
+                if (tag.size() == wanted.size() && tag[0] == wanted[0] && tag == wanted)
+                    partners.push_back(j);
             }
         }
         for (size_t j : partners) meet(j);

@@ -9,7 +9,7 @@ namespace qm {
 
 // A picture from a sprite atlas, drawn width x height screen units, optionally only partly filled
 // (health and mana bars, gauges, the loading bar).
-class Sprite : public Component {
+class Sprite final : public Component {
 public:
     std::string atlas;
     std::string spriteName;

@@ -46,14 +46,12 @@ bool IsUnturnedChain(const Transform* t) {
     return true;
 }
 
-// ... and besides of scale 1 and placed without a -0.
-bool IsMovedOnlyChain(const Transform* t) {
-    for (; t != nullptr; t = t->parent()) {
-        const Vector3& s = t->localScale;
-        bool unscaled = (Bits(s.x) == kOne) && (Bits(s.y) == kOne) && (Bits(s.z) == kOne);
-        if (!unscaled || !IsUnturned(*t) || HasNegativeZero(t->localPosition)) return false;
-    }
-    return true;
+// Unturned, of scale 1 and placed without a -0. A step through such a transform is exact either
+// way, so each level of a chain may take its own way.
+bool IsMovedOnly(const Transform& t) {
+    const Vector3& s = t.localScale;
+    bool unscaled = (Bits(s.x) == kOne) && (Bits(s.y) == kOne) && (Bits(s.z) == kOne);
+    return unscaled && IsUnturned(t) && !HasNegativeZero(t.localPosition);
 }
 
 }  // namespace
@@ -68,22 +66,22 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    if (IsMovedOnlyChain(this)) {
-        for (const Transform* t = this; t != nullptr; t = t->parent()) local = t->localPosition + local;
-        return local;
+    // Adding a position without a -0 leaves no -0 behind, and the long way differs from the sum only
+    // in the sign of a zero that goes in: the two agree at every level.
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        if (IsMovedOnly(*t)) {
+            local = t->localPosition + local;
+        } else {
+            local = t->localPosition + t->localRotation * (t->localScale * local);
+        }
     }
-    Vector3 p = localPosition + localRotation * (localScale * local);
-    if (Transform* up = parent()) return up->TransformPoint(p);
-    return p;
+    return local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* up = parent();
-    if (!HasNegativeZero(world) && IsMovedOnlyChain(this)) {
-        return (up != nullptr ? up->InverseTransformPoint(world) : world) - localPosition;
-    }
-    Vector3 inParent = world;
-    if (up != nullptr) inParent = up->InverseTransformPoint(world);
+    Vector3 inParent = up != nullptr ? up->InverseTransformPoint(world) : world;
+    if (!HasNegativeZero(inParent) && IsMovedOnly(*this)) return inParent - localPosition;
     Vector3 v = glm::inverse(localRotation) * (inParent - localPosition);
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
     return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
