@@ -94,6 +94,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    transform.up_ = parent_ != nullptr ? &parent_->transform : nullptr;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     RefreshActiveInHierarchy();
     if (worldPositionStays) {

@@ -14,11 +14,17 @@ Quaternion Euler(float x, float y, float z) {
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
-    if (glm::length(forward) < 1e-6f) return kIdentity;
-    Vector3 f = glm::normalize(forward);
+    // glm's length and normalize, with each square root taken once for both: the same bits.
+    const float forwardLength = std::sqrt(glm::dot(forward, forward));
+    if (forwardLength < 1e-6f) return kIdentity;
+    Vector3 f = forward * (1.0f / forwardLength);
     Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vector3{1, 0, 0}, f);
-    r = glm::normalize(r);
+    float rightLength = std::sqrt(glm::dot(r, r));
+    if (rightLength < 1e-6f) {
+        r = glm::cross(Vector3{1, 0, 0}, f);
+        rightLength = std::sqrt(glm::dot(r, r));
+    }
+    r = r * (1.0f / rightLength);
     Vector3 u = glm::cross(f, r);
     glm::mat3 basis(r, u, f);
     return glm::normalize(glm::quat_cast(basis));

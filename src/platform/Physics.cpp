@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/Collider.h"
@@ -272,23 +271,31 @@ void Physics::ProcessTriggers() {
         Collider* other;
         std::pair<uint64_t, uint64_t> key;
     };
-    static std::vector<std::optional<Placed>> placed;
+    static std::vector<Placed> placed;
+    static std::vector<bool> isPlaced;
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
     static std::vector<size_t> partners;
 
-    const std::vector<Collider*>& colliders = WorldColliders(Shown());
-    bool anyTrigger =
-        std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+    // Most frames show no trigger at all: they are told apart before the world list is gathered.
+    const std::vector<Collider*>& shown = Shown();
+    bool anyTrigger = std::any_of(shown.begin(), shown.end(), [](const Collider* c) {
+        return c->isTrigger && c->enabled && c->gameObject->layer != Layer::UI;
+    });
     if (!anyTrigger) {
         overlapping_.clear();
         return;
     }
+    const std::vector<Collider*>& colliders = WorldColliders(shown);
     // Each collider is placed in the world once per pass, and only when a pair needs it.
-    placed.assign(colliders.size(), std::nullopt);
+    if (placed.size() < colliders.size()) placed.resize(colliders.size());
+    isPlaced.assign(colliders.size(), false);
     auto placedAt = [&](size_t k) -> const Placed& {
-        if (!placed[k]) placed[k] = Place(colliders[k]);
-        return *placed[k];
+        if (!isPlaced[k]) {
+            placed[k] = Place(colliders[k]);
+            isPlaced[k] = true;
+        }
+        return placed[k];
     };
     auto wasOverlapping = [](const std::pair<uint64_t, uint64_t>& key) {
         return std::binary_search(overlapping_.begin(), overlapping_.end(), key);

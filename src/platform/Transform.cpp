@@ -60,11 +60,6 @@ Transform& Component::transform() const {
     return gameObject->transform;
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject->parent();
-    return p ? &p->transform : nullptr;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
     // Adding a position without a -0 leaves no -0 behind, and the long way differs from the sum only
     // in the sign of a zero that goes in: the two agree at every level.

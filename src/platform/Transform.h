@@ -27,7 +27,13 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Transform* parent() const;
+    Transform* parent() const { return up_; }
+
+private:
+    friend class GameObject;
+    // The parent object's transform, kept by GameObject::SetParent: world values walk this chain
+    // many times a frame.
+    Transform* up_ = nullptr;
 };
 
 }  // namespace qm
