@@ -41,7 +41,9 @@ target_link_libraries(quellmark_draw PUBLIC quellmark_core)
 file(GLOB QM_WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/main/WebAudioPlayer.cpp ${CMAKE_SOURCE_DIR}/app/web/main/CanvasTextMeasure.cpp)
 add_executable(quellmark_page ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
-  ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/play/SoundSynth.cpp)
+  ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/play/SoundSynth.cpp
+  ${CMAKE_SOURCE_DIR}/app/play/HotKeys.cpp ${CMAKE_SOURCE_DIR}/app/replay/BattleReplay.cpp
+  ${CMAKE_SOURCE_DIR}/app/replay/ReplayRecorder.cpp)
 target_link_libraries(quellmark_page PRIVATE quellmark_draw)
 set(QM_SITE ${CMAKE_BINARY_DIR}/site)
 set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_SITE})

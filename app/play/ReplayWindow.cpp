@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "battle/BattlePause.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "play/AudioPlayer.h"
@@ -15,7 +16,7 @@
 
 namespace qm::play {
 
-int ReplayWindow::Run(const replay::BattleReplay& replay, const std::string& file) {
+int ReplayWindow::Run(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd) {
     const std::string reason = PlayCommand::NoDisplayReason(
         std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"));
     if (!reason.empty() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -30,35 +31,39 @@ int ReplayWindow::Run(const replay::BattleReplay& replay, const std::string& fil
         std::cerr << "No window: " << SDL_GetError() << '\n';
         status = 1;
     } else {
-        Renderer renderer(window);
-        if (!renderer.ok()) {
-            std::cerr << "Cannot draw: " << renderer.error() << '\n';
-            status = 1;
-        } else {
-            AudioPlayer audio;
-            replay::ReplayPlayer player(replay);
-            player.Start();
-            FrameClock clock;
-            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            uint64_t last = SDL_GetPerformanceCounter();
-            bool running = true;
-            while (running) {
-                SDL_Event event;
-                while (SDL_PollEvent(&event)) {
-                    if (event.type == SDL_QUIT ||
-                        (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
-                        running = false;
-                }
-                const uint64_t now = SDL_GetPerformanceCounter();
-                const int steps = clock.Advance(static_cast<double>(now - last) / frequency, 1);
-                last = now;
-                for (int i = 0; i < steps; ++i) player.StepOnce();
-                if (steps > 0) {
-                    audio.Update();
-                    renderer.Draw();
-                    renderer.Present();
-                } else {
-                    SDL_Delay(1);
+        // The renderer goes before its window: its textures live in the window's drawing context.
+        {
+            Renderer renderer(window);
+            if (!renderer.ok()) {
+                std::cerr << "Cannot draw: " << renderer.error() << '\n';
+                status = 1;
+            } else {
+                AudioPlayer audio;
+                replay::ReplayPlayer player(replay);
+                player.Start();
+                FrameClock clock;
+                const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+                uint64_t last = SDL_GetPerformanceCounter();
+                bool running = true;
+                while (running) {
+                    SDL_Event event;
+                    while (SDL_PollEvent(&event)) {
+                        if (event.type == SDL_QUIT ||
+                            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+                            running = false;
+                    }
+                    const uint64_t now = SDL_GetPerformanceCounter();
+                    const int steps = clock.Advance(static_cast<double>(now - last) / frequency,
+                                                    BattlePause::StepsPerFrame());
+                    last = now;
+                    for (int i = 0; i < steps && running; ++i) running = player.StepOnce() || !closeAtEnd;
+                    if (steps > 0) {
+                        audio.Update();
+                        renderer.Draw();
+                        renderer.Present();
+                    } else {
+                        SDL_Delay(1);
+                    }
                 }
             }
         }

@@ -6,10 +6,11 @@
 
 namespace qm::play {
 
-// A kept battle played again in a window, at the speed it was played; Escape or closing ends it.
+// A kept battle played again in a window, at the speed it was played (its speed keys are among its
+// inputs); Escape or closing ends it, and so does its last frame when closeAtEnd is set.
 class ReplayWindow {
 public:
-    static int Run(const replay::BattleReplay& replay, const std::string& file);
+    static int Run(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd);
 };
 
 }  // namespace qm::play

@@ -21,6 +21,8 @@ ReplayCommand::ReplayCommand(CLI::App& app) {
     command_->add_option("--trace", tracePath_,
                          "Headless: write every battle event here (JSON lines; - for stdout)");
     command_->add_flag("--headless", headless_, "Play without a window");
+    command_->add_flag("--window", window_,
+                       "With --trace: play in the window all the same, and close it once the battle has run");
     command_->add_option("--export", exportPath_,
                          "Write a checked copy of the replay to this file, and play nothing");
 }
@@ -45,11 +47,24 @@ int ReplayCommand::Run() {
         std::cerr << "replay: cannot write " << exportPath_ << '\n';
         return 1;
     }
+    if (window_ && !headless_) return RunInWindow(replay);
     if (headless_ || !tracePath_.empty()) return RunHeadless(replay, tracePath_);
     return RunInWindow(replay);
 }
 
 int ReplayCommand::RunHeadless(const BattleReplay& replay, const std::string& tracePath) {
+    return Traced(tracePath, [&replay] {
+        ReplayPlayer player(replay);
+        player.Start();
+        while (player.StepOnce()) {
+        }
+        Engine::Reset();
+        PlayerPrefs::Reset();
+        return 0;
+    });
+}
+
+int ReplayCommand::Traced(const std::string& tracePath, const std::function<int()>& play) {
     std::ofstream file;
     std::ostream* out = nullptr;
     if (tracePath == "-") {
@@ -58,17 +73,12 @@ int ReplayCommand::RunHeadless(const BattleReplay& replay, const std::string& tr
         file.open(tracePath, std::ios::binary | std::ios::trunc);
         out = &file;
     }
-    ReplayPlayer player(replay);
     // Frames and times as the session that played it counted them, from its start.
     sim::TraceRecorder trace(out, 0, 0.0);
     BattleLog::listener = &trace;
-    player.Start();
-    while (player.StepOnce()) {
-    }
+    const int status = play();
     BattleLog::listener = nullptr;
-    Engine::Reset();
-    PlayerPrefs::Reset();
-    if (out == nullptr) return 0;
+    if (out == nullptr || status != 0) return status;
     out->flush();
     if (!out->good()) {
         std::cerr << "replay: cannot write " << tracePath << '\n';
@@ -78,7 +88,9 @@ int ReplayCommand::RunHeadless(const BattleReplay& replay, const std::string& tr
 }
 
 int ReplayCommand::RunInWindow(const BattleReplay& replay) {
-    return window::WindowFrontEnd::Replay(replay, file_);
+    if (tracePath_.empty()) return window::WindowFrontEnd::Replay(replay, file_, false);
+    // The window's events, to set beside the headless ones: it closes once the battle has run.
+    return Traced(tracePath_, [&] { return window::WindowFrontEnd::Replay(replay, file_, true); });
 }
 
 }  // namespace qm::replay

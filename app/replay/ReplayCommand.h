@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,8 +10,9 @@
 namespace qm::replay {
 
 // `quellmark replay FILE`: a kept battle played again, in a window, or headless with --trace (every
-// event as JSON lines, as `sim` and `drive` write them) or --headless. --export DEST writes a checked
-// copy for the player to keep or share; nothing is ever sent anywhere.
+// event as JSON lines, as `sim` and `drive` write them) or --headless; --window --trace writes the
+// window's events and closes it at the battle's end. --export DEST writes a checked copy for the
+// player to keep or share; nothing is ever sent anywhere.
 class ReplayCommand {
 public:
     explicit ReplayCommand(CLI::App& app);
@@ -22,11 +24,15 @@ public:
 
 private:
     int RunInWindow(const BattleReplay& replay);
+    // Runs play with the battle's events going to tracePath (none when empty); play's status, or 1
+    // when the trace could not be written.
+    static int Traced(const std::string& tracePath, const std::function<int()>& play);
 
     std::string file_;
     std::string tracePath_;
     std::string exportPath_;
     bool headless_ = false;
+    bool window_ = false;
     CLI::App* command_ = nullptr;
 };
 

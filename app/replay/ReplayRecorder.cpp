@@ -53,6 +53,11 @@ ReplayRecorder::ReplayRecorder(std::filesystem::path folder) : folder_(std::move
     Input::onEvent = &ReplayRecorder::OnInput;
 }
 
+ReplayRecorder::ReplayRecorder(std::function<void(const std::string& json)> keep) : keep_(std::move(keep)) {
+    current_ = this;
+    Input::onEvent = &ReplayRecorder::OnInput;
+}
+
 ReplayRecorder::~ReplayRecorder() {
     Finish();
     if (current_ == this) {
@@ -103,6 +108,17 @@ void ReplayRecorder::Finish() {
     replay_.reset();
     battle_ = nullptr;
     r.frames = std::max(Time::frameCount - r.startFrame, r.inputs.empty() ? 0 : r.inputs.back().frame);
+    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
+    // battle does not read it, and the file must still be written.
+    const std::string json = r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (keep_) {
+        keep_(json);
+        return;
+    }
+    Write(json);
+}
+
+void ReplayRecorder::Write(const std::string& json) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     int next = 1;
@@ -117,9 +133,7 @@ void ReplayRecorder::Finish() {
     std::snprintf(name, sizeof name, "%s%06d.json", kPrefix, next);
     const std::filesystem::path path = folder_ / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
-    // battle does not read it, and the file must still be written.
-    out << r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << json;
     if (!out.good()) {
         Debug::LogWarning("Cannot keep the battle's replay in " + path.string());
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     static constexpr size_t kKept = 20;
 
     explicit ReplayRecorder(std::filesystem::path folder);
+    // Hands each kept battle's file to `keep` instead (the page, which keeps it in the browser).
+    explicit ReplayRecorder(std::function<void(const std::string& json)> keep);
     ~ReplayRecorder();  ///< keeps a battle still running
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -39,12 +42,14 @@ public:
 private:
     void Begin(const std::string& scene);
     void Finish();
+    void Write(const std::string& json);
     void Prune() const;
     static void OnInput(Input::EventType type, Vector2 screen);
 
     static inline ReplayRecorder* current_ = nullptr;
 
     std::filesystem::path folder_;
+    std::function<void(const std::string&)> keep_;
     std::filesystem::path lastFile_;
     std::optional<BattleReplay> replay_;
     const GameManager* battle_ = nullptr;

@@ -28,6 +28,6 @@ extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, in
     return nullptr;
 }
 
-extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file) {
-    return qm::play::ReplayWindow::Run(*replay, file);
+extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file, int closeAtEnd) {
+    return qm::play::ReplayWindow::Run(*replay, file, closeAtEnd != 0);
 }

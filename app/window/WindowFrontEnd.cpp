@@ -11,7 +11,7 @@
 extern "C" int qm_window_play(int argc, char** argv) __attribute__((weak));
 extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize)
     __attribute__((weak));
-extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file)
+extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file, int closeAtEnd)
     __attribute__((weak));
 
 namespace qm::window {
@@ -71,14 +71,14 @@ std::unique_ptr<drive::ScreenCapture> WindowFrontEnd::OffscreenCapture(std::stri
     return capture;
 }
 
-int WindowFrontEnd::Replay(const replay::BattleReplay& replay, const std::string& file) {
+int WindowFrontEnd::Replay(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd) {
     std::string error;
     auto* play = Entry(&qm_window_replay, "qm_window_replay", error);
     if (play == nullptr) {
         std::fprintf(stderr, "replay: %s\n", error.c_str());
         return 2;
     }
-    return play(&replay, file.c_str());
+    return play(&replay, file.c_str(), closeAtEnd ? 1 : 0);
 }
 
 }  // namespace qm::window

@@ -17,8 +17,8 @@ public:
     static int Play(int argc, char** argv);
     // Pictures for a scripted session; null, with the reason in error, when none can be drawn.
     static std::unique_ptr<drive::ScreenCapture> OffscreenCapture(std::string& error);
-    // `quellmark replay FILE` in a window.
-    static int Replay(const replay::BattleReplay& replay, const std::string& file);
+    // `quellmark replay FILE` in a window; closeAtEnd closes it once the battle's last frame has run.
+    static int Replay(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd);
 };
 
 }  // namespace qm::window

@@ -28,12 +28,18 @@ namespace {
 using W = Widgets;
 
 constexpr const char* kAtlas = "Battle";
-// The co-operative top bar's right side, which only a duel fills (with the opponent's panel).
-constexpr float kRowY = 580.0f;
-constexpr float kPauseX = 230.0f;
-constexpr float kSpeedX = 318.0f;
-constexpr float kMeterX = 142.0f;
-// The meter is shown over the field's middle, where the lanes cross; it takes no touch.
+// Where the meter, pause and speed buttons stand, and the meter's window over them or beside them.
+struct ControlsLayout {
+    Vector2 meterButton, pauseButton, speedButton;
+    Vector2 meterPanel;
+};
+// Co-operative: the top bar's right side, which a duel fills with the opponent's panel; the meter
+// over the field's middle, where the lanes cross.
+constexpr ControlsLayout kTeamControls{{142.0f, 580.0f}, {230.0f, 580.0f}, {318.0f, 580.0f}, {0.0f, 66.0f}};
+// Duel: the strip between the two boards, which no lane and no cell reaches (the lanes end at its
+// corners, about x 280); the meter over the opponent's board, clear of the buttons it is toggled by.
+constexpr ControlsLayout kDuelControls{{-100.0f, 66.0f}, {0.0f, 66.0f}, {100.0f, 66.0f}, {0.0f, 318.0f}};
+// A tapped unit's card is shown over the field's middle in either mode.
 constexpr Vector2 kMeterAt{0.0f, 66.0f};
 constexpr float kMeterColumnX = 135.0f;
 constexpr Vector2 kSmallButton{80.0f, 80.0f};
@@ -68,9 +74,9 @@ GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
     return panel;
 }
 
-BattleMeter* BuildMeter(GameObject* ui) {
+BattleMeter* BuildMeter(GameObject* ui, Vector2 at) {
     auto* meter = W::Panel("BattleMeter", ui)->AddComponent<BattleMeter>();
-    GameObject* panel = W::Panel("g_MeterPanel", ui, kMeterAt);
+    GameObject* panel = W::Panel("g_MeterPanel", ui, at);
     W::Picture("Window", panel, {0.0f, 0.0f}, "popup_bg", 580, 400, kAtlas)->SetAlpha(0.85f);
     meter->lbl_Me = W::Sized(W::Text("lbl_Me", panel, {-kMeterColumnX, -20.0f}), 24.0f, 260.0f);
     meter->lbl_AI = W::Sized(W::Text("lbl_AI", panel, {kMeterColumnX, -20.0f}), 24.0f, 260.0f);
@@ -130,19 +136,19 @@ void BuildLaneRoads(EnemyManager* enemies) {
 }
 
 void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative) {
+    const ControlsLayout& layout = coOperative ? kTeamControls : kDuelControls;
     GameObject* root = W::Panel("BattlePause", uiRoot);
     auto* pause = root->AddComponent<BattlePause>();
     pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
-    BattleMeter* meter = BuildMeter(uiRoot);
+    BattleMeter* meter = BuildMeter(uiRoot, layout.meterPanel);
     BuildUnitCard(uiRoot);
-    if (!coOperative) return;
-    BuildHints(uiRoot);
-    SmallButton("btn_Meter", root, {kMeterX, kRowY}, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
+    if (coOperative) BuildHints(uiRoot);
+    SmallButton("btn_Meter", root, layout.meterButton, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
                 [meter] { meter->Toggle(); });
-    SmallButton("btn_Pause", root, {kPauseX, kRowY}, "II", [pause] { pause->TogglePause(); });
+    SmallButton("btn_Pause", root, layout.pauseButton, "II", [pause] { pause->TogglePause(); });
     pause->lbl_Speed =
-        SmallButton("btn_Speed", root, {kSpeedX, kRowY}, "x1", [pause] { pause->NextSpeed(); });
+        SmallButton("btn_Speed", root, layout.speedButton, "x1", [pause] { pause->NextSpeed(); });
 }
 
 }  // namespace qm

@@ -11,9 +11,9 @@ class UIManager;
 // sounds when an enemy comes close to it.
 void BuildLaneRoads(EnemyManager* enemies);
 
-// The battle's helpers beside its rules: the pause cover, the damage meter and the unit card and, in
-// the co-operative battle, the buttons of pause, speed and meter on the top bar's right (a duel's top
-// bar is full: there the keys and the quit question pause) and the new player's hints.
+// The battle's helpers beside its rules: the pause cover, the damage meter, the unit card and the
+// buttons of pause, speed and meter (on the co-operative top bar's right; in a duel, whose top bar is
+// full, between the two boards) and, in the co-operative battle, the new player's hints.
 void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative);
 
 }  // namespace qm

@@ -645,6 +645,46 @@ TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 8 + 1.0);
 }
 
+// The duel's top bar holds the opponent's panel, so its pause, speed and meter buttons stand between
+// the two boards; each does there what it does in the co-operative battle.
+TEST_F(DriveScriptTest, TheDuelsButtonsPauseStepTheSpeedAndShowTheMeter) {
+    Give({{"GAMEKEY_PVP", 1}});
+    Outcome run = Drive(std::string(kToLobby) + R"(press GotoGameMode_PVP
+press Button_PvpPlay
+wait 6
+press _uiDeckInfo/0
+press btn_Pause
+dump
+wait 30
+press g_PausePanel/btn_Resume
+press btn_Speed
+expect btn_Speed/Label x2
+press btn_Meter
+dump
+press btn_Meter
+dump
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Game_Pvp");
+    EXPECT_TRUE(CoveredPresses(run).empty()) << CoveredPresses(run).front();
+    std::vector<nlohmann::json> dumps;
+    for (const nlohmann::json& line : run.lines)
+        if (line.contains("objects")) dumps.push_back(line);
+    ASSERT_EQ(dumps.size(), 3u);
+    auto shows = [](const nlohmann::json& dump, const std::string& name) {
+        for (const nlohmann::json& object : dump["objects"])
+            if (object["path"].get<std::string>().ends_with(name)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(dumps[0], "g_PausePanel/btn_Resume"));
+    EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
+    EXPECT_TRUE(shows(dumps[1], "g_MeterPanel/lbl_Me"));
+    EXPECT_FALSE(shows(dumps[2], "g_MeterPanel/lbl_Me"));
+    // The paused half minute was no battle time.
+    EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 6 + 1.0);
+    EXPECT_EQ(Record()["BATTLE_SPEED"], 2);
+}
+
 // The result screen says why the battle ended and how it went, from the battle's own events.
 TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
     Outcome run =

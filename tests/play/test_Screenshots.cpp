@@ -195,6 +195,7 @@ TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
         record.Set("MY_JEWEL", 100);
     }
     std::filesystem::remove(PathOf("duel"));
+    std::filesystem::remove(PathOf("duel_meter"));
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PVPKEY
@@ -204,7 +205,7 @@ press TabButton_03
 press GotoGameMode_PVP
 press Button_PvpPlay
 wait 4
-)" + kSummons + "screenshot duel\n");
+)" + kSummons + "screenshot duel\nkey d\nscreenshot duel_meter\n");
     ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
     EXPECT_EQ(run.lines.back()["scene"], "Game_Pvp");
 
@@ -221,6 +222,35 @@ wait 4
                     (y < kHeight / 2 ? upperUnits : lowerUnits)++;
     EXPECT_GT(lowerUnits, 100);
     EXPECT_GT(upperUnits, 100);
+
+    // The meter, pause and speed buttons stand between the boards, each with its text, clear of
+    // every cell; the meter opens over the opponent's board and leaves them in sight.
+    Picture meter(PathOf("duel_meter"));
+    ASSERT_TRUE(meter.loaded());
+    constexpr float kHalf = 40.0f;
+    constexpr float kClearance = 10.0f;
+    for (float x : {-100.0f, 0.0f, 100.0f}) {
+        SCOPED_TRACE(x);
+        const SDL_Point topLeft = PixelOfUi({x - kHalf, 66.0f + kHalf});
+        const SDL_Point bottomRight = PixelOfUi({x + kHalf, 66.0f - kHalf});
+        const SDL_Rect button{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        int light = 0, floor = 0;
+        const int margin = static_cast<int>(kClearance * kWidth / UIRoot::kWidth);
+        for (int y = button.y - margin; y < button.y + button.h + margin; ++y)
+            for (int px = button.x - margin; px < button.x + button.w + margin; ++px) {
+                const draw::Rgb c = duel.At(px, y);
+                floor += c == draw::kFloorColor ? 1 : 0;
+                // The text is lighter than the grey plate (about 180 at its lightest).
+                light += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+            }
+        EXPECT_GT(light, 10) << "the button's text";
+        EXPECT_EQ(floor, 0) << "a cell under or beside the button";
+        EXPECT_EQ(meter.Differences(duel, button), 0) << "the meter covers the button";
+    }
+    const SDL_Point meterTop = PixelOfUi({0.0f, 318.0f + 150.0f});
+    const SDL_Point meterBottom = PixelOfUi({0.0f, 318.0f - 150.0f});
+    EXPECT_GT(meter.Differences(duel, meterTop.y, meterBottom.y), kWidth * (meterBottom.y - meterTop.y) / 2)
+        << "the meter over the opponent's board";
 }
 
 TEST_F(ScreenshotTest, APictureNameStaysAPlainFileInsideTheRenderFolder) {

@@ -11,6 +11,7 @@
 #include "battle/BattleHints.h"
 #include "battle/DeckManager.h"
 #include "battle/DeckPosition.h"
+#include "battle/EnemyAI.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "battle/UIDeckInfo.h"
@@ -415,26 +416,39 @@ TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
     PlayerPrefs::SetInt(BattleHints::kKey, 7);  // a new player's hints lie over the road on purpose
     StepTo(4.0f);
     ShowLongestTexts();
-    // The field: both lanes' spawn points (its far ends and sides in both modes) and every cell,
-    // widened by an enemy's reach with the bar over its head.
+    // The field: every cell, and both lanes from their spawn points through their corners to their
+    // ends, widened by an enemy's reach with the bar over its head. The duel's boards leave a strip
+    // between them that neither lane crosses.
     constexpr float kEnemyReach = 0.6f;
+    constexpr float kCellHalf = 0.9f;
     const EnemyManager::GAME_MODE mode = GetParam().mode;
-    std::vector<Vector3> places = BattleLayout::DeckCells(mode, MyDeckAI::ME);
-    for (Vector3 cell : BattleLayout::DeckCells(mode, MyDeckAI::AI)) places.push_back(cell);
-    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI})
-        places.push_back(BattleLayout::EnemyContainerPosition() + BattleLayout::SpawnPoint(mode, lane));
-    Box field{1e9f, 1e9f, -1e9f, -1e9f};
-    for (Vector3 place : places) {
-        for (float dx : {-kEnemyReach, kEnemyReach}) {
-            for (float dz : {-kEnemyReach, kEnemyReach}) {
-                Vector3 at = Camera::main->WorldToScreenPoint(place + Vector3{dx, 0.0f, dz});
-                Vector2 ui = UIRoot::ScreenToUI({at.x, at.y});
-                field = {std::min(field.left, ui.x), std::min(field.bottom, ui.y),
-                         std::max(field.right, ui.x), std::max(field.top, ui.y)};
+    auto boxOf = [](Vector3 a, Vector3 b, float widen) {
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (Vector3 end : {a, b}) {
+            for (float dx : {-widen, widen}) {
+                for (float dz : {-widen, widen}) {
+                    Vector3 at = Camera::main->WorldToScreenPoint(end + Vector3{dx, 0.0f, dz});
+                    Vector2 ui = UIRoot::ScreenToUI({at.x, at.y});
+                    box = {std::min(box.left, ui.x), std::min(box.bottom, ui.y), std::max(box.right, ui.x),
+                           std::max(box.top, ui.y)};
+                }
             }
         }
+        return box;
+    };
+    std::vector<Box> fieldParts;
+    std::vector<Vector3> cells = BattleLayout::DeckCells(mode, MyDeckAI::ME);
+    for (Vector3 cell : BattleLayout::DeckCells(mode, MyDeckAI::AI)) cells.push_back(cell);
+    for (Vector3 cell : cells) fieldParts.push_back(boxOf(cell, cell, kCellHalf + kEnemyReach));
+    const Vector3 origin = BattleLayout::EnemyContainerPosition();
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
+        const Vector3 spawn = BattleLayout::SpawnPoint(mode, lane);
+        std::vector<Vector3> road{spawn};
+        for (Vector3 corner : EnemyAI::LaneCorners(mode == EnemyManager::PVP, lane, spawn))
+            road.push_back(corner);
+        for (size_t i = 1; i < road.size(); ++i)
+            fieldParts.push_back(boxOf(origin + road[i - 1], origin + road[i], kEnemyReach));
     }
-
     std::vector<std::pair<const GameObject*, Box>> drawn;
     for (GameObject* object : ShownUnder(GameObject::Find("UI Root")))
         if (auto box = DrawnBox(object)) drawn.emplace_back(object, *box);
@@ -444,7 +458,8 @@ TEST_P(GameSceneTest, TheBoardScreenLeavesTheFieldFreeAndNothingOnItOverlaps) {
     };
     for (size_t a = 0; a < drawn.size(); ++a) {
         const auto& [object, box] = drawn[a];
-        EXPECT_FALSE(box.Overlaps(field)) << object->name << " " << box << " over the field " << field;
+        for (const Box& field : fieldParts)
+            EXPECT_FALSE(box.Overlaps(field)) << object->name << " " << box << " over the field at " << field;
         for (size_t b = 0; b < a; ++b) {
             const auto& [other, otherBox] = drawn[b];
             if (faceOf(object, other) || faceOf(other, object)) continue;

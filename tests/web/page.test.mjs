@@ -1,7 +1,8 @@
 // The page in a real browser: Debian's Chromium, headless, with a phone's screen and touch. It goes
 // from the title to the lobby (sound starts with the first touch; a name is typed; the music switch
 // silences the tune), starts a co-operative battle, answers the browser's back action, summons and
-// merges by touch, reaches the result screen, reloads and finds the progress kept, and opens again
+// merges by touch, answers the keyboard's keys, reaches the result screen, exports the battle's replay
+// (which the desktop plays to the same end), reloads and finds the progress kept, and opens again
 // offline from its service worker's copy. A record moves from the desktop into the page and back, and survives a
 // killed browser. Any load failure, console error or uncaught exception fails it. The game steps
 // only when the test says, so the seed gives the same run. Screenshots go to build-web/page-shots/.
@@ -156,6 +157,16 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       assert.equal((await probe('g_GameExitPopup')).matches, shown, `back ${shown ? 'opens' : 'closes'} the exit popup`);
     }
     assert.equal((await probe('Popup_Quit')).matches, 0, 'no quit popup of the lobby in the battle');
+
+    // A keyboard has the window's keys: S steps the speed, Space pauses and resumes.
+    await page.keyboard.press('s');
+    await advance(1);
+    assert.equal((await probe('btn_Speed/Label')).text, 'x2', 'S steps the speed');
+    for (const shown of [1, 0]) {
+      await page.keyboard.press('Space');
+      await advance(1);
+      assert.equal((await probe('g_PausePanel/btn_Resume')).matches, shown, `Space ${shown ? 'pauses' : 'resumes'}`);
+    }
     let merged = false;
     let heardSummon = false;
     for (let round = 0; round < 120 && !merged; round++) {
@@ -206,9 +217,36 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await advance(45 * 2);
     const result = checkPicture('result', await screenshot('result'));
     assert.ok(result.floorPixels < battle.floorPixels / 4, 'result: the window dims the board behind it');
+    const ending = (await probe('lbl_Ending')).text;
+    const summons = (await probe('lbl_LuckSummons')).text;
     await tap('GotoLobby');
     await until({ name: 'the lobby again', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
     await page.waitForFunction(() => window.quellmark.storagePending() === 0);
+
+    // The battle is kept as a replay beside the record; exported, the desktop plays it headless to
+    // the same end: the same enemy through at the same stage, after as many summons.
+    assert.equal(await page.evaluate(async () => (await window.quellmark.replays()).length), 1, 'one battle kept');
+    const downloads = mkdtempSync(join(tmpdir(), 'qm-replay-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.click('#exportReplay');
+      const file = join(downloads, 'quellmark-replay-000001.json');
+      for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+      const traceFile = join(downloads, 'trace.jsonl');
+      execFileSync(nativeBin, ['replay', file, '--trace', traceFile]);
+      const events = readFileSync(traceFile, 'utf8').split('\n').filter((line) => line).map((line) => JSON.parse(line));
+      const leak = events.find((e) => e.ev === 'leak');
+      assert.ok(leak && events.some((e) => e.ev === 'result'), 'the replay plays to the battle\'s end');
+      const [, enemy, stage] = ending.match(/#(\d+)\).* at stage (\d+)/) ?? [];
+      assert.equal(leak.enemy, Number(enemy), `the same enemy got through: ${ending}`);
+      const spawn = events.find((e) => e.ev === 'spawn' && e.id === leak.enemy);
+      assert.equal(spawn.stage, Number(stage), `of the same stage: ${ending}`);
+      const mine = events.filter((e) => e.ev === 'summon' && e.side === 'ME').length;
+      assert.ok(summons.startsWith(`Summons ${mine}:`), `as many summons: ${summons}, the replay ${mine}`);
+    } finally {
+      rmSync(downloads, { recursive: true, force: true });
+    }
     const kept = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
     assert.ok(Object.keys(kept.keys).length > 0, 'the record holds the battle\'s outcome');
 

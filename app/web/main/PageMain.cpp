@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattlePause.h"
 #include "draw/FrameBuilder.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -28,8 +29,10 @@
 #include "platform/ScriptedDevice.h"
 #include "platform/Sprite.h"
 #include "platform/TextInput.h"
+#include "play/HotKeys.h"
 #include "play/SoundSynth.h"
 #include "record/RecordTransfer.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
@@ -39,6 +42,8 @@
 
 // Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
 EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToString(json)); });
+// Hands a finished battle's replay to the page, which keeps the last ones beside the record.
+EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
 
 namespace qm::web {
 namespace {
@@ -47,6 +52,7 @@ struct Page {
     BrowserPrefs* record = nullptr;  ///< owned by PlayerPrefs
     std::unique_ptr<WebAudioPlayer> audio;
     std::unique_ptr<draw::FrameBuilder> frames;
+    std::unique_ptr<replay::ReplayRecorder> replays;
     CanvasTextMeasure measure;
     std::string reply;  ///< the last text handed back to the page
 };
@@ -90,7 +96,10 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     Device::SetCurrent(std::move(device));
     RegisterIntroScene();
     RegisterLobbyScene();
-    RegisterGameScenes();
+    // Every battle is kept as a replay, as the desktop keeps it in its data folder.
+    page.replays =
+        std::make_unique<replay::ReplayRecorder>([](const std::string& json) { QmKeepReplay(json.c_str()); });
+    page.replays->Install();
     SceneManager::LoadSceneImmediate("Intro");
     return 1;
 }
@@ -98,7 +107,19 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
 // One fixed 1/45 s step of the game, then its sound follows.
 EMSCRIPTEN_KEEPALIVE void qm_step() {
     Engine::Step();
+    ThePage().replays->AfterStep();
     ThePage().audio->Update();
+}
+
+// Fixed steps per due step: the battle's speed (2x, 3x) while it runs unpaused, else 1.
+EMSCRIPTEN_KEEPALIVE int qm_steps_per_frame() {
+    return BattlePause::StepsPerFrame();
+}
+
+// A keyboard's key by its lower-case name ("space", "s", "d"), as the window has them: 1 when it
+// acted on the battle.
+EMSCRIPTEN_KEEPALIVE int qm_key(const char* name) {
+    return play::HotKeys::Press(name) ? 1 : 0;
 }
 
 // Touches in virtual screen points (origin bottom-left, y up): 0 press, 1 drag, 2 release.

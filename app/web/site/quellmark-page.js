@@ -9,6 +9,7 @@
   const MOST_STEPS = 11;  // about a quarter second
   const FONT = 'Nanum';
   const BAR = 'rgb(12,12,16)';
+  const KEPT_REPLAYS = 20;  // as many as the desktop keeps in its data folder
 
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -38,10 +39,13 @@
     pending: 0,
     open() {
       return new Promise((resolve, reject) => {
-        const request = indexedDB.open('quellmark', 1);
+        // Version 2 adds the kept battles' replays beside the record; the record's stores stay as they were.
+        const request = indexedDB.open('quellmark', 2);
         request.onupgradeneeded = () => {
-          request.result.createObjectStore('rows', { keyPath: 'key' });
-          request.result.createObjectStore('meta');
+          const db = request.result;
+          if (!db.objectStoreNames.contains('rows')) db.createObjectStore('rows', { keyPath: 'key' });
+          if (!db.objectStoreNames.contains('meta')) db.createObjectStore('meta');
+          if (!db.objectStoreNames.contains('replays')) db.createObjectStore('replays', { autoIncrement: true });
         };
         request.onsuccess = () => { this.db = request.result; resolve(); };
         request.onerror = () => reject(request.error);
@@ -82,6 +86,35 @@
         this.pending--;
         console.error(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${tx.error}`);
       };
+    },
+    // A finished battle's replay, kept with the last KEPT_REPLAYS before it; older ones go.
+    keepReplay(json) {
+      this.pending++;
+      const tx = this.db.transaction('replays', 'readwrite');
+      const store = tx.objectStore('replays');
+      store.add({ kept: new Date().toISOString(), json });
+      store.getAllKeys().onsuccess = (event) => {
+        const keys = event.target.result;
+        for (const key of keys.slice(0, Math.max(0, keys.length - KEPT_REPLAYS))) store.delete(key);
+      };
+      tx.oncomplete = () => { this.pending--; };
+      tx.onabort = () => {
+        this.pending--;
+        console.warn(`Cannot keep the battle's replay: ${tx.error}`);
+      };
+    },
+    // The kept replays, oldest first: [{ id, kept, json }].
+    replays() {
+      return new Promise((resolve, reject) => {
+        const tx = this.db.transaction('replays', 'readonly');
+        const store = tx.objectStore('replays');
+        let keys = [];
+        let values = [];
+        store.getAllKeys().onsuccess = (event) => { keys = event.target.result; };
+        store.getAll().onsuccess = (event) => { values = event.target.result; };
+        tx.oncomplete = () => resolve(values.map((v, i) => ({ id: keys[i], kept: v.kept, json: v.json })));
+        tx.onerror = () => reject(tx.error);
+      });
     },
     settled() {
       return new Promise((resolve) => {
@@ -338,8 +371,17 @@
     if (!audio.context) return;
     if (document.hidden) audio.context.suspend(); else audio.context.resume();
   });
+  // A keyboard has the window's keys: Escape is the back key, Space pauses, S steps the speed and D
+  // shows the damage meter (the battle's pause cover lists them).
+  const KEYS = { ' ': 'space', s: 's', d: 'd' };
   window.addEventListener('keydown', (event) => {
-    if (running && event.key === 'Escape' && document.activeElement !== field) Module._qm_back();
+    if (!running || document.activeElement === field || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (event.key === 'Escape') { Module._qm_back(); return; }
+    const name = KEYS[event.key.toLowerCase()];
+    if (name === undefined || event.repeat) return;
+    // Space would otherwise press whichever page button was last clicked.
+    event.preventDefault();
+    withString(name, (at) => Module._qm_key(at));
   });
 
   // --- the game's text field, typed into through a real input box (a phone's keyboard needs one) ---
@@ -375,12 +417,23 @@
   // --- export and import of the record, as `record export` writes it ---
   document.getElementById('export').addEventListener('click', () => {
     if (!running) return;
-    const json = textAt(Module._qm_record_export());
+    download(textAt(Module._qm_record_export()), 'quellmark-record.json');
+  });
+  // The last battle's replay, for `quellmark replay FILE` on a desktop: kept here, sent nowhere.
+  function download(text, name) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
-    link.download = 'quellmark-record.json';
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+  document.getElementById('exportReplay').addEventListener('click', async () => {
+    if (!running) return;
+    await storage.settled();
+    const kept = await storage.replays();
+    if (kept.length === 0) { alert('No battle has been played here yet.'); return; }
+    const last = kept[kept.length - 1];
+    download(last.json, `quellmark-replay-${String(last.id).padStart(6, '0')}.json`);
   });
   const importFile = document.getElementById('importFile');
   document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
@@ -403,9 +456,12 @@
     let ran = 0;
     // A write of the record is on disk before the game goes on.
     for (let due = clock.due(now); due > 0 && storage.pending === 0 && !held; due--) {
-      Module._qm_step();
+      // At 2x or 3x a due step runs that many fixed steps; the battle is the same, shown faster.
+      for (let k = Module._qm_steps_per_frame(); k > 0 && storage.pending === 0; k--) {
+        Module._qm_step();
+        ran++;
+      }
       clock.stepped();
-      ran++;
     }
     const stepped = performance.now();
     // The picture changes only with a step (or a new size): a faster display repaints nothing.
@@ -453,6 +509,7 @@
   window.Module = {
     page: {
       storeRows: (json) => storage.store(json),
+      keepReplay: (json) => storage.keepReplay(json),
       audio,
       textWidth: (text, pixels) => {
         measure.font = `${pixels}px ${FONT}`;
@@ -487,6 +544,7 @@
     },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
+    replays: () => storage.replays(),
     // What is sounding: the audio's state, the clips of the voices that play and their volumes.
     sound: () => ({
       state: audio.context ? audio.context.state : 'locked',
