@@ -7,7 +7,8 @@ namespace qm::play {
 // The keys a window has beside the device's back key (Escape), by their lower-case names, so that a
 // scripted session presses the same ones: Space pauses or resumes a battle, S steps its speed, D shows
 // or hides its damage meter.
-// F11 (full screen) belongs to the window alone. The battle's pause cover lists them.
+// F11 (full screen) is the window's own, and the page's: the browser's full screen. The battle's
+// pause cover lists them.
 class HotKeys {
 public:
     // False when the key does nothing here (no battle, or not one of these keys).

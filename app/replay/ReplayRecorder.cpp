@@ -104,18 +104,25 @@ void ReplayRecorder::NoteKey(std::string_view name) {
 
 void ReplayRecorder::Finish() {
     if (!replay_) return;
-    BattleReplay r = std::move(*replay_);
+    const std::string json = FileOf(std::move(*replay_));
     replay_.reset();
     battle_ = nullptr;
-    r.frames = std::max(Time::frameCount - r.startFrame, r.inputs.empty() ? 0 : r.inputs.back().frame);
-    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
-    // battle does not read it, and the file must still be written.
-    const std::string json = r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (keep_) {
         keep_(json);
         return;
     }
     Write(json);
+}
+
+std::string ReplayRecorder::SoFar() const {
+    return replay_ ? FileOf(*replay_) : std::string();
+}
+
+std::string ReplayRecorder::FileOf(BattleReplay r) {
+    r.frames = std::max(Time::frameCount - r.startFrame, r.inputs.empty() ? 0 : r.inputs.back().frame);
+    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
+    // battle does not read it, and the file must still be written.
+    return r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 void ReplayRecorder::Write(const std::string& json) {

@@ -38,10 +38,16 @@ public:
     static void NoteKey(std::string_view name);
 
     const std::filesystem::path& lastFile() const { return lastFile_; }
+    // The running battle as far as it has gone, null when none runs: the page stores it as it goes,
+    // since a closed tab runs no destructor.
+    const BattleReplay* running() const { return replay_ ? &*replay_ : nullptr; }
+    // The running battle's file as it would be kept if the battle ended now; empty when none runs.
+    std::string SoFar() const;
 
 private:
     void Begin(const std::string& scene);
     void Finish();
+    static std::string FileOf(BattleReplay r);
     void Write(const std::string& json);
     void Prune() const;
     static void OnInput(Input::EventType type, Vector2 screen);

@@ -21,6 +21,55 @@ const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots')
 const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
+// The page played as a person plays it: what the screen shows, touches on it, game time in steps.
+function driver(page) {
+  const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
+  const advance = (frames) => page.evaluate((n) => window.quellmark.advance(n), frames);
+  // A virtual screen point (origin bottom-left) as a point on the phone's screen.
+  const onScreen = ([x, y]) => page.evaluate(([vx, vy]) => {
+    const l = window.quellmark.layout;
+    return [(l.left + vx * l.scale) / l.dpr, (l.top + (1280 - vy) * l.scale) / l.dpr];
+  }, [x, y]);
+  const tap = async (path) => {
+    const seen = await probe(path);
+    assert.ok(seen.point, `${path} is on the screen of ${seen.scene} (${seen.matches} matches)`);
+    const [x, y] = await onScreen(seen.point);
+    await page.touchscreen.tap(x, y);
+    await advance(2);
+  };
+  // Game time passes in steps; up to `frames` of them until `done` holds.
+  const until = async (what, done, frames = 45 * 60) => {
+    for (let i = 0; i < frames; i += 15) {
+      const seen = await probe(what.path ?? '');
+      if (done(seen)) return seen;
+      await advance(15);
+    }
+    assert.fail(`never reached: ${what.name}`);
+  };
+  return { probe, advance, onScreen, tap, until };
+}
+
+// "Export replay" lists the kept battles, newest first: the export link of the one `fromNewest` back
+// downloads its file into `downloads`, whose path this returns.
+async function exportReplay(page, downloads, fromNewest) {
+  await page.click('#exportReplay');
+  await page.waitForSelector('#replayList a');
+  const links = await page.$$('#replayList a');
+  const name = await links[fromNewest].evaluate((a) => a.download);
+  await links[fromNewest].click();
+  const file = join(downloads, name);
+  for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  await page.click('#exportReplay');  // and the list closes again
+  return file;
+}
+
+// Every event of a replay file as the desktop plays it headless.
+function nativeTrace(file) {
+  const traceFile = `${file}.trace.jsonl`;
+  execFileSync(nativeBin, ['replay', file, '--trace', traceFile]);
+  return readFileSync(traceFile, 'utf8').split('\n').filter((line) => line).map((line) => JSON.parse(line));
+}
+
 test('a phone plays a co-operative battle by touch and keeps its progress', { timeout: 240_000 }, async () => {
   mkdirSync(shots, { recursive: true });
   const server = await serveSite(site);
@@ -36,29 +85,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`); });
     const noProblems = (where) => assert.deepEqual(problems, [], `problems ${where}`);
 
-    const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
-    const advance = (frames) => page.evaluate((n) => window.quellmark.advance(n), frames);
-    // A virtual screen point (origin bottom-left) as a point on the phone's screen.
-    const onScreen = ([x, y]) => page.evaluate(([vx, vy]) => {
-      const l = window.quellmark.layout;
-      return [(l.left + vx * l.scale) / l.dpr, (l.top + (1280 - vy) * l.scale) / l.dpr];
-    }, [x, y]);
-    const tap = async (path) => {
-      const seen = await probe(path);
-      assert.ok(seen.point, `${path} is on the screen of ${seen.scene} (${seen.matches} matches)`);
-      const [x, y] = await onScreen(seen.point);
-      await page.touchscreen.tap(x, y);
-      await advance(2);
-    };
-    // Game time passes in steps; up to `frames` of them until `done` holds.
-    const until = async (what, done, frames = 45 * 60) => {
-      for (let i = 0; i < frames; i += 15) {
-        const seen = await probe(what.path ?? '');
-        if (done(seen)) return seen;
-        await advance(15);
-      }
-      assert.fail(`never reached: ${what.name}`);
-    };
+    const { probe, advance, onScreen, tap, until } = driver(page);
     // The palette's colours that the desktop's picture tests count too (app/draw/ArtPalette.h).
     const FLOOR = [92, 104, 84];
     const ENEMY = [170, 60, 150];
@@ -230,12 +257,9 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     try {
       const cdp = await page.createCDPSession();
       await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-      await page.click('#exportReplay');
-      const file = join(downloads, 'quellmark-replay-000001.json');
-      for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-      const traceFile = join(downloads, 'trace.jsonl');
-      execFileSync(nativeBin, ['replay', file, '--trace', traceFile]);
-      const events = readFileSync(traceFile, 'utf8').split('\n').filter((line) => line).map((line) => JSON.parse(line));
+      const file = await exportReplay(page, downloads, 0);
+      assert.equal(file, join(downloads, 'quellmark-replay-000001.json'));
+      const events = nativeTrace(file);
       const leak = events.find((e) => e.ev === 'leak');
       assert.ok(leak && events.some((e) => e.ev === 'result'), 'the replay plays to the battle\'s end');
       const [, enemy, stage] = ending.match(/#(\d+)\).* at stage (\d+)/) ?? [];
@@ -254,6 +278,8 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     await page.evaluate(() => window.quellmark.ready);
     const reloaded = JSON.parse(await page.evaluate(() => window.quellmark.exportRecord()));
     assert.deepEqual(reloaded, kept, 'a reload finds the record as it was');
+    assert.equal(await page.evaluate(async () => (await window.quellmark.replays()).length), 1,
+      'a finished battle is kept once, not again as one left running');
     await until({ name: 'the start button after the reload', path: 'g_GameStartButton' }, (s) => s.point);
     noProblems('after the reload');
 
@@ -329,6 +355,101 @@ test('the record moves between the desktop and the page', { timeout: 120_000 }, 
     await again.evaluate(() => window.quellmark.ready);
     assert.deepEqual(JSON.parse(await again.evaluate(() => window.quellmark.exportRecord())), inPage,
       'after a kill the page opens with the same record');
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+
+// A battle still running when the page closes is kept: reloaded mid-battle, the page finds it among
+// its kept battles, and the desktop plays it as far as it went. Any kept battle exports, the older
+// ones too; a damaged copy of a running battle and foreign entries among the kept ones stop nothing.
+// F11 is the browser's full screen, as the pause cover's key line says.
+test('a battle left running is kept over a reload, and any kept battle exports', { timeout: 240_000 }, async () => {
+  const server = await serveSite(site);
+  const work = mkdtempSync(join(tmpdir(), 'qm-running-'));
+  const profile = join(work, 'profile');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    const { probe, advance, tap, until } = driver(page);
+    const downloads = join(work, 'downloads');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const opened = async () => {
+      await page.evaluate(() => window.quellmark.ready);
+      await page.evaluate(() => window.quellmark.hold());
+    };
+    const kept = () => page.evaluate(() => window.quellmark.replays());
+
+    await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
+    await opened();
+    await page.evaluate(() => localStorage.setItem('quellmark.runningBattle', '{"battle":'));
+    await page.reload({ waitUntil: 'load' });
+    await opened();
+    assert.equal((await kept()).length, 0, 'a damaged running copy is dropped, not kept');
+    assert.equal(await page.evaluate(() => localStorage.getItem('quellmark.runningBattle')), null);
+
+    // A co-operative battle with as many summons by touch as asked, then a reload in the middle of it.
+    const leftRunning = async (summons) => {
+      await until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
+      await tap('g_GameStartButton');
+      await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+      await advance(45);
+      await tap('Button_TeamPlay');
+      await until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
+      await advance(45 * 3);  // the opening blocks touches
+      for (let i = 0; i < summons; i++) {
+        await tap('_uiDeckInfo/0');
+        await advance(30);
+      }
+      const placed = (await probe()).units.length;
+      await advance(45);
+      await page.reload({ waitUntil: 'load' });
+      await opened();
+      return placed;
+    };
+    const first = await leftRunning(1);
+    let replays = await kept();
+    assert.equal(replays.length, 1, 'the battle left running is kept');
+    assert.ok(replays[0].unfinished, 'as one left running');
+
+    // Entries that are not replays stop neither the list nor the keeping.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open('quellmark');
+      request.onsuccess = () => {
+        const tx = request.result.transaction('replays', 'readwrite');
+        tx.objectStore('replays').add('not a replay');
+        tx.objectStore('replays').add({ kept: 3, json: null });
+        tx.oncomplete = () => { request.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    const second = await leftRunning(4);
+    assert.notEqual(first, second, 'two battles told apart by their summons');
+    replays = await kept();
+    assert.equal(replays.length, 2, 'each battle left running is kept once');
+    assert.deepEqual(problems, []);
+
+    // The older battle, second in the list, exports; the desktop plays it to where it was left.
+    const file = await exportReplay(page, downloads, 1);
+    const events = nativeTrace(file);
+    assert.equal(events.filter((e) => e.ev === 'summon' && e.side === 'ME').length, first, 'the older battle\'s summons');
+    assert.ok(!events.some((e) => e.ev === 'result'), 'a battle left running has no result');
+    const newest = nativeTrace(await exportReplay(page, downloads, 0));
+    assert.equal(newest.filter((e) => e.ev === 'summon' && e.side === 'ME').length, second, 'the newer battle\'s summons');
+
+    // F11 is the browser's full screen, and again leaves it.
+    for (const full of [true, false]) {
+      await page.keyboard.press('F11');
+      await page.waitForFunction((f) => (document.fullscreenElement !== null) === f, { timeout: 5000 }, full);
+    }
+    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     server.close();

@@ -29,6 +29,7 @@
 #include "platform/ScriptedDevice.h"
 #include "platform/Sprite.h"
 #include "platform/TextInput.h"
+#include "platform/Time.h"
 #include "play/HotKeys.h"
 #include "play/SoundSynth.h"
 #include "record/RecordTransfer.h"
@@ -44,6 +45,8 @@
 EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToString(json)); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
+// Hands the running battle's replay so far to the page, which keeps it where a closed tab leaves it.
+EM_JS(void, QmKeepRunning, (const char* json), { Module.page.keepRunning(UTF8ToString(json)); });
 
 namespace qm::web {
 namespace {
@@ -54,8 +57,30 @@ struct Page {
     std::unique_ptr<draw::FrameBuilder> frames;
     std::unique_ptr<replay::ReplayRecorder> replays;
     CanvasTextMeasure measure;
-    std::string reply;  ///< the last text handed back to the page
+    std::string reply;       ///< the last text handed back to the page
+    size_t inputsSaved = 0;  ///< of the running battle, when its replay so far was last handed over
+    int frameSaved = 0;
 };
+
+// A few seconds of game time, or a finished touch or key: the file is small, but not every frame.
+constexpr int kRunningEvery = 45 * 3;
+
+void KeepRunning(Page& page) {
+    const replay::BattleReplay* running = page.replays->running();
+    if (running == nullptr) {
+        page.inputsSaved = 0;
+        page.frameSaved = Time::frameCount;
+        return;
+    }
+    const size_t inputs = running->inputs.size();
+    // A drag still under way is stored once it lets go.
+    const bool gesture = inputs != page.inputsSaved && inputs > 0 && running->inputs.back().kind != "down" &&
+                         running->inputs.back().kind != "move";
+    if (!gesture && Time::frameCount - page.frameSaved < kRunningEvery) return;
+    page.inputsSaved = inputs;
+    page.frameSaved = Time::frameCount;
+    QmKeepRunning(page.replays->SoFar().c_str());
+}
 
 Page& ThePage() {
     static Page page;
@@ -108,6 +133,7 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
 EMSCRIPTEN_KEEPALIVE void qm_step() {
     Engine::Step();
     ThePage().replays->AfterStep();
+    KeepRunning(ThePage());
     ThePage().audio->Update();
 }
 

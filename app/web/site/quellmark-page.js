@@ -10,6 +10,9 @@
   const FONT = 'Nanum';
   const BAR = 'rgb(12,12,16)';
   const KEPT_REPLAYS = 20;  // as many as the desktop keeps in its data folder
+  // The running battle's replay so far: a page that closes may not finish an IndexedDB write, while
+  // localStorage is written at once.
+  const RUNNING = 'quellmark.runningBattle';
 
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -32,6 +35,11 @@
     try { return use(at); } finally { Module._free(at); }
   }
   function textAt(at) { return at === 0 ? null : Module.UTF8ToString(at); }
+
+  // Over plain HTTP too, where crypto.randomUUID is missing.
+  function newBattleId() {
+    return Array.from(crypto.getRandomValues(new Uint8Array(16)), (b) => b.toString(16).padStart(2, '0')).join('');
+  }
 
   // --- the player record: one IndexedDB database, rows by key and this browser's digest key ---
   const storage = {
@@ -87,23 +95,82 @@
         console.error(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${tx.error}`);
       };
     },
-    // A finished battle's replay, kept with the last KEPT_REPLAYS before it; older ones go.
-    keepReplay(json) {
+    // A battle's replay, kept with the last KEPT_REPLAYS before it; older ones go. Resolves once
+    // stored (or not: it warns).
+    add(value) {
       this.pending++;
-      const tx = this.db.transaction('replays', 'readwrite');
-      const store = tx.objectStore('replays');
-      store.add({ kept: new Date().toISOString(), json });
-      store.getAllKeys().onsuccess = (event) => {
-        const keys = event.target.result;
-        for (const key of keys.slice(0, Math.max(0, keys.length - KEPT_REPLAYS))) store.delete(key);
-      };
-      tx.oncomplete = () => { this.pending--; };
-      tx.onabort = () => {
-        this.pending--;
-        console.warn(`Cannot keep the battle's replay: ${tx.error}`);
-      };
+      return new Promise((resolve) => {
+        const tx = this.db.transaction('replays', 'readwrite');
+        const store = tx.objectStore('replays');
+        store.add(value);
+        store.getAllKeys().onsuccess = (event) => {
+          const keys = event.target.result;
+          for (const key of keys.slice(0, Math.max(0, keys.length - KEPT_REPLAYS))) store.delete(key);
+        };
+        tx.oncomplete = () => { this.pending--; resolve(true); };
+        tx.onabort = () => {
+          this.pending--;
+          console.warn(`Cannot keep the battle's replay: ${tx.error}`);
+          resolve(false);
+        };
+      });
     },
-    // The kept replays, oldest first: [{ id, kept, json }].
+    // Each battle has an id of its own, so that its running copy and its kept one are known as one.
+    battle: null,
+    writeRunning(value) {
+      try {
+        localStorage.setItem(RUNNING, JSON.stringify(value));
+      } catch (error) {
+        console.warn(`Cannot keep the running battle: ${error}`);
+      }
+    },
+    // What is stored there: null for nothing, undefined for what cannot be read.
+    readRunning() {
+      try {
+        return JSON.parse(localStorage.getItem(RUNNING));
+      } catch {
+        return undefined;
+      }
+    },
+    // Takes the running copy away, when it is of that battle (or of none that can be read).
+    dropRunning(battle) {
+      const left = this.readRunning();
+      if (battle !== undefined && left && left.battle !== battle) return;
+      try {
+        localStorage.removeItem(RUNNING);
+      } catch (error) {
+        console.warn(`Cannot clear the running battle: ${error}`);
+      }
+    },
+    keepRunning(json) {
+      if (this.battle === null) this.battle = newBattleId();
+      this.writeRunning({ battle: this.battle, kept: new Date().toISOString(), json });
+    },
+    // A finished battle: its running copy becomes the whole battle until the kept one is stored.
+    async keepReplay(json) {
+      const battle = this.battle ?? newBattleId();
+      this.battle = null;
+      const kept = new Date().toISOString();
+      this.writeRunning({ battle, kept, json, finished: true });
+      if (await this.add({ kept, json, battle })) this.dropRunning(battle);
+    },
+    // At start: a battle left running when the page last closed joins the kept ones, once.
+    async keepLeftOver() {
+      const left = this.readRunning();
+      if (left === null) return;
+      if (!left || typeof left.battle !== 'string' || typeof left.json !== 'string') {
+        console.warn('A damaged copy of a running battle was dropped.');
+        this.dropRunning();
+        return;
+      }
+      const kept = await this.replays();
+      const stored = kept.some((r) => r.battle === left.battle) ||
+        await this.add({ kept: typeof left.kept === 'string' ? left.kept : new Date().toISOString(), json: left.json,
+          battle: left.battle, unfinished: left.finished !== true });
+      if (stored) this.dropRunning(left.battle);
+    },
+    // The kept replays, oldest first: [{ id, kept, json, battle, unfinished }]. An entry that is not a
+    // replay (damaged, or of another program) is passed over.
     replays() {
       return new Promise((resolve, reject) => {
         const tx = this.db.transaction('replays', 'readonly');
@@ -112,7 +179,11 @@
         let values = [];
         store.getAllKeys().onsuccess = (event) => { keys = event.target.result; };
         store.getAll().onsuccess = (event) => { values = event.target.result; };
-        tx.oncomplete = () => resolve(values.map((v, i) => ({ id: keys[i], kept: v.kept, json: v.json })));
+        tx.oncomplete = () => resolve(values.map((v, i) => ({ id: keys[i], v }))
+          .filter(({ v }) => v !== null && typeof v === 'object' && typeof v.json === 'string')
+          .map(({ id, v }) => ({
+            id, kept: typeof v.kept === 'string' ? v.kept : '', json: v.json, battle: v.battle, unfinished: v.unfinished === true,
+          })));
         tx.onerror = () => reject(tx.error);
       });
     },
@@ -371,10 +442,20 @@
     if (!audio.context) return;
     if (document.hidden) audio.context.suspend(); else audio.context.resume();
   });
-  // A keyboard has the window's keys: Escape is the back key, Space pauses, S steps the speed and D
-  // shows the damage meter (the battle's pause cover lists them).
+  // F11 switches the page to the browser's full screen and back, as it does the window; where a page
+  // may not (a phone's browser without it), the browser's own F11 stays.
+  function fullScreen(event) {
+    const root = document.documentElement;
+    if (!root.requestFullscreen || event.repeat) return;
+    event.preventDefault();
+    const done = document.fullscreenElement ? document.exitFullscreen() : root.requestFullscreen({ navigationUI: 'hide' });
+    done.catch((error) => console.warn(`No full screen: ${error}`));
+  }
+  // A keyboard has the window's keys: Escape is the back key, Space pauses, S steps the speed, D
+  // shows the damage meter and F11 is full screen (the battle's pause cover lists them).
   const KEYS = { ' ': 'space', s: 's', d: 'd' };
   window.addEventListener('keydown', (event) => {
+    if (event.key === 'F11' && !event.ctrlKey && !event.metaKey && !event.altKey) { fullScreen(event); return; }
     if (!running || document.activeElement === field || event.ctrlKey || event.metaKey || event.altKey) return;
     if (event.key === 'Escape') { Module._qm_back(); return; }
     const name = KEYS[event.key.toLowerCase()];
@@ -419,7 +500,6 @@
     if (!running) return;
     download(textAt(Module._qm_record_export()), 'quellmark-record.json');
   });
-  // The last battle's replay, for `quellmark replay FILE` on a desktop: kept here, sent nowhere.
   function download(text, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
@@ -427,13 +507,40 @@
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
+  // The kept battles' replays, newest first, each a file for `quellmark replay FILE` on a desktop:
+  // kept here, sent nowhere.
+  const replayList = document.getElementById('replayList');
+  let replayLinks = [];
+  function closeReplays() {
+    replayList.hidden = true;
+    for (const href of replayLinks) URL.revokeObjectURL(href);
+    replayLinks = [];
+    replayList.replaceChildren();
+  }
+  function when(iso) {
+    const date = new Date(iso);
+    return Number.isNaN(date.getTime()) ? '?' : date.toLocaleString();
+  }
   document.getElementById('exportReplay').addEventListener('click', async () => {
     if (!running) return;
+    if (!replayList.hidden) { closeReplays(); return; }
     await storage.settled();
     const kept = await storage.replays();
-    if (kept.length === 0) { alert('No battle has been played here yet.'); return; }
-    const last = kept[kept.length - 1];
-    download(last.json, `quellmark-replay-${String(last.id).padStart(6, '0')}.json`);
+    closeReplays();
+    if (kept.length === 0) replayList.append(Object.assign(document.createElement('li'), { textContent: 'No battle has been played here yet.' }));
+    for (const replay of kept.reverse()) {
+      const item = document.createElement('li');
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([replay.json], { type: 'application/json' }));
+      link.download = `quellmark-replay-${String(replay.id).padStart(6, '0')}.json`;
+      link.textContent = 'Export';
+      replayLinks.push(link.href);
+      const time = document.createElement('span');
+      time.textContent = `${when(replay.kept)}${replay.unfinished ? ' (left running)' : ''}`;
+      item.append(time, link);
+      replayList.append(item);
+    }
+    replayList.hidden = false;
   });
   const importFile = document.getElementById('importFile');
   document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
@@ -488,6 +595,8 @@
       const font = new FontFace(FONT, 'url(fonts/NanumGothic.ttf)');
       document.fonts.add(await font.load());
       await storage.open();
+      // A store that cannot be read keeps no battle, but stops no game.
+      await storage.keepLeftOver().catch((error) => console.warn(`A battle left running was not kept: ${error}`));
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       const { key, rows } = await storage.load();
       // ?seed=N replays the same draws (for tests and bug reports); else every run is new.
@@ -509,7 +618,8 @@
   window.Module = {
     page: {
       storeRows: (json) => storage.store(json),
-      keepReplay: (json) => storage.keepReplay(json),
+      keepReplay: (json) => { storage.keepReplay(json); },
+      keepRunning: (json) => storage.keepRunning(json),
       audio,
       textWidth: (text, pixels) => {
         measure.font = `${pixels}px ${FONT}`;
