@@ -63,6 +63,17 @@ async function exportReplay(page, downloads, fromNewest) {
   return file;
 }
 
+// A new tab with a phone's screen and touch; a console error, an uncaught exception or a dialog
+// goes into problems.
+async function phonePage(browser, problems) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+  page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
+  return page;
+}
+
 // Every event of a replay file as the desktop plays it headless.
 function nativeTrace(file) {
   const traceFile = `${file}.trace.jsonl`;
@@ -77,10 +88,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
   const problems = [];
   try {
-    const page = await browser.newPage();
-    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    const page = await phonePage(browser, problems);
     page.on('requestfailed', (r) => problems.push(`failed to load ${r.url()}: ${r.failure()?.errorText}`));
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`); });
     const noProblems = (where) => assert.deepEqual(problems, [], `problems ${where}`);
@@ -314,11 +322,7 @@ test('the record moves between the desktop and the page', { timeout: 120_000 }, 
     const fromDesktop = desktop(['export', '--data-dir', join(work, 'desktop')]);
     writeFileSync(join(work, 'from-desktop.json'), fromDesktop);
 
-    const page = await browser.newPage();
-    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
-    page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
+    const page = await phonePage(browser, problems);
     await page.goto(server.url, { waitUntil: 'load' });
     await page.evaluate(() => window.quellmark.ready);
 
@@ -349,8 +353,7 @@ test('the record moves between the desktop and the page', { timeout: 120_000 }, 
     browser.process().kill('SIGKILL');
     await new Promise((r) => browser.process().once('exit', r));
     browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
-    const again = await browser.newPage();
-    await again.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
+    const again = await phonePage(browser, problems);
     await again.goto(server.url, { waitUntil: 'load' });
     await again.evaluate(() => window.quellmark.ready);
     assert.deepEqual(JSON.parse(await again.evaluate(() => window.quellmark.exportRecord())), inPage,
@@ -373,10 +376,7 @@ test('a battle left running is kept over a reload, and any kept battle exports',
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
   const problems = [];
   try {
-    const page = await browser.newPage();
-    await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    const page = await phonePage(browser, problems);
     const { probe, advance, tap, until } = driver(page);
     const downloads = join(work, 'downloads');
     const cdp = await page.createCDPSession();
