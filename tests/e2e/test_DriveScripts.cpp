@@ -100,6 +100,19 @@ protected:
         }
         return -1;
     }
+    // Each `dump` of the session, in order.
+    static std::vector<nlohmann::json> Dumps(const Outcome& outcome) {
+        std::vector<nlohmann::json> dumps;
+        for (const nlohmann::json& line : outcome.lines)
+            if (line.contains("objects")) dumps.push_back(line);
+        return dumps;
+    }
+    // Whether one dump shows an object whose path ends with `path`.
+    static bool DumpShows(const nlohmann::json& dump, const std::string& path) {
+        for (const nlohmann::json& object : dump["objects"])
+            if (object["path"].get<std::string>().ends_with(path)) return true;
+        return false;
+    }
     // Presses that a finger would not have made: something else lay over the object.
     static std::vector<nlohmann::json> CoveredPresses(const Outcome& outcome) {
         std::vector<nlohmann::json> covered;
@@ -630,17 +643,10 @@ TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     Outcome run = Drive(std::string(kToLobby) +
                         "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");
     ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
-    std::vector<nlohmann::json> dumps;
-    for (const nlohmann::json& line : run.lines)
-        if (line.contains("objects")) dumps.push_back(line);
+    const std::vector<nlohmann::json> dumps = Dumps(run);
     ASSERT_EQ(dumps.size(), 2u);
-    auto shows = [](const nlohmann::json& dump, const std::string& name) {
-        for (const nlohmann::json& object : dump["objects"])
-            if (object["path"].get<std::string>().ends_with(name)) return true;
-        return false;
-    };
-    EXPECT_TRUE(shows(dumps[0], "g_PausePanel/btn_Resume"));
-    EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
+    EXPECT_TRUE(DumpShows(dumps[0], "g_PausePanel/btn_Resume"));
+    EXPECT_FALSE(DumpShows(dumps[1], "g_PausePanel/btn_Resume"));
     // Thirty seconds of pause are no battle time: the session's clock stood still.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 8 + 1.0);
 }
@@ -667,19 +673,12 @@ dump
     ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
     EXPECT_EQ(run.last()["scene"], "Game_Pvp");
     EXPECT_TRUE(CoveredPresses(run).empty()) << CoveredPresses(run).front();
-    std::vector<nlohmann::json> dumps;
-    for (const nlohmann::json& line : run.lines)
-        if (line.contains("objects")) dumps.push_back(line);
+    const std::vector<nlohmann::json> dumps = Dumps(run);
     ASSERT_EQ(dumps.size(), 3u);
-    auto shows = [](const nlohmann::json& dump, const std::string& name) {
-        for (const nlohmann::json& object : dump["objects"])
-            if (object["path"].get<std::string>().ends_with(name)) return true;
-        return false;
-    };
-    EXPECT_TRUE(shows(dumps[0], "g_PausePanel/btn_Resume"));
-    EXPECT_FALSE(shows(dumps[1], "g_PausePanel/btn_Resume"));
-    EXPECT_TRUE(shows(dumps[1], "g_MeterPanel/lbl_Me"));
-    EXPECT_FALSE(shows(dumps[2], "g_MeterPanel/lbl_Me"));
+    EXPECT_TRUE(DumpShows(dumps[0], "g_PausePanel/btn_Resume"));
+    EXPECT_FALSE(DumpShows(dumps[1], "g_PausePanel/btn_Resume"));
+    EXPECT_TRUE(DumpShows(dumps[1], "g_MeterPanel/lbl_Me"));
+    EXPECT_FALSE(DumpShows(dumps[2], "g_MeterPanel/lbl_Me"));
     // The paused half minute was no battle time.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 6 + 1.0);
     EXPECT_EQ(Record()["BATTLE_SPEED"], 2);
