@@ -456,3 +456,37 @@ test('a battle left running is kept over a reload, and any kept battle exports',
     rmSync(work, { recursive: true, force: true });
   }
 });
+
+// The page's own menu speaks the browser's language, as the game does: Korean when the browser
+// prefers it, else English.
+test('the page\'s own texts follow the browser\'s language', { timeout: 120_000 }, async () => {
+  const server = await serveSite(site);
+  const profile = mkdtempSync(join(tmpdir(), 'qm-language-'));
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+  const problems = [];
+  const cases = [
+    { languages: ['ko-KR', 'en-US'], lang: 'ko', buttons: ['기록 내보내기', '기록 가져오기', '리플레이 내보내기'] },
+    { languages: ['en-GB', 'ko-KR'], lang: 'en', buttons: ['Export record', 'Import record', 'Export replay'] },
+  ];
+  try {
+    for (const { languages, lang, buttons } of cases) {
+      const page = await phonePage(browser, problems);
+      await page.evaluateOnNewDocument((names) => {
+        Object.defineProperty(navigator, 'languages', { get: () => names });
+      }, languages);
+      await page.goto(server.url, { waitUntil: 'load' });
+      await page.evaluate(() => window.quellmark.ready);
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        buttons: [...document.querySelectorAll('#menu button')].map((b) => b.textContent),
+      }));
+      assert.deepEqual(shown, { lang, buttons }, languages.join(', '));
+      await page.close();
+    }
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});

@@ -21,6 +21,28 @@
 
   let running = false;  // the game has started: touches, keys and the record's buttons reach it
 
+  // The page's own texts, in the browser's language as the game's are.
+  const TEXTS = {
+    English: {
+      exportRecord: 'Export record', importRecord: 'Import record', exportReplay: 'Export replay',
+      export: 'Export', leftRunning: ' (left running)', noBattles: 'No battle has been played here yet.',
+      loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
+      notImported: 'The record was not imported: ',
+    },
+    Korean: {
+      exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
+      export: '내보내기', leftRunning: ' (진행 중 종료)', noBattles: '아직 이곳에서 한 전투가 없습니다.',
+      loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
+      notImported: '기록을 가져오지 못했습니다: ',
+    },
+  };
+  const text = TEXTS[language()];
+  document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
+  document.getElementById('export').textContent = text.exportRecord;
+  document.getElementById('import').textContent = text.importRecord;
+  document.getElementById('exportReplay').textContent = text.exportReplay;
+  status.textContent = text.loading;
+
   function fail(message) {
     status.textContent = message;
     status.style.display = 'flex';
@@ -527,16 +549,16 @@
     await storage.settled();
     const kept = await storage.replays();
     closeReplays();
-    if (kept.length === 0) replayList.append(Object.assign(document.createElement('li'), { textContent: 'No battle has been played here yet.' }));
+    if (kept.length === 0) replayList.append(Object.assign(document.createElement('li'), { textContent: text.noBattles }));
     for (const replay of kept.reverse()) {
       const item = document.createElement('li');
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([replay.json], { type: 'application/json' }));
       link.download = `quellmark-replay-${String(replay.id).padStart(6, '0')}.json`;
-      link.textContent = 'Export';
+      link.textContent = text.export;
       replayLinks.push(link.href);
       const time = document.createElement('span');
-      time.textContent = `${when(replay.kept)}${replay.unfinished ? ' (left running)' : ''}`;
+      time.textContent = `${when(replay.kept)}${replay.unfinished ? text.leftRunning : ''}`;
       item.append(time, link);
       replayList.append(item);
     }
@@ -549,7 +571,7 @@
     importFile.value = '';
     if (!file || !running) return;
     const error = withString(await file.text(), (at) => textAt(Module._qm_record_import(at)));
-    if (error) { alert(`The record was not imported: ${error}`); return; }
+    if (error) { alert(`${text.notImported}${error}`); return; }
     await storage.settled();
     location.reload();
   });
@@ -604,14 +626,14 @@
       const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0];
       const started = withString(key, (k) => withString(JSON.stringify(rows), (r) =>
         withString(language(), (l) => Module._qm_start(k, r, l, seed))));
-      if (!started) { fail('The game could not start.'); return; }
+      if (!started) { fail(text.notStarted); return; }
       status.style.display = 'none';
       running = true;
       document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
       requestAnimationFrame(frame);
       resolveReady();
     } catch (error) {
-      fail(`The game could not start: ${error}`);
+      fail(`${text.notStarted} ${error}`);
     }
   }
 
@@ -668,6 +690,6 @@
   }
   const script = document.createElement('script');
   script.src = 'quellmark.js';
-  script.onerror = () => fail('The game could not be loaded.');
+  script.onerror = () => fail(text.notLoaded);
   document.body.appendChild(script);
 })();
