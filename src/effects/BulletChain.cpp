@@ -9,6 +9,7 @@
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
+#include "platform/ScratchList.h"
 #include "platform/Time.h"
 #include "shell/Sound_EffectManager.h"
 
@@ -38,10 +39,12 @@ int BulletChain::GetChainLimit() const {
     return kBaseLinks + static_cast<int>(_myDeckAI->GetRuneOption(kChainLengthRune));
 }
 
-std::vector<EnemyInfo*> BulletChain::GetNearTargetSave(Transform* _startTarget) const {
-    std::vector<EnemyInfo*> found;
+void BulletChain::GetNearTargetSave(Transform* _startTarget, std::vector<EnemyInfo*>& found) const {
+    found.clear();
     int limit = GetChainLimit();
-    for (Collider* volume : Physics::OverlapSphere(Moving().position(), kSearchRadius)) {
+    ScratchList<Collider*> near;
+    Physics::OverlapSphere(Moving().position(), kSearchRadius, *near);
+    for (Collider* volume : *near) {
         GameObject* object = volume->gameObject;
         if (object->tag != "Enemy" || &object->transform == _startTarget) continue;
         auto* enemy = object->GetComponent<EnemyInfo>();
@@ -49,7 +52,6 @@ std::vector<EnemyInfo*> BulletChain::GetNearTargetSave(Transform* _startTarget) 
         found.push_back(enemy);
         if (static_cast<int>(found.size()) == limit) break;
     }
-    return found;
 }
 
 int BulletChain::GetLinkDamage(int _base) {
@@ -60,7 +62,9 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
     // A list and a unit of its own: a later hand-out of this object, perhaps for another unit of
     // the other side, must not refill the list this run walks nor take over its hits.
     MyDeckAI* const unit = _myDeckAI;
-    const std::vector<EnemyInfo*> chain = GetNearTargetSave(_startTarget);
+    ScratchList<EnemyInfo*> chainList;
+    GetNearTargetSave(_startTarget, *chainList);
+    const std::vector<EnemyInfo*>& chain = *chainList;
     lst_enemyInfo = chain;
     if (chain.empty()) {
         gameObject->SetActive(false);
@@ -69,9 +73,9 @@ Routine BulletChain::ChainMove(Transform* _startTarget) {
     ++runsFlying_;
     ShowModel(true);
     // Each link is flown to and hit, alive or not by then.
-    std::vector<EnemyHold> holds;
-    holds.reserve(chain.size());
-    for (EnemyInfo* enemy : chain) holds.emplace_back(enemy->_enemyAI);
+    ScratchList<EnemyHold> holds;
+    holds->reserve(chain.size());
+    for (EnemyInfo* enemy : chain) holds->emplace_back(enemy->_enemyAI);
     for (EnemyInfo* enemy : chain) {
         trs_target = &enemy->transform();
         targetHold_.Set(enemy->_enemyAI);

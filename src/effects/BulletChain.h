@@ -29,8 +29,8 @@ public:
     // never hangs where that link's enemy stood.
     Routine ChainMove(Transform* _startTarget);
     // The enemies within reach of the moving part, other than the one at _startTarget, up to the
-    // chain limit.
-    std::vector<EnemyInfo*> GetNearTargetSave(Transform* _startTarget) const;
+    // chain limit, into found.
+    void GetNearTargetSave(Transform* _startTarget, std::vector<EnemyInfo*>& found) const;
     // 3 links, and more with the unit's chain-length rune.
     int GetChainLimit() const;
     // What one link hands over for a base damage.

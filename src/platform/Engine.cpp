@@ -9,6 +9,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/ScratchList.h"
 #include "platform/Time.h"
 #include "platform/TweenSystem.h"
 
@@ -88,18 +89,21 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     for (GameObject* child : object->children()) CollectSubtree(child, out);
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* object) {
-    return object->behaviours();
+// A copy of the object's behaviours to walk: a handler may add more, which this walk leaves out.
+void BehavioursOf(const GameObject* object, std::vector<Behaviour*>& out) {
+    out.assign(object->behaviours().begin(), object->behaviours().end());
 }
 
 }  // namespace
 
 void Engine::Awaken(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
-    for (GameObject* object : tree) object->live_ = true;
-    for (GameObject* object : tree) {
-        for (Behaviour* b : BehavioursOf(object)) {
+    ScratchList<GameObject*> tree;
+    CollectSubtree(root, *tree);
+    for (GameObject* object : *tree) object->live_ = true;
+    ScratchList<Behaviour*> behaviours;
+    for (GameObject* object : *tree) {
+        BehavioursOf(object, *behaviours);
+        for (Behaviour* b : *behaviours) {
             if (object->destroyed() || !object->activeInHierarchy()) break;
             if (!b->awoken_) {
                 b->awoken_ = true;
@@ -116,9 +120,9 @@ void Engine::Awaken(GameObject* root) {
 
 void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyed_) return;
-    std::vector<GameObject*> tree;
-    CollectSubtree(object, tree);
-    for (GameObject* o : tree) {
+    ScratchList<GameObject*> tree;
+    CollectSubtree(object, *tree);
+    for (GameObject* o : *tree) {
         o->destroyed_ = true;
         if (o->colliderCount_ > 0) Physics::ObjectChanged(o);
     }
@@ -126,11 +130,13 @@ void Engine::QueueDestroy(GameObject* object) {
 }
 
 void Engine::DestroyNow(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
+    ScratchList<GameObject*> tree;
+    CollectSubtree(root, *tree);
+    ScratchList<Behaviour*> behaviours;
     bool wasActive = root->live_ && root->activeInHierarchy();
-    for (GameObject* object : tree) {
-        for (Behaviour* b : BehavioursOf(object)) {
+    for (GameObject* object : *tree) {
+        BehavioursOf(object, *behaviours);
+        for (Behaviour* b : *behaviours) {
             if (wasActive && b->enabledCalled_) {
                 b->enabledCalled_ = false;
                 BehaviourDisabled();
@@ -139,14 +145,16 @@ void Engine::DestroyNow(GameObject* root) {
             b->StopAllCoroutines();
         }
     }
-    for (GameObject* object : tree) {
-        for (Behaviour* b : BehavioursOf(object)) {
+    for (GameObject* object : *tree) {
+        BehavioursOf(object, *behaviours);
+        for (Behaviour* b : *behaviours) {
             if (b->awoken_) b->OnDestroy();
         }
     }
     root->SetParent(nullptr, false);
-    for (GameObject* object : tree) {
-        for (Behaviour* b : BehavioursOf(object)) {
+    for (GameObject* object : *tree) {
+        BehavioursOf(object, *behaviours);
+        for (Behaviour* b : *behaviours) {
             if (b->inUpdaters_) {
                 updaters_.erase(std::find(updaters_.begin(), updaters_.end(), b));
                 b->inUpdaters_ = false;
@@ -157,7 +165,7 @@ void Engine::DestroyNow(GameObject* root) {
     }
     // Freed at the end of the pass, children before parents so no object outlives the list that
     // names it; one sweep of the world then finds them all.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    for (auto it = tree->rbegin(); it != tree->rend(); ++it) {
         (*it)->released_ = true;
         released_.push_back(*it);
     }
@@ -166,9 +174,9 @@ void Engine::DestroyNow(GameObject* root) {
 void Engine::ProcessDestroys() {
     // OnDestroy may destroy more objects; they go in the same pass.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> due;
-        due.swap(destroyQueue_);
-        for (GameObject* object : due) DestroyNow(object);
+        ScratchList<GameObject*> due;
+        due->swap(destroyQueue_);
+        for (GameObject* object : *due) DestroyNow(object);
         auto kept = objects_.begin();
         for (auto& object : objects_) {
             if (object->released_) {
@@ -213,9 +221,9 @@ void Engine::Compact() {
 void Engine::StartPhase() {
     // Only behaviours shown since the last pass can be waiting; a hidden one comes back through
     // QueueStart when it is first shown.
-    std::vector<Behaviour*> due;
-    due.swap(pendingStart_);
-    for (Behaviour* b : due) {
+    ScratchList<Behaviour*> due;
+    due->swap(pendingStart_);
+    for (Behaviour* b : *due) {
         if (b == nullptr || b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
         b->started_ = true;
         b->Start();

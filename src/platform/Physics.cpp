@@ -239,8 +239,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance) {
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
-    WorldSphere probe{centre, radius};
     std::vector<Collider*> found;
+    OverlapSphere(centre, radius, found);
+    return found;
+}
+
+void Physics::OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found) {
+    WorldSphere probe{centre, radius};
+    found.clear();
     for (Collider* collider : WorldColliders(Shown())) {
         bool touches = false;
         if (const BoxCollider* box = AsBox(*collider)) {
@@ -250,7 +256,6 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius) {
         }
         if (touches) found.push_back(collider);
     }
-    return found;
 }
 
 namespace {

@@ -23,6 +23,8 @@ public:
                                               float maxDistance = std::numeric_limits<float>::infinity());
     // Every collider touching or inside the sphere, in creation order.
     static std::vector<Collider*> OverlapSphere(Vector3 centre, float radius);
+    // The same into a list the caller keeps, which is emptied first.
+    static void OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found);
 
     // True when the collider can be met at all: enabled, on an active object that is not destroyed.
     static bool IsLive(const Collider* collider);
