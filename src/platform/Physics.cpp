@@ -269,6 +269,11 @@ bool PlacedOverlap(const Placed& a, const Placed& b) {
 }
 }  // namespace
 
+bool Physics::RegistryBefore(const Collider* a, const Collider* b) {
+    uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
+    return idA != idB ? idA < idB : a->arrival_ < b->arrival_;
+}
+
 void Physics::ProcessTriggers() {
     // Scratch buffers live across frames so that a frame allocates nothing once they have grown.
     struct Entered {
@@ -276,70 +281,70 @@ void Physics::ProcessTriggers() {
         Collider* other;
         std::pair<uint64_t, uint64_t> key;
     };
+    static std::vector<Collider*> triggers;
     static std::vector<Placed> placed;
-    static std::vector<bool> isPlaced;
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
-    static std::vector<size_t> partners;
+    static std::vector<Collider*> partners;
+    static uint32_t pass = 0;
 
-    // Most frames show no trigger at all: they are told apart before the world list is gathered.
+    // Most frames show no trigger at all: they are told apart before anything else is gathered.
     const std::vector<Collider*>& shown = Shown();
-    bool anyTrigger = std::any_of(shown.begin(), shown.end(), [](const Collider* c) {
-        return c->isTrigger && c->enabled && c->gameObject->layer != Layer::UI;
-    });
-    if (!anyTrigger) {
+    triggers.clear();
+    for (Collider* c : shown) {
+        if (c->isTrigger && WorldEligible(c)) triggers.push_back(c);
+    }
+    if (triggers.empty()) {
         overlapping_.clear();
         return;
     }
-    const std::vector<Collider*>& colliders = WorldColliders(shown);
     // Each collider is placed in the world once per pass, and only when a pair needs it.
-    if (placed.size() < colliders.size()) placed.resize(colliders.size());
-    isPlaced.assign(colliders.size(), false);
-    auto placedAt = [&](size_t k) -> const Placed& {
-        if (!isPlaced[k]) {
-            placed[k] = Place(colliders[k]);
-            isPlaced[k] = true;
+    if (++pass == 0) pass = 1;  // 0 is what an unplaced collider holds
+    placed.clear();
+    // By slot, not by reference: placing another may move the list.
+    auto slotOf = [&](Collider* c) -> size_t {
+        if (c->placedPass_ != pass) {
+            c->placedPass_ = pass;
+            c->placedSlot_ = static_cast<uint32_t>(placed.size());
+            placed.push_back(Place(c));
         }
-        return placed[k];
+        return c->placedSlot_;
     };
     auto wasOverlapping = [](const std::pair<uint64_t, uint64_t>& key) {
         return std::binary_search(overlapping_.begin(), overlapping_.end(), key);
     };
     now.clear();
     entered.clear();
-    // The colliders a tagged trigger meets, gathered once for all the triggers of that tag.
+    // The colliders a trigger meets, gathered once for all the triggers of one tag (or of none).
     const std::string* partnersTag = nullptr;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        Collider* trigger = colliders[i];
-        if (!trigger->isTrigger) continue;
-        auto meet = [&](size_t j) {
-            Collider* other = colliders[j];
-            if (other->gameObject == trigger->gameObject) return;
-            if (other->isTrigger && j < i) return;  // that pair was seen from the other side
-            if (!PlacedOverlap(placedAt(i), placedAt(j))) return;
-            uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
-            std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
-            // Objects with several colliders meet once.
-            if (std::find(now.begin(), now.end(), key) != now.end()) return;
-            now.push_back(key);
-            if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
-        };
-        if (trigger->triggerTag.empty()) {
-            for (size_t j = 0; j < colliders.size(); ++j) meet(j);
-            continue;
-        }
+    for (Collider* trigger : triggers) {
         if (partnersTag == nullptr || *partnersTag != trigger->triggerTag) {
             partnersTag = &trigger->triggerTag;
             partners.clear();
-            // Most tags differ in their first letter, which spares a full comparison.
+            // Most tags differ in their size or first letter, which spares a full comparison.
             const std::string& wanted = trigger->triggerTag;
-            for (size_t j = 0; j < colliders.size(); ++j) {
-                const std::string& tag = colliders[j]->gameObject->tag;
-                if (tag.size() == wanted.size() && tag[0] == wanted[0] && tag == wanted)
-                    partners.push_back(j);
+            for (Collider* c : shown) {
+                if (!wanted.empty()) {
+                    const std::string& tag = c->gameObject->tag;
+                    if (tag.size() != wanted.size() || tag[0] != wanted[0] || tag != wanted) continue;
+                }
+                if (WorldEligible(c)) partners.push_back(c);
             }
         }
-        for (size_t j : partners) meet(j);
+        for (Collider* other : partners) {
+            if (other->gameObject == trigger->gameObject) continue;
+            // That pair was seen from the other side.
+            if (other->isTrigger && RegistryBefore(other, trigger)) continue;
+            size_t triggerSlot = slotOf(trigger);
+            size_t otherSlot = slotOf(other);
+            if (!PlacedOverlap(placed[triggerSlot], placed[otherSlot])) continue;
+            uint64_t a = trigger->gameObject->id(), b = other->gameObject->id();
+            std::pair<uint64_t, uint64_t> key{std::min(a, b), std::max(a, b)};
+            // Objects with several colliders meet once.
+            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            now.push_back(key);
+            if (!wasOverlapping(key)) entered.push_back({trigger, other, key});
+        }
     }
     std::sort(now.begin(), now.end());
     overlapping_.swap(now);
@@ -375,12 +380,7 @@ void Physics::Track(Collider* collider) {
     if (shown == collider->shown_) return;
     collider->shown_ = shown;
     std::vector<Collider*>& list = Shown();
-    // The registry's order: the object's id (creation order), then the order of registration.
-    auto before = [](const Collider* a, const Collider* b) {
-        uint64_t idA = a->gameObject->id(), idB = b->gameObject->id();
-        return idA != idB ? idA < idB : a->arrival_ < b->arrival_;
-    };
-    auto at = std::lower_bound(list.begin(), list.end(), collider, before);
+    auto at = std::lower_bound(list.begin(), list.end(), collider, RegistryBefore);
     if (shown) {
         list.insert(at, collider);
     } else if (at != list.end() && *at == collider) {

@@ -60,6 +60,8 @@ private:
     // or the trigger pass looks through, kept up to date instead of searched for each time.
     static std::vector<Collider*>& Shown();
     static void Track(Collider* collider);
+    // The registry's order: the object's id (creation order), then the order of registration.
+    static bool RegistryBefore(const Collider* a, const Collider* b);
     static inline uint64_t nextArrival_ = 1;
 
     // Object ids of the pairs that overlapped last frame, smaller id first.
