@@ -29,8 +29,8 @@ protected:
 
 private:
     friend class Physics;
-    uint64_t arrival_ = 0;  ///< the order of registration, after the object's id
-    bool shown_ = false;    ///< on Physics' list of colliders of shown objects
+    uint64_t arrival_ = 0;     ///< the order of registration, after the object's id
+    bool shown_ = false;       ///< on Physics' list of colliders of shown objects
     uint32_t placedPass_ = 0;  ///< the trigger pass that last placed it in the world
     uint32_t placedSlot_ = 0;  ///< where that pass keeps its placement
 };
