@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BusyBattle.h"
+#include "battle/EnemyAI.h"
+#include "battle/MyDeckAI.h"
 #include "platform/Engine.h"
 #include "sim/BattleRun.h"
 #include "sim/SimOptions.h"
@@ -42,6 +44,9 @@ namespace {
 // headless, as the simulator does.
 void BM_BattleFrame(benchmark::State& state) {
     auto policy = bench::StartBusyBattle(static_cast<int>(45 * state.range(0)), state.range(1) != 0);
+    // What the frame has to work on: a late frame costs more because these are more.
+    state.counters["units"] = static_cast<double>(Engine::FindObjectsOfType<MyDeckAI>().size());
+    state.counters["enemies"] = static_cast<double>(Engine::FindObjectsOfType<EnemyAI>().size());
     long long frameAllocations = 0;
     long long allocatingFrames = 0;
     long long frames = 0;
