@@ -28,12 +28,6 @@ protected:
         PlayerPrefs::Reset();
         UserInfo::m_szUserLanguage.clear();
     }
-    static void Tap(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        ASSERT_TRUE(Input::ClickObject(object)) << name;
-        Engine::Step();
-    }
     static std::string Shown() {
         GameObject* banner = GameObject::Find("g_Hint");  // only while shown
         return banner != nullptr ? banner->FindChild("lbl_Hint")->GetComponent<Label>()->text : "";

@@ -41,12 +41,6 @@ protected:
         UserInfo::m_szUserLanguage.clear();
     }
 
-    static void Tap(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        ASSERT_TRUE(Input::ClickObject(object)) << name;
-        Engine::Step();
-    }
     static MyDeckAI* FirstUnit() {
         for (MyDeckAI* unit : Engine::FindObjectsOfType<MyDeckAI>())
             if (unit->_deckUser == MyDeckAI::ME) return unit;

@@ -8,6 +8,9 @@
 #include "battle/BattleLog.h"
 #include "battle/DeckManager.h"
 #include "battle/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWideObjects.h"
@@ -35,6 +38,14 @@ protected:
         BuildGameWideObjects();
         SceneManager::LoadSceneImmediate(scene);
         return GameManager::_incetance;
+    }
+
+    // A touch on the first shown object of that name, then one frame for it to take effect.
+    static void Tap(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(Input::ClickObject(object)) << name;
+        Engine::Step();
     }
 
     static void ClearBattleState() {
