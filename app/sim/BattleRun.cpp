@@ -70,7 +70,7 @@ BattleRun::Outcome BattleRun::Run(const SimOptions& options, uint64_t seed, std:
     Engine::Reset();
     GameManager::m_bGamePlay = false;  // a battle cut off by the time cap never cleared it
     Random::InitState(seed);
-    Application::presentationShown = false;  // nobody watches a simulated battle
+    Application::presentationShown = options.shown;  // as a rule nobody watches a simulated battle
     RegisterGameScenes();
     BuildGameWideObjects();
 

@@ -14,7 +14,8 @@ struct SimOptions {
     std::string tracePath;        ///< empty: no trace; "-": standard output
     std::string recordPath;       ///< a player record whose runes and equipment the player brings
     int runs = 1;
-    int jobs = 0;  ///< 0: one for each core, for several runs
+    int jobs = 0;        ///< 0: one for each core, for several runs
+    bool shown = false;  ///< also make what only a viewer sees (numbers, effects, sounds, animations)
 };
 
 }  // namespace qm::sim

@@ -29,6 +29,23 @@ TEST(BattleRunTest, SameSeedGivesTheSameBattle) {
     }
 }
 
+// What only a viewer sees (floating numbers, effects that hurt nobody, sounds, animation states)
+// is left out of a simulated battle; the battle must not notice.
+TEST(BattleRunTest, ABattleNobodyWatchesIsTheBattleAViewerSees) {
+    for (const char* mode : {"team", "pvp"}) {
+        for (uint64_t seed : {1u, 2u}) {
+            SimOptions options = Options(mode, "greedy");
+            auto headless = BattleRun::Run(options, seed, true);
+            options.shown = true;
+            auto shown = BattleRun::Run(options, seed, true);
+            EXPECT_EQ(WithoutWallTime(headless.summary), WithoutWallTime(shown.summary))
+                << mode << " seed " << seed;
+            // Compared whole but not printed: a battle's trace runs to megabytes.
+            EXPECT_TRUE(headless.trace == shown.trace) << mode << " seed " << seed;
+        }
+    }
+}
+
 TEST(BattleRunTest, AnUndefendedLaneEndsTheBattleWithItsCode) {
     struct Case {
         const char* mode;
