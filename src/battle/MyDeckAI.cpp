@@ -162,11 +162,28 @@ Routine MyDeckAI::lookat(EnemyAI* _enemy) {
     EnemyHold hold(_enemy);  // it may die while the turn goes on toward where it fell
     while (lookFlag) {
         if (_enemy != nullptr) {
-            Quaternion toward = Math::LookRotation(_enemy->transform().position() - transform().position());
-            transform().SetRotation(Math::Lerp(transform().rotation(), toward, Time::deltaTime * kTurnRate));
+            Vector3 line = _enemy->transform().position() - transform().position();
+            transform().SetRotation(TurnStep(line, transform().rotation(), Time::deltaTime * kTurnRate));
         }
         co_await NextFrame{};
     }
+}
+
+Quaternion MyDeckAI::TurnStep(Vector3 line, Quaternion from, float weight) {
+    TurnMemo& memo = turnMemo_;
+    if (!memo.aimed || !Math::SameBits(line, memo.line)) {
+        memo.aimed = true;
+        memo.line = line;
+        memo.toward = Math::LookRotation(line);
+        memo.turned = false;
+    }
+    if (!memo.turned || !Math::SameBits(from, memo.from) || !Math::SameBits(weight, memo.weight)) {
+        memo.turned = true;
+        memo.from = from;
+        memo.weight = weight;
+        memo.result = Math::Lerp(from, memo.toward, weight);
+    }
+    return memo.result;
 }
 
 bool MyDeckAI::bSkillPossibleState() const {

@@ -75,6 +75,21 @@ public:
 private:
     EnemyHold targetHold_;  ///< on enemyTarget
 
+    // A unit's turns often repeat the one before: several turning routines toward one target in a
+    // frame, or a fallen target that stands still. The maths is pure, so the last answer stands in.
+    struct TurnMemo {
+        bool aimed = false;
+        Vector3 line{};
+        Quaternion toward = Math::kIdentity;
+        bool turned = false;
+        Quaternion from = Math::kIdentity;
+        float weight = 0.0f;
+        Quaternion result = Math::kIdentity;
+    };
+    TurnMemo turnMemo_;
+    // The rotation one turning step gives: from blended toward the look along line by weight.
+    Quaternion TurnStep(Vector3 line, Quaternion from, float weight);
+
     Vector3 ArcherShotPoint() const;
     Vector3 WizardShotPoint() const;
     void FireNormalShot(EnemyAI* target);

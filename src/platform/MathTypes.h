@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -31,6 +33,12 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t);
 // than a spherical blend and not the same path.
 Quaternion Lerp(Quaternion a, Quaternion b, float t);
 float Distance(Vector3 a, Vector3 b);
+
+// Equal to the bit, signs of zero and NaNs included: what a pure function may be asked only once for.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace Math
 }  // namespace qm
