@@ -178,7 +178,7 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
-        if (object->tag == "Floor") DrawFloor(*object);
+        if (object->tag() == "Floor") DrawFloor(*object);
     }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;

@@ -77,7 +77,7 @@ void DeckInfo::Drop(Vector3 screen) {
             ReturnToCell();
             return;
         }
-        if (hit.gameObject->tag != "Floor") continue;
+        if (hit.gameObject->tag() != "Floor") continue;
         auto* target = hit.gameObject->GetComponent<qm::DeckPosition>();
         if (target == nullptr) continue;
         qm::DeckPosition* own = PlayerCell(DeckPosition);

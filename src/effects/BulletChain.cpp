@@ -46,7 +46,7 @@ void BulletChain::GetNearTargetSave(Transform* _startTarget, std::vector<EnemyIn
     Physics::OverlapSphere(Moving().position(), kSearchRadius, *near);
     for (Collider* volume : *near) {
         GameObject* object = volume->gameObject;
-        if (object->tag != "Enemy" || &object->transform == _startTarget) continue;
+        if (object->tag() != "Enemy" || &object->transform == _startTarget) continue;
         auto* enemy = object->GetComponent<EnemyInfo>();
         if (enemy == nullptr) continue;
         found.push_back(enemy);

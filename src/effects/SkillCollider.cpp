@@ -8,7 +8,7 @@
 namespace qm {
 
 void SkillCollider::OnTriggerEnter(Collider* other) {
-    if (other == nullptr || other->gameObject->tag != "Enemy") return;
+    if (other == nullptr || other->gameObject->tag() != "Enemy") return;
     auto* enemy = other->gameObject->GetComponent<EnemyInfo>();
     if (enemy == nullptr) return;
     int damage = GetSkillDamage(MyDeckAI::GetHitBase(_myDeckAI), iSkillDamageType);

@@ -6,7 +6,7 @@
 namespace qm {
 
 void Camera::Awake() {
-    if (main == nullptr && gameObject->tag == "MainCamera") main = this;
+    if (main == nullptr && gameObject->tag() == "MainCamera") main = this;
 }
 
 void Camera::OnDestroy() {

@@ -18,17 +18,23 @@ public:
     const Shape shape;  ///< lets physics tell the shapes apart without a type look-up per pair
 
     bool enabled = true;
-    bool isTrigger = false;
+    Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool on);
     /// A trigger with a tag here meets only objects that carry it (a skill area meets enemies);
     /// empty, it meets every collider.
-    std::string triggerTag;
-    Vector3 center{0.0f, 0.0f, 0.0f};  ///< offset in the object's local space
+    const std::string& triggerTag() const { return triggerTag_; }
+    void SetTriggerTag(std::string tag);
 
 protected:
     explicit Collider(Shape s) : shape(s) {}
 
 private:
     friend class Physics;
+    // Set through the setters: the trigger pass keeps its lists until one of these changes.
+    bool isTrigger_ = false;
+    std::string triggerTag_;
     uint64_t arrival_ = 0;     ///< the order of registration, after the object's id
     bool shown_ = false;       ///< on Physics' list of colliders of shown objects
     uint32_t placedPass_ = 0;  ///< the trigger pass that last placed it in the world

@@ -69,6 +69,11 @@ bool GameObject::MatchesPath(std::string_view path) const {
     }
 }
 
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    if (colliderCount_ > 0) Physics::TriggerSettingsChanged();
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);

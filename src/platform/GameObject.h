@@ -50,7 +50,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
+    // Through a setter: the trigger pass files colliders by their object's tag.
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag);
     int layer = 0;  ///< Layer::UI objects live on the 720 x 1280 screen; others in the world
     Transform transform{this};
 
@@ -149,6 +151,7 @@ private:
     bool destroyed_ = false;  ///< Destroy() was called; gone at the end of the frame
     bool released_ = false;   ///< torn down: freed when the pass of destroys ends
     bool persistent_ = false;
+    std::string tag_ = "Untagged";
     int colliderCount_ = 0;  ///< Physics hears of its showing and hiding only when it has some
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -281,20 +281,50 @@ void Physics::ProcessTriggers() {
         Collider* other;
         std::pair<uint64_t, uint64_t> key;
     };
+    // The colliders of shown objects that carry a tag (every one, for the empty tag).
+    struct Partners {
+        std::string tag;
+        uint64_t version = 0;
+        std::vector<Collider*> colliders;
+    };
     static std::vector<Collider*> triggers;
+    static std::vector<Partners> partnersByTag;
+    static uint64_t triggersVersion = 0;
     static std::vector<Placed> placed;
     static std::vector<std::pair<uint64_t, uint64_t>> now;
     static std::vector<Entered> entered;
-    static std::vector<Collider*> partners;
     static uint32_t pass = 0;
 
-    // Most frames show no trigger at all: they are told apart before anything else is gathered.
+    // The shown triggers, and the colliders of each tag, are gathered again only after the shown
+    // list or a trigger's setting has changed; what may change without that (a collider switched
+    // off, an object moved to another layer) is asked of each one as it is met.
     const std::vector<Collider*>& shown = Shown();
-    triggers.clear();
-    for (Collider* c : shown) {
-        if (c->isTrigger && WorldEligible(c)) triggers.push_back(c);
+    if (triggersVersion != listsVersion_) {
+        triggersVersion = listsVersion_;
+        triggers.clear();
+        for (Collider* c : shown) {
+            if (c->isTrigger_) triggers.push_back(c);
+        }
     }
-    if (triggers.empty()) {
+    auto partnersOf = [&](const std::string& wanted) -> const std::vector<Collider*>& {
+        Partners* entry = nullptr;
+        for (Partners& p : partnersByTag) {
+            if (p.tag == wanted) entry = &p;
+        }
+        if (entry == nullptr) entry = &partnersByTag.emplace_back(Partners{wanted, 0, {}});
+        if (entry->version != listsVersion_) {
+            entry->version = listsVersion_;
+            entry->colliders.clear();
+            for (Collider* c : shown) {
+                if (wanted.empty() || c->gameObject->tag() == wanted) entry->colliders.push_back(c);
+            }
+        }
+        return entry->colliders;
+    };
+
+    // Most frames show no trigger at all: they are told apart before anything else is done.
+    auto firstLive = std::find_if(triggers.begin(), triggers.end(), WorldEligible);
+    if (firstLive == triggers.end()) {
         overlapping_.clear();
         return;
     }
@@ -315,26 +345,13 @@ void Physics::ProcessTriggers() {
     };
     now.clear();
     entered.clear();
-    // The colliders a trigger meets, gathered once for all the triggers of one tag (or of none).
-    const std::string* partnersTag = nullptr;
-    for (Collider* trigger : triggers) {
-        if (partnersTag == nullptr || *partnersTag != trigger->triggerTag) {
-            partnersTag = &trigger->triggerTag;
-            partners.clear();
-            // Most tags differ in their size or first letter, which spares a full comparison.
-            const std::string& wanted = trigger->triggerTag;
-            for (Collider* c : shown) {
-                if (!wanted.empty()) {
-                    const std::string& tag = c->gameObject->tag;
-                    if (tag.size() != wanted.size() || tag[0] != wanted[0] || tag != wanted) continue;
-                }
-                if (WorldEligible(c)) partners.push_back(c);
-            }
-        }
-        for (Collider* other : partners) {
-            if (other->gameObject == trigger->gameObject) continue;
+    for (auto at = firstLive; at != triggers.end(); ++at) {
+        Collider* trigger = *at;
+        if (!WorldEligible(trigger)) continue;
+        for (Collider* other : partnersOf(trigger->triggerTag_)) {
+            if (other->gameObject == trigger->gameObject || !WorldEligible(other)) continue;
             // That pair was seen from the other side.
-            if (other->isTrigger && RegistryBefore(other, trigger)) continue;
+            if (other->isTrigger_ && RegistryBefore(other, trigger)) continue;
             size_t triggerSlot = slotOf(trigger);
             size_t otherSlot = slotOf(other);
             if (!PlacedOverlap(placed[triggerSlot], placed[otherSlot])) continue;
@@ -364,6 +381,16 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+void Collider::SetTrigger(bool on) {
+    isTrigger_ = on;
+    Physics::TriggerSettingsChanged();
+}
+
+void Collider::SetTriggerTag(std::string tag) {
+    triggerTag_ = std::move(tag);
+    Physics::TriggerSettingsChanged();
+}
+
 std::vector<Collider*>& Physics::Colliders() {
     static auto* colliders = new std::vector<Collider*>();
     return *colliders;
@@ -386,6 +413,7 @@ void Physics::Track(Collider* collider) {
     } else if (at != list.end() && *at == collider) {
         list.erase(at);
     }
+    ++listsVersion_;
 }
 
 void Physics::Register(Collider* collider) {
@@ -407,6 +435,7 @@ void Physics::Unregister(Collider* collider) {
         std::vector<Collider*>& shown = Shown();
         shown.erase(std::find(shown.begin(), shown.end(), collider));
         collider->shown_ = false;
+        ++listsVersion_;
     }
 }
 
@@ -430,6 +459,7 @@ void Physics::ObjectChanged(const GameObject* object) {
 
 void Physics::Reset() {
     overlapping_.clear();
+    ++listsVersion_;
 }
 
 }  // namespace qm

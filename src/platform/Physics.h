@@ -51,6 +51,8 @@ public:
     static void Unregister(Collider* collider);
     // The object was shown, hidden or destroyed: its colliders join or leave the shown list.
     static void ObjectChanged(const GameObject* object);
+    // A collider became or stopped being a trigger, or a trigger's or an object's tag changed.
+    static void TriggerSettingsChanged() { ++listsVersion_; }
 
 private:
     // Never destroyed: colliders unregister as they die, which may be after static destruction has
@@ -63,6 +65,9 @@ private:
     // The registry's order: the object's id (creation order), then the order of registration.
     static bool RegistryBefore(const Collider* a, const Collider* b);
     static inline uint64_t nextArrival_ = 1;
+    // Moves on with every change to the shown list or to what a trigger meets, so the trigger
+    // pass can keep what it gathered from them until then.
+    static inline uint64_t listsVersion_ = 1;
 
     // Object ids of the pairs that overlapped last frame, smaller id first.
     static inline std::vector<std::pair<uint64_t, uint64_t>> overlapping_;  ///< sorted

@@ -66,8 +66,8 @@ Template SkillArea(std::string name, std::string model, int damageType, float ra
         object->AddComponent<AutoHide>()->fDelay = shownSeconds;
         GameObject* trigger = GameObject::Create("SkillCollider", object);
         auto* volume = trigger->AddComponent<SphereCollider>();
-        volume->isTrigger = true;
-        volume->triggerTag = "Enemy";  // nothing else hears a skill area
+        volume->SetTrigger(true);
+        volume->SetTriggerTag("Enemy");  // nothing else hears a skill area
         volume->radius = radius;
         area->_skillCollider = trigger->AddComponent<SkillCollider>();
         area->_skillCollider->iSkillDamageType = damageType;

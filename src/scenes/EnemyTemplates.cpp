@@ -40,7 +40,7 @@ GameObject* MakeEffect(GameObject* parent, const char* name, const char* model, 
 
 GameObject* Build(const Look& look) {
     GameObject* root = GameObject::Create(look.name);
-    root->tag = "Enemy";
+    root->SetTag("Enemy");
     root->transform.localScale = Vector3{look.scale, look.scale, look.scale};
 
     auto* renderer = root->AddComponent<MeshRenderer>();

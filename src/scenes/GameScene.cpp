@@ -82,7 +82,7 @@ std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAM
         char cellName[24];
         std::snprintf(cellName, sizeof cellName, "DeckPosition%02d", static_cast<int>(cells.size()) + 1);
         GameObject* object = GameObject::Create(cellName, parent);
-        object->tag = "Floor";
+        object->SetTag("Floor");
         object->transform.SetPosition(place);
         object->AddComponent<BoxCollider>()->size = {kCellSize, 0.1f, kCellSize};
         auto* cell = object->AddComponent<DeckPosition>();
@@ -94,7 +94,7 @@ std::vector<DeckPosition*> BoardCells(const std::string& name, EnemyManager::GAM
 
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
-    object->tag = "MainCamera";
+    object->SetTag("MainCamera");
     // Straight down on the field (its middle is near the world's origin, 17 deep), framed between
     // the board's buttons along the bottom of the screen and the stage and gold labels at the top,
     // so that no button covers a cell or a lane.

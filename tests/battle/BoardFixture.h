@@ -94,7 +94,7 @@ protected:
         {
             Engine::BuildScope building;
             GameObject* camera = GameObject::Create("Main Camera");
-            camera->tag = "MainCamera";
+            camera->SetTag("MainCamera");
             camera->transform.SetPosition({0.0f, 20.0f, 0.0f});
             camera->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
             camera->AddComponent<Camera>()->orthographicSize = 10.0f;
@@ -120,7 +120,7 @@ protected:
             game->_poolMergeEffect03 = mergeEffects[2];
             for (int i = 0; i < kCells; ++i) {
                 GameObject* cell = GameObject::Create("Cell" + std::to_string(i + 1), managers);
-                cell->tag = "Floor";
+                cell->SetTag("Floor");
                 cell->transform.SetPosition({-4.0f + 2.0f * static_cast<float>(i % 5), 0.0f,
                                              -2.0f - 2.0f * static_cast<float>(i / 5)});
                 cell->AddComponent<BoxCollider>()->size = {1.8f, 0.2f, 1.8f};

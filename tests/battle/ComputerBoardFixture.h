@@ -31,7 +31,7 @@ protected:
             ai->_uiDeckManager = board;
             for (int i = 0; i < cells; ++i) {
                 GameObject* cell = GameObject::Create("AI_Cell" + std::to_string(i + 1), root);
-                cell->tag = "Floor";
+                cell->SetTag("Floor");
                 cell->transform.SetPosition({-4.0f + 2.0f * static_cast<float>(i % 5), 0.0f,
                                              2.0f + 2.0f * static_cast<float>(i / 5)});
                 cell->AddComponent<BoxCollider>()->size = {1.8f, 0.2f, 1.8f};

@@ -23,7 +23,8 @@ protected:
     }
     static long EnemiesInTheWorld() {
         auto live = Engine::Objects();
-        return std::count_if(live.begin(), live.end(), [](const GameObject* o) { return o->tag == "Enemy"; });
+        return std::count_if(live.begin(), live.end(),
+                             [](const GameObject* o) { return o->tag() == "Enemy"; });
     }
 };
 

@@ -262,7 +262,7 @@ TEST_F(DragTest, ADropOverSomethingThatIsNoCellPutsTheUnitBackOnItsCell) {
 TEST_F(DragTest, ADropOnTheComputerSidesBoardPutsTheUnitBack) {
     // The computer side's cells are board cells too, on the far side of the lane.
     auto* foreign = GameObject::Create("AI_Cell1")->AddComponent<DeckPosition>();
-    foreign->gameObject->tag = "Floor";
+    foreign->gameObject->SetTag("Floor");
     foreign->gameObject->transform.SetPosition({0.0f, 0.0f, 6.0f});
     foreign->gameObject->AddComponent<BoxCollider>()->size = {1.8f, 0.2f, 1.8f};
     foreign->DeckPositionNumber = 2;

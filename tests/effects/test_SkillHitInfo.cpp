@@ -21,7 +21,7 @@ protected:
         auto* info = area->AddComponent<SkillHitInfo>();
         info->fColliderOnDelay = delay;
         GameObject* trigger = GameObject::Create("SkillCollider", area);
-        trigger->AddComponent<SphereCollider>()->isTrigger = true;
+        trigger->AddComponent<SphereCollider>()->SetTrigger(true);
         trigger->GetComponent<SphereCollider>()->radius = 1.0f;
         info->_skillCollider = trigger->AddComponent<SkillCollider>();
         info->_skillCollider->iSkillDamageType = damageType;

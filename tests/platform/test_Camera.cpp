@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* object = GameObject::Create("Main Camera");
-        object->tag = "MainCamera";
+        object->SetTag("MainCamera");
         object->transform.SetPosition({2.0f, 20.0f, 3.0f});
         object->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
         camera = object->AddComponent<Camera>();
@@ -84,7 +84,7 @@ TEST_F(CameraTest, MainIsTheFirstTaggedCameraAndClearsWhenItGoes) {
     EXPECT_EQ(Camera::main, camera);
     GameObject::Create("untagged")->AddComponent<Camera>();
     GameObject* second = GameObject::Create("second");
-    second->tag = "MainCamera";
+    second->SetTag("MainCamera");
     second->AddComponent<Camera>();
     EXPECT_EQ(Camera::main, camera);
 

@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* camera = GameObject::Create("Main Camera");
-        camera->tag = "MainCamera";
+        camera->SetTag("MainCamera");
         camera->transform.SetPosition({0.0f, 20.0f, 0.0f});
         camera->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
         camera->AddComponent<Camera>()->orthographicSize = 10.0f;

@@ -200,7 +200,7 @@ protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         area = Sphere("area", {0.0f, 0.0f, 0.0f}, 1.0f);
-        area->GetComponent<Collider>()->isTrigger = true;
+        area->GetComponent<Collider>()->SetTrigger(true);
         area->AddComponent<TriggerLog>()->log = &log;
         enemy = Box("enemy", {5.0f, 0.0f, 0.0f});
         enemy->AddComponent<TriggerLog>()->log = &log;
@@ -271,7 +271,7 @@ TEST_F(TriggerTest, EachOverlappingObjectEntersOnceAndADestroyedOneNoMore) {
 
     log.clear();
     GameObject* shot = Sphere("shot", {0.0f, 0.0f, 0.0f}, 0.1f);
-    shot->GetComponent<Collider>()->isTrigger = true;
+    shot->GetComponent<Collider>()->SetTrigger(true);
     shot->AddComponent<Consumer>();
     Engine::Step();
     // Two triggers: the area, made first, hears the shot first. The shot then destroys all it enters,
@@ -291,13 +291,54 @@ TEST_F(TriggerTest, ResetForgetsOverlaps) {
 }
 
 TEST_F(TriggerTest, ATaggedTriggerMeetsOnlyObjectsOfItsTag) {
-    area->GetComponent<Collider>()->triggerTag = "Enemy";
+    area->GetComponent<Collider>()->SetTriggerTag("Enemy");
     GameObject* cell = Box("cell", {0.5f, 0.0f, 0.0f});
     cell->AddComponent<TriggerLog>()->log = &log;
-    enemy->tag = "Enemy";
+    enemy->SetTag("Enemy");
     MoveEnemyTo(0.0f);
     Engine::Step();
     EXPECT_EQ(log, (std::vector<std::string>{"area<enemy", "enemy<area"}));
+}
+
+// What a trigger meets is gathered once and kept while nothing is shown or hidden: a change of tag
+// or of trigger setting between two frames must still be seen on the next.
+TEST_F(TriggerTest, ChangesToTagsAndTriggersCountOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        void (*before)(GameObject* area, GameObject* enemy);  // then a frame with no entry
+        void (*change)(GameObject* area, GameObject* enemy);  // then a frame with both entries
+    };
+    const Case cases[] = {
+        {"the enemy takes the trigger's tag",
+         [](GameObject* a, GameObject*) { a->GetComponent<Collider>()->SetTriggerTag("Enemy"); },
+         [](GameObject*, GameObject* e) { e->SetTag("Enemy"); }},
+        {"the trigger takes the enemy's tag",
+         [](GameObject* a, GameObject* e) {
+             a->GetComponent<Collider>()->SetTriggerTag("Enemy");
+             e->SetTag("Boss");
+         },
+         [](GameObject* a, GameObject*) { a->GetComponent<Collider>()->SetTriggerTag("Boss"); }},
+        {"a plain collider becomes a trigger",
+         [](GameObject* a, GameObject*) { a->GetComponent<Collider>()->SetTrigger(false); },
+         [](GameObject* a, GameObject*) { a->GetComponent<Collider>()->SetTrigger(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::Reset();
+        log.clear();
+        area->GetComponent<Collider>()->SetTrigger(true);
+        area->GetComponent<Collider>()->SetTriggerTag("");
+        enemy->SetTag("Untagged");
+        c.before(area, enemy);
+        MoveEnemyTo(0.0f);
+        Engine::Step();
+        EXPECT_TRUE(log.empty());
+        c.change(area, enemy);
+        Engine::Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"area<enemy", "enemy<area"}));
+        MoveEnemyTo(5.0f);
+        Engine::Step();
+    }
 }
 
 // The world's objects die with the program when it ends without an engine reset; colliders and
@@ -307,7 +348,7 @@ TEST(EngineExitTest, EndingWithoutAResetIsClean) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         GameObject* object = GameObject::Create("area");
-        object->AddComponent<SphereCollider>()->isTrigger = true;
+        object->AddComponent<SphereCollider>()->SetTrigger(true);
         GameObject::Create("box")->AddComponent<BoxCollider>();
         Engine::Steps(2);
         std::exit(0);

@@ -185,7 +185,7 @@ TEST_P(GameSceneTest, HoldsOneOfEachManagerWiredForItsMode) {
             DeckPosition* cell = (*side)[i];
             EXPECT_EQ(cell->DeckPositionNumber, static_cast<int>(i) + 1);
             EXPECT_EQ(cell->DeckIndex, 0);
-            EXPECT_EQ(cell->gameObject->tag, "Floor");
+            EXPECT_EQ(cell->gameObject->tag(), "Floor");
             EXPECT_NE(cell->gameObject->GetComponent<BoxCollider>(), nullptr);
         }
     }
