@@ -40,7 +40,7 @@ namespace qm {
 namespace {
 
 // A frame of a co-operative battle played by the greedy bot, after range(0) seconds of play: 60 for
-// an early stage, 560 for a late one (seed 1 ends at stage 20, after 639 s). range(1) 1 runs it
+// an early stage, 560 for a late one (seed 1 ends at stage 21, after 677 s). range(1) 1 runs it
 // headless, as the simulator does.
 void BM_BattleFrame(benchmark::State& state) {
     auto policy = bench::StartBusyBattle(static_cast<int>(45 * state.range(0)), state.range(1) != 0);
