@@ -1,7 +1,6 @@
 #include "battle/EnemyAI.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "battle/BattleLog.h"
 #include "battle/EnemyManager.h"
@@ -49,7 +48,7 @@ Quaternion FacingAlong(Vector3 direction) {
     static const Vector3 kAxes[4] = {
         {1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}};
     for (int k = 0; k < 4; ++k) {
-        if (std::memcmp(&direction, &kAxes[k], sizeof direction) == 0) return kFacing[k];
+        if (Math::SameBits(direction, kAxes[k])) return kFacing[k];
     }
     return Math::LookRotation(direction);
 }
