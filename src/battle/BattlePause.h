@@ -23,6 +23,8 @@ public:
     GameObject* g_ExitPopup = nullptr;   ///< the quit question, which pauses while shown
     Label* lbl_Speed = nullptr;          ///< "x1", "x2" or "x3"
 
+    BattlePause() { runsWhilePaused = true; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
