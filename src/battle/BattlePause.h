@@ -7,10 +7,11 @@ namespace qm {
 class GameObject;
 class Label;
 
-// The battle's pause and speed, both beside its rules. A pause stops game time (the time scale) and
-// covers the board so that no touch reaches it; the quit question pauses while it is shown. The speed
-// only tells a front-end how many fixed steps to run per frame it shows, so a battle at 3x is the
-// battle at 1x, shown faster. The speed is kept for the next battle.
+// The battle's pause and speed, both beside its rules. A pause stops game time (the time scale: its
+// frames are paused frames, in which nothing of the battle moves) and covers the board so that no
+// touch reaches it. The quit question is not a pause: the battle runs on behind it. The speed only
+// tells a front-end how many fixed steps to run per frame it shows, so a battle at 3x is the battle
+// at 1x, shown faster. The speed is kept for the next battle.
 class BattlePause : public Behaviour {
 public:
     static constexpr const char* kSpeedKey = "BATTLE_SPEED";
@@ -20,7 +21,6 @@ public:
     static inline int m_iBattleSpeed = 1;  ///< the stored speed, read when a battle opens
 
     GameObject* g_PausePanel = nullptr;  ///< covers the board while paused; its button resumes
-    GameObject* g_ExitPopup = nullptr;   ///< the quit question, which pauses while shown
     Label* lbl_Speed = nullptr;          ///< "x1", "x2" or "x3"
 
     BattlePause() { runsWhilePaused = true; }
@@ -32,7 +32,7 @@ public:
 
     bool paused() const { return applied_; }
     void SetPaused(bool value);
-    void TogglePause() { SetPaused(!byPlayer_); }
+    void TogglePause() { SetPaused(!wanted_); }
     // 1x, 2x, 3x, then 1x again; stored at once.
     void NextSpeed();
 
@@ -45,7 +45,7 @@ private:
     void Apply();
     void ShowSpeed();
 
-    bool byPlayer_ = false;
+    bool wanted_ = false;
     bool applied_ = false;
     float scaleBefore_ = 1.0f;
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,10 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattlePause.h"
+#include "battle/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "progression/Global.h"
 #include "progression/UIGameResult.h"
 #include "shell/UIManager.h"
 #include "sim/Policy.h"
@@ -38,42 +44,57 @@ struct Battle {
 // pauses. A pause is beside the battle's rules, so it may change nothing but the frames shown.
 class PauseIsAFreezeTest : public test::BattleSceneFixture {
 protected:
-    Battle Play(const char* scene, uint64_t seed, std::vector<Pause> pauses, double seconds) {
+    // One battle of the named player, with `between` called before each of its frames (it may step
+    // frames of its own: the player does not act in those).
+    Battle Play(const char* scene, uint64_t seed, const char* policy, double seconds, bool keepFrames,
+                const std::function<void(double battleSeconds, int merges)>& between) {
         Engine::Reset();
         ClearBattleState();
+        // The game-wide record keeper of a fresh record, with its free rewards' timers at 600 s, as
+        // the title scene leaves it.
+        PlayerPrefs::Reset();
+        GameObject* global = GameObject::Create("Global");
+        global->AddComponent<Global>();
+        GameObject::DontDestroyOnLoad(global);
         Random::InitState(seed);
         EXPECT_NE(LoadBattle(scene), nullptr);
         std::ostringstream trace;
         sim::TraceRecorder recorder(&trace, Time::frameCount, Time::timeAsDouble);
         BattleLog::listener = &recorder;
-        std::unique_ptr<sim::Policy> player = sim::Policy::Make("greedy");
+        std::unique_ptr<sim::Policy> player = sim::Policy::Make(policy);
         const double start = Time::timeAsDouble;
-        size_t next = 0;
-        int mergesSeen = 0;
         while (Result() == 0 && Time::timeAsDouble - start < seconds) {
-            const int merges = recorder.side(0).merges;
-            const bool merged = merges != mergesSeen;
-            mergesSeen = merges;
-            if (next < pauses.size() && Time::timeAsDouble - start >= pauses[next].atSeconds &&
-                (!pauses[next].afterMerge || merged)) {
-                BattlePause::_incetance->TogglePause();
-                for (int i = 0; i < pauses[next].frames; ++i) Engine::Step();
-                BattlePause::_incetance->TogglePause();
-                ++next;
-            }
+            between(Time::timeAsDouble - start, recorder.side(0).merges);
             player->Act();
             Engine::Step();
         }
-        EXPECT_EQ(next, pauses.size()) << "every pause was taken";
         BattleLog::listener = nullptr;
         Battle battle;
         battle.result = Result();
         std::istringstream lines(trace.str());
         for (std::string line; std::getline(lines, line);) {
             nlohmann::json event = nlohmann::json::parse(line);
-            event.erase("f");
+            if (!keepFrames) event.erase("f");
             battle.events.push_back(std::move(event));
         }
+        return battle;
+    }
+
+    // The greedy player's battle with these pauses, its events without their frames.
+    Battle Play(const char* scene, uint64_t seed, std::vector<Pause> pauses, double seconds) {
+        size_t next = 0;
+        int mergesSeen = 0;
+        Battle battle = Play(scene, seed, "greedy", seconds, false, [&](double at, int merges) {
+            const bool merged = merges != mergesSeen;
+            mergesSeen = merges;
+            if (next >= pauses.size() || at < pauses[next].atSeconds || (pauses[next].afterMerge && !merged))
+                return;
+            BattlePause::_incetance->TogglePause();
+            for (int i = 0; i < pauses[next].frames; ++i) Engine::Step();
+            BattlePause::_incetance->TogglePause();
+            ++next;
+        });
+        EXPECT_EQ(next, pauses.size()) << "every pause was taken";
         return battle;
     }
 
@@ -133,6 +154,41 @@ TEST_F(PauseIsAFreezeTest, PausesOfAnyLengthAtAnyMomentChangeNoEventOrItsTime) {
         ASSERT_GT(without.events.size(), 100u);
         EXPECT_EQ(with.result, without.result);
         EXPECT_EQ(FirstDifference(with, without), "");
+    }
+}
+
+// The quit question is no pause: with it open for 30 s the battle runs as it does without it, frame
+// for frame (nobody touches the board behind it), and the free rewards' timers count on.
+TEST_F(PauseIsAFreezeTest, TheQuitQuestionLeavesTheBattleRunning) {
+    constexpr double kOpenAt = 8.0;
+    constexpr int kOpenFrames = 30 * 45;
+    for (const char* scene : {"Game_Team", "Game_Pvp"}) {
+        SCOPED_TRACE(scene);
+        Battle battles[2];
+        float timerLeft[2] = {0.0f, 0.0f};
+        std::string stage[2];
+        for (int asked : {0, 1}) {
+            bool opened = false;
+            battles[asked] = Play(scene, 5, "idle", 60.0, true, [&](double at, int) {
+                if (opened || at < kOpenAt) return;
+                opened = true;
+                if (asked) Input::BackKey();
+                Engine::Step();
+                EXPECT_EQ(UIManager::_incetance->g_GameExitPopup->activeSelf(), asked == 1);
+                EXPECT_FALSE(BattlePause::_incetance->paused());
+                for (int i = 0; i < kOpenFrames; ++i) Engine::Step();
+                if (asked) Input::BackKey();
+                timerLeft[asked] = Global::m_fFreeKeyReaminTime;
+                stage[asked] = GameManager::_incetance->lbl_StageText->text;
+            });
+            EXPECT_FALSE(UIManager::_incetance->g_GameExitPopup->activeSelf());
+        }
+        ASSERT_GT(battles[0].events.size(), 40u);
+        EXPECT_EQ(FirstDifference(battles[1], battles[0]), "");
+        EXPECT_EQ(battles[1].result, battles[0].result);
+        EXPECT_EQ(stage[1], stage[0]);
+        EXPECT_EQ(timerLeft[1], timerLeft[0]);
+        EXPECT_LT(timerLeft[1], 600.0f - 30.0f);
     }
 }
 

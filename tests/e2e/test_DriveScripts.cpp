@@ -674,6 +674,30 @@ TEST_F(DriveScriptTest, PausesChangeNoEventOfTheBattleNorItsTime) {
     for (size_t i = 0; i < with.size(); ++i) ASSERT_EQ(with[i], without[i]) << "event " << i;
 }
 
+// The quit question is no pause: 30 s with it open are the 30 s without it, frame for frame.
+TEST_F(DriveScriptTest, ABattleRunsOnBehindTheQuitQuestion) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& open, const std::string& close, const std::string& name) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\n" +
+                            open + "wait 30\n" + close + "dump\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(ShownAtLastDump(run, "g_GameExitPopup/btn_GameExit"), 0);
+        std::ifstream file(tracePath);
+        return std::make_pair(std::string(std::istreambuf_iterator<char>(file), {}),
+                              TextOf(run, "lbl_StageText"));
+    };
+    const auto without = battle("frames 1\n", "frames 1\n", "without");
+    const auto with =
+        battle("back\nexpect g_GameExitPopup/Label_Title Quellmark: Random Defence\n", "back\n", "with");
+    EXPECT_NE(without.first.find("\"ev\":\"stage\""), std::string::npos) << "a stage went by";
+    EXPECT_EQ(with.first, without.first);
+    EXPECT_EQ(with.second, without.second);
+    EXPECT_EQ(with.second, "STAGE 02");
+}
+
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     Outcome run = Drive(std::string(kToLobby) +
                         "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");
