@@ -21,6 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/PurchaseClient.h"
 #include "platform/Random.h"
+#include "platform/RecordLock.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SqlitePrefs.h"
@@ -47,11 +48,16 @@ std::string DeviceLanguage() {
     return language;
 }
 
-// The game does not start on a record it cannot open: everything played would be lost.
-bool OpenRecord(const std::filesystem::path& explicitDir) {
+// The game does not start on a record it cannot open (everything played would be lost), nor on
+// one another copy of the game is playing.
+bool OpenRecord(const std::filesystem::path& explicitDir, RecordLock& lock) {
     std::filesystem::path dir = DataFolder::Resolve(explicitDir);
     if (dir.empty() || !DataFolder::Create(dir)) {
         std::cerr << "play: cannot use the data folder " << dir.string() << "\n";
+        return false;
+    }
+    if (RecordLock::Result held = lock.Take(dir); held != RecordLock::Result::Held) {
+        std::cerr << "play: " << RecordLock::RefusalText(held, dir) << "\n";
         return false;
     }
     auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
@@ -115,7 +121,8 @@ std::string PlayCommand::NoDisplayReason(const char* display, const char* waylan
 }
 
 int PlayCommand::Run() {
-    if (!OpenRecord(dataDir_)) return kCannotOpenRecord;
+    RecordLock lock;
+    if (!OpenRecord(dataDir_, lock)) return kCannotOpenRecord;
     int status = Play();
     PlayerPrefs::Reset();
     return status;

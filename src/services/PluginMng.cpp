@@ -82,7 +82,9 @@ void PluginMng::SetInappSuccess(const std::string& _productID, const std::string
         if (_productID != S_Product_Name[i]) continue;
         // A store that names no order cannot repeat one either.
         if (!_transactionID.empty()) {
-            const std::string credited = CREDITED_ORDER_IDS();
+            std::string credited = CREDITED_ORDER_IDS();
+            // A list that lost its last newline still ends with an order: it is one line.
+            if (!credited.empty() && credited.back() != '\n') credited += '\n';
             if (("\n" + credited).find("\n" + _transactionID + "\n") != std::string::npos) {
                 Debug::Log("Purchase " + _transactionID + " was credited already");
                 return;
