@@ -9,13 +9,17 @@
 #include <random>
 
 #include "battle/BattlePause.h"
+#include "platform/AdsClient.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/NoStorePurchaseClient.h"
+#include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PurchaseClient.h"
 #include "platform/Random.h"
 #include "platform/RecordLock.h"
 #include "platform/SceneManager.h"
@@ -72,6 +76,9 @@ void StartGame(const std::string& language) {
     auto device = std::make_unique<ScriptedDevice>();
     device->languageName = language.empty() ? DeviceLanguage() : language;
     Device::SetCurrent(std::move(device));
+    // No store and no ad network stand behind this front-end: the shop says so instead of pretending.
+    PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
+    AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
     RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
