@@ -64,7 +64,7 @@ bool DriveSession::Open() {
         if (error || !std::filesystem::is_directory(options_.renderDir))
             return Fail("cannot use the render folder " + options_.renderDir);
     }
-    session::DataFolderRecord opened = session::DataFolderRecord::Open(options_.dataDir);
+    session::DataFolderRecord opened = session::DataFolderRecord::Open(options_.dataDir, lock_);
     if (opened.record == nullptr) return Fail(opened.error);
     if (!options_.tracePath.empty()) {
         traceFile_.open(options_.tracePath, std::ios::binary | std::ios::trunc);
@@ -75,6 +75,7 @@ bool DriveSession::Open() {
     options.language = options_.language;
     options.seed = options_.seed;
     options.replayFolder = opened.folder / "replays";
+    options.scriptedServices = true;
     if (traceFile_.is_open()) options.trace = &traceFile_;
     session_ = std::make_unique<session::GameSession>(std::move(options));
     // The platform's stand-ins, scripted by the session's commands.

@@ -10,6 +10,7 @@
 
 #include "drive/DriveOptions.h"
 #include "drive/DriveScript.h"
+#include "platform/RecordLock.h"
 
 namespace qm {
 class GameObject;
@@ -75,6 +76,7 @@ private:
     ScriptedVideoNetwork* network_ = nullptr;
     ScriptedPurchaseClient* purchases_ = nullptr;
     std::ofstream traceFile_;  ///< when a trace is asked for
+    RecordLock lock_;          ///< the data folder, held until the session has closed the record
     std::unique_ptr<session::GameSession> session_;
 };
 

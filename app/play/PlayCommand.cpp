@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/RecordLock.h"
 #include "platform/TextInput.h"
 #include "play/GameWindow.h"
 #include "session/DataFolderRecord.h"
@@ -99,7 +100,8 @@ PlayCommand::PlayCommand(CLI::App& app) {
 }
 
 int PlayCommand::Run() {
-    session::DataFolderRecord opened = session::DataFolderRecord::Open(dataDir_);
+    RecordLock lock;
+    session::DataFolderRecord opened = session::DataFolderRecord::Open(dataDir_, lock);
     if (opened.record == nullptr) {
         std::cerr << "play: " << opened.error << "\n";
         return kCannotOpenRecord;

@@ -18,6 +18,7 @@ int ReplayWindow::Run(const session::BattleReplay& replay, const std::string& fi
     }
     session::GameSession::Options options;
     options.trace = trace;
+    options.scriptedServices = true;
     session::GameSession session(std::move(options));
     session.StartReplay(replay);
     window.Run(

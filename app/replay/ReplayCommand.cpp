@@ -51,6 +51,7 @@ int ReplayCommand::RunHeadless(const session::BattleReplay& replay, const std::s
     return Traced(tracePath, [&replay](std::ostream* trace) {
         session::GameSession::Options options;
         options.trace = trace;
+        options.scriptedServices = true;
         session::GameSession session(std::move(options));
         session.StartReplay(replay);
         while (session.Step()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/PrefsStore.h"
+#include "platform/RecordLock.h"
 
 namespace qm::session {
 
@@ -14,8 +15,10 @@ struct DataFolderRecord {
     std::unique_ptr<PrefsStore> record;
     std::string error;  ///< when there is no record: why not
 
-    // The game does not start on a record it cannot open: everything played would be lost.
-    static DataFolderRecord Open(const std::filesystem::path& explicitDir);
+    // The game does not start on a record it cannot open (everything played would be lost), nor on
+    // one another copy of the game is playing: the lock holds the folder for as long as it lives,
+    // which is longer than the record.
+    static DataFolderRecord Open(const std::filesystem::path& explicitDir, RecordLock& lock);
 };
 
 }  // namespace qm::session

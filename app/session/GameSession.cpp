@@ -8,6 +8,8 @@
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/HostActivity.h"
+#include "platform/NoStorePurchaseClient.h"
+#include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PurchaseClient.h"
 #include "platform/Random.h"
@@ -52,6 +54,10 @@ GameSession::GameSession(Options options) {
     else
         PlayerPrefs::Reset();
     Device::Reset().languageName = options.language;
+    if (!options.scriptedServices) {
+        PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
+        AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
+    }
     if (!options.replayFolder.empty())
         replays_ = std::make_unique<ReplayRecorder>(options.replayFolder);
     else if (options.keepReplay)

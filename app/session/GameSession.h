@@ -36,6 +36,9 @@ public:
         std::filesystem::path replayFolder;
         std::function<void(const std::string& json)> keepReplay;
         std::ostream* trace = nullptr;  ///< every battle event as JSON lines, frames counted from here
+        // The stand-ins a script answers for (drive, replays); else no store and no ad network
+        // stand behind the game, and the shop says so.
+        bool scriptedServices = false;
     };
 
     explicit GameSession(Options options);

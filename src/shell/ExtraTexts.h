@@ -42,6 +42,9 @@ public:
         HINT_SUMMON,
         HINT_MERGE,
         HINT_UPGRADE,
+        STARTS_AT_GO,
+        PACKS_NOT_SOLD,
+        NOT_SOLD,
         kCount,
     };
 
