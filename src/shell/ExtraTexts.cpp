@@ -52,6 +52,7 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"GO! 와 함께 전투가 시작됩니다", "The battle starts at GO!"},
     {"이 버전에서는 보석을 판매하지 않습니다", "Gems are not sold in this version"},
     {"판매 안 함", "Not sold"},
+    {"가한 피해량: 속성별, 유닛별", "Damage dealt, by element and unit"},
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
         STARTS_AT_GO,
         PACKS_NOT_SOLD,
         NOT_SOLD,
+        METER_TITLE,
         kCount,
     };
 

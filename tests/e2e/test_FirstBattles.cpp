@@ -65,5 +65,30 @@ expect lbl_myGold 10
     EXPECT_TRUE(Errors(lines).empty()) << Errors(lines).front();
 }
 
+// Windows the player opens stack in the order they were opened, in drawing and in touch alike.
+TEST_F(FirstBattlesTest, TheWindowOpenedLastIsAboveTheOthers) {
+    const auto lines = Drive(R"(press Button_TeamPlay
+wait 6
+key space
+key d
+expect g_MeterPanel/lbl_Title Damage dealt, by element and unit
+press g_PausePanel/btn_Resume
+press g_PausePanel/btn_Resume
+press btn_Meter
+press btn_Pause
+press g_PausePanel/btn_Resume
+)");
+    EXPECT_TRUE(Errors(lines).empty()) << Errors(lines).front();
+    // A press that something else covered says what it touched instead; only the first is covered:
+    // the meter, opened over the pause box, takes the touch on Resume and goes, and the pause box,
+    // opened over the meter, gives its Resume the touch.
+    std::vector<nlohmann::json> covered;
+    for (const nlohmann::json& line : lines)
+        if (line.contains("reached")) covered.push_back(line);
+    ASSERT_EQ(covered.size(), 1u) << covered.back();
+    EXPECT_EQ(covered[0]["line"], 6 + 3);
+    EXPECT_EQ(covered[0]["touched"], "UI Root/g_MeterPanel");
+}
+
 }  // namespace
 }  // namespace qm::drive
