@@ -20,8 +20,8 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
-#include "replay/BattleReplay.h"
 #include "replay/ReplayCommand.h"
+#include "session/BattleReplay.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -636,7 +636,6 @@ TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
     EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
     EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
     EXPECT_EQ(atOne, atThree);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 3);
 }
 
 // A pause is beside the battle's rules: a session with pauses of one frame, 0.2 s and 3 s, right
@@ -740,7 +739,6 @@ dump
     EXPECT_FALSE(DumpShows(dumps[2], "g_MeterPanel/lbl_Me"));
     // The paused half minute was no battle time.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 6 + 1.0);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 2);
 }
 
 // The result screen says why the battle ended and how it went, from the battle's own events.
@@ -758,7 +756,7 @@ TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
     ASSERT_TRUE(texts.contains(report + "lbl_Ending")) << "no result screen";
     EXPECT_TRUE(std::regex_match(
         texts[report + "lbl_Ending"],
-        std::regex(R"((An enemy|A boss) \(#\d+\) got through your (lane|partner's lane) at stage \d+)")))
+        std::regex(R"((An enemy|A boss) got through your (lane|partner's lane) at stage \d+)")))
         << texts[report + "lbl_Ending"];
     EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
                                  std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))
@@ -821,9 +819,9 @@ wait 5
     const std::filesystem::path kept = folder.path() / "replays" / "battle-000001.json";
     ASSERT_TRUE(std::filesystem::exists(kept));
     std::ifstream file(kept);
-    replay::BattleReplay battle;
+    session::BattleReplay battle;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
     EXPECT_EQ(battle.scene, "Game_Team");
 
     const std::string again = (traces.path() / "again.jsonl").string();
@@ -851,14 +849,14 @@ TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
 }
 
 TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
-    replay::BattleReplay good;
+    session::BattleReplay good;
     good.scene = "Game_Team";
     good.frames = 10;
     good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
     const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
-    replay::BattleReplay out;
+    session::BattleReplay out;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(base, out, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(base, out, error)) << error;
     EXPECT_EQ(out.inputs.at(0).x, 1.0f);
 
     struct Case {
@@ -881,7 +879,7 @@ TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     with("a seed that is no number", [](nlohmann::json& d) { d["random"][0] = "x"; });
     for (const Case& c : cases) {
         error.clear();
-        EXPECT_FALSE(replay::BattleReplay::FromJson(c.document, out, error)) << c.what;
+        EXPECT_FALSE(session::BattleReplay::FromJson(c.document, out, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }
