@@ -49,6 +49,7 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
      "Drag a unit onto its twin to merge\nTap to close"},
     {"강화: 골드는 처치 보상, 속성은 그 속성 피해량\n눌러서 닫기",
      "Upgrades: gold per kill, element damage\nTap to close"},
+    {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
 };
 
 }  // namespace

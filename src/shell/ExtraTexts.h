@@ -42,6 +42,7 @@ public:
         HINT_SUMMON,
         HINT_MERGE,
         HINT_UPGRADE,
+        REPLAY_NOT_KEPT,
         kCount,
     };
 
