@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "battle/BattleLog.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 #include "sim/TraceRecorder.h"
 #include "window/WindowFrontEnd.h"
 
@@ -33,18 +35,29 @@ int ReplayCommand::Run() {
         std::cerr << "replay: cannot read " << file_ << '\n';
         return 2;
     }
+    // Read up to just past the largest replay, so that a huge file (or an endless one) is refused
+    // without being read in whole.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= BattleReplay::kLargestFile && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        std::cerr << "replay: cannot read " << file_ << '\n';
+        return 2;
+    }
     BattleReplay replay;
     std::string error;
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!BattleReplay::FromJson(document, replay, error)) {
+    if (!BattleReplay::Parse(text, replay, error)) {
         std::cerr << "replay: " << file_ << ": " << error << '\n';
         return 2;
     }
     if (!exportPath_.empty()) {
-        std::ofstream out(exportPath_, std::ios::binary | std::ios::trunc);
-        out << replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (out.good()) return 0;
-        std::cerr << "replay: cannot write " << exportPath_ << '\n';
+        // The copy is written whole or not at all, so a failed export leaves no unplayable file.
+        if (ReplayRecorder::WriteWhole(
+                exportPath_,
+                replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+            return 0;
+        std::cerr << "replay: cannot write " << exportPath_ << ": " << error << '\n';
         return 1;
     }
     if (window_ && !headless_) return RunInWindow(replay);
