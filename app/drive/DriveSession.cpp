@@ -102,6 +102,8 @@ bool DriveSession::Open() {
     }
     const std::filesystem::path dir = DataFolder::Resolve(options_.dataDir);
     if (dir.empty() || !DataFolder::Create(dir)) return Fail("cannot use the data folder " + dir.string());
+    if (RecordLock::Result held = lock_.Take(dir); held != RecordLock::Result::Held)
+        return Fail(RecordLock::RefusalText(held, dir));
     auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
     if (!record->IsOpen()) return Fail("cannot open the player record in " + dir.string());
     PlayerPrefs::SetBackend(std::move(record));

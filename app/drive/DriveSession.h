@@ -10,6 +10,7 @@
 
 #include "drive/DriveOptions.h"
 #include "drive/DriveScript.h"
+#include "platform/RecordLock.h"
 
 namespace qm {
 class GameObject;
@@ -78,6 +79,7 @@ private:
     std::ofstream traceFile_;
     std::unique_ptr<sim::TraceRecorder> trace_;        ///< when a trace is asked for
     std::unique_ptr<replay::ReplayRecorder> replays_;  ///< keeps every battle of the session
+    RecordLock lock_;                                  ///< the data folder, held until the record closes
 };
 
 }  // namespace qm::drive

@@ -9,14 +9,19 @@
 #include <random>
 
 #include "battle/BattlePause.h"
+#include "platform/AdsClient.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/NoStorePurchaseClient.h"
+#include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PurchaseClient.h"
 #include "platform/Random.h"
+#include "platform/RecordLock.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SqlitePrefs.h"
@@ -43,11 +48,16 @@ std::string DeviceLanguage() {
     return language;
 }
 
-// The game does not start on a record it cannot open: everything played would be lost.
-bool OpenRecord(const std::filesystem::path& explicitDir) {
+// The game does not start on a record it cannot open (everything played would be lost), nor on
+// one another copy of the game is playing.
+bool OpenRecord(const std::filesystem::path& explicitDir, RecordLock& lock) {
     std::filesystem::path dir = DataFolder::Resolve(explicitDir);
     if (dir.empty() || !DataFolder::Create(dir)) {
         std::cerr << "play: cannot use the data folder " << dir.string() << "\n";
+        return false;
+    }
+    if (RecordLock::Result held = lock.Take(dir); held != RecordLock::Result::Held) {
+        std::cerr << "play: " << RecordLock::RefusalText(held, dir) << "\n";
         return false;
     }
     auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
@@ -66,6 +76,9 @@ void StartGame(const std::string& language) {
     auto device = std::make_unique<ScriptedDevice>();
     device->languageName = language.empty() ? DeviceLanguage() : language;
     Device::SetCurrent(std::move(device));
+    // No store and no ad network stand behind this front-end: the shop says so instead of pretending.
+    PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
+    AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
     RegisterIntroScene();
     RegisterLobbyScene();
     RegisterGameScenes();
@@ -108,7 +121,8 @@ std::string PlayCommand::NoDisplayReason(const char* display, const char* waylan
 }
 
 int PlayCommand::Run() {
-    if (!OpenRecord(dataDir_)) return kCannotOpenRecord;
+    RecordLock lock;
+    if (!OpenRecord(dataDir_, lock)) return kCannotOpenRecord;
     int status = Play();
     PlayerPrefs::Reset();
     return status;

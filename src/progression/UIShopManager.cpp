@@ -13,7 +13,9 @@
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
+#include "services/PluginMng.h"
 #include "shell/Cs_Localization_UITEXT.h"
+#include "shell/ExtraTexts.h"
 #include "shell/GlobalToast.h"
 #include "shell/RecordNotice.h"
 #include "shell/Sound_EffectManager.h"
@@ -110,6 +112,12 @@ void UIShopManager::BuyJewelPack(int _pack) {
     static const Confirm kConfirms[] = {Confirm::SHOP_BUY_JEWEL01, Confirm::SHOP_BUY_JEWEL02,
                                         Confirm::SHOP_BUY_JEWEL03, Confirm::SHOP_BUY_JEWEL04};
     if (_pack < 1 || _pack > 4) return;
+    if (PluginMng::m_bPurchasingUnavailable) {
+        // No store to pay with: saying so beats a confirmation that leads nowhere.
+        Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+        ExtraTexts::Toast(ExtraTexts::PACKS_NOT_SOLD);
+        return;
+    }
     if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (SystempPopup::_systemPopup == nullptr) return;

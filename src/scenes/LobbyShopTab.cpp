@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/AdsClient.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -164,6 +165,8 @@ void BuildJewelPacks(GameObject* tabRoot) {
 
 void BuildLobbyShopTab(GameObject* tabRoot) {
     UIManager* ui = SceneUIManager(tabRoot);
+    // The free offers show a video's play mark only where a video really pays for them.
+    const std::string free = AdsClient::Current().ShowsVideos() ? "_free" : "_gift";
     auto* shop = tabRoot->AddComponent<UIShopManager>();
     if (ui != nullptr) ui->_uiShopManager = shop;
     W::Sized(W::Caption("Label_Title", tabRoot, {0.0f, 465.0f}, 42), 40.0f, 600.0f);
@@ -171,7 +174,7 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     // Two rows of offers, each a free one on the left and a bought one on the right, under its title.
     GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 255.0f});
     W::Sized(W::Caption("Label_PentaBox", pentaRow, {0.0f, 140.0f}, 25), 30.0f, 480.0f);
-    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box_free",
+    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box" + free,
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePentaBox);
     W::Sized(W::Caption("Label_Free", freeBox, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
     shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f, 306.0f);
@@ -183,7 +186,7 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
 
     GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -15.0f});
     W::Sized(W::Caption("Label_Key", keyRow, {0.0f, 125.0f}, 30), 30.0f, 680.0f);
-    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key_free",
+    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key" + free,
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePvpKey);
     W::Sized(W::Caption("Label_Free", freeKey, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
     shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f, 306.0f);

@@ -30,6 +30,7 @@ void PluginMng::OnDestroy() {
     if (_instance == this) {
         storeController = nullptr;
         extensionProvider = nullptr;
+        m_bPurchasingUnavailable = false;
     }
     Singleton<PluginMng>::OnDestroy();
 }
@@ -116,6 +117,7 @@ void PluginMng::OnInitialized(IPurchaseClient::Controller* sc, IPurchaseClient::
 
 void PluginMng::OnInitializeFailed(IPurchaseClient::InitializationFailureReason reason) {
     Debug::Log("OnInitializeFailed InitializationFailureReason:" + IPurchaseClient::Name(reason));
+    m_bPurchasingUnavailable = reason == IPurchaseClient::InitializationFailureReason::PurchasingUnavailable;
 }
 
 IPurchaseClient::ProcessingResult PluginMng::ProcessPurchase(const IPurchaseClient::Product& product) {

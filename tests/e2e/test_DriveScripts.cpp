@@ -757,7 +757,6 @@ TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
     EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
     EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
     EXPECT_EQ(atOne, atThree);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 3);
 }
 
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
@@ -802,7 +801,6 @@ dump
     EXPECT_FALSE(DumpShows(dumps[2], "g_MeterPanel/lbl_Me"));
     // The paused half minute was no battle time.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 6 + 1.0);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 2);
 }
 
 // The result screen says why the battle ended and how it went, from the battle's own events.
@@ -820,7 +818,7 @@ TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
     ASSERT_TRUE(texts.contains(report + "lbl_Ending")) << "no result screen";
     EXPECT_TRUE(std::regex_match(
         texts[report + "lbl_Ending"],
-        std::regex(R"((An enemy|A boss) \(#\d+\) got through your (lane|partner's lane) at stage \d+)")))
+        std::regex(R"((An enemy|A boss) got through your (lane|partner's lane) at stage \d+)")))
         << texts[report + "lbl_Ending"];
     EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
                                  std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))

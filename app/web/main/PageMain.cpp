@@ -15,6 +15,7 @@
 
 #include "battle/BattlePause.h"
 #include "draw/FrameBuilder.h"
+#include "platform/AdsClient.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
@@ -23,7 +24,10 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
+#include "platform/NoStorePurchaseClient.h"
+#include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PurchaseClient.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptedDevice.h"
@@ -119,6 +123,9 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     auto device = std::make_unique<ScriptedDevice>();
     device->languageName = language;
     Device::SetCurrent(std::move(device));
+    // No store and no ad network stand behind this front-end: the shop says so instead of pretending.
+    PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
+    AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
     RegisterIntroScene();
     RegisterLobbyScene();
     // Every battle is kept as a replay, as the desktop keeps it in its data folder.
