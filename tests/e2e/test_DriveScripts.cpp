@@ -20,8 +20,8 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
-#include "replay/BattleReplay.h"
 #include "replay/ReplayCommand.h"
+#include "session/BattleReplay.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -881,9 +881,9 @@ wait 5
     const std::filesystem::path kept = folder.path() / "replays" / "battle-000001.json";
     ASSERT_TRUE(std::filesystem::exists(kept));
     std::ifstream file(kept);
-    replay::BattleReplay battle;
+    session::BattleReplay battle;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
     EXPECT_EQ(battle.scene, "Game_Team");
 
     const std::string again = (traces.path() / "again.jsonl").string();
@@ -911,14 +911,14 @@ TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
 }
 
 TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
-    replay::BattleReplay good;
+    session::BattleReplay good;
     good.scene = "Game_Team";
     good.frames = 10;
     good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
     const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
-    replay::BattleReplay out;
+    session::BattleReplay out;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(base, out, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(base, out, error)) << error;
     EXPECT_EQ(out.inputs.at(0).x, 1.0f);
 
     struct Case {
@@ -941,7 +941,7 @@ TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     with("a seed that is no number", [](nlohmann::json& d) { d["random"][0] = "x"; });
     for (const Case& c : cases) {
         error.clear();
-        EXPECT_FALSE(replay::BattleReplay::FromJson(c.document, out, error)) << c.what;
+        EXPECT_FALSE(session::BattleReplay::FromJson(c.document, out, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }
