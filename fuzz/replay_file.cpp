@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 using namespace qm;
 
@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    replay::BattleReplay read;
+    session::BattleReplay read;
     std::string error;
-    if (!replay::BattleReplay::Parse(fuzz::Text(data, size), read, error)) {
+    if (!session::BattleReplay::Parse(fuzz::Text(data, size), read, error)) {
         if (error.empty()) __builtin_trap();  // a refusal always says why
         return 0;
     }
     const std::string copy = read.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    replay::BattleReplay again;
-    if (!replay::BattleReplay::Parse(copy, again, error)) __builtin_trap();
+    session::BattleReplay again;
+    if (!session::BattleReplay::Parse(copy, again, error)) __builtin_trap();
     if (again.ToJson() != read.ToJson()) __builtin_trap();
     return 0;
 }

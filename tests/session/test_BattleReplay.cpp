@@ -1,4 +1,4 @@
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "support/OptionTables.h"
 #include "support/TempFolder.h"
 
-namespace qm::replay {
+namespace qm::session {
 namespace {
 
 using nlohmann::json;
@@ -224,7 +224,7 @@ TEST(BattleReplayTest, AReplayAtTheEdgesOfEveryRangePlays) {
 
     test::TempFolder folder;
     const std::string trace = (folder / "trace.jsonl").string();
-    ASSERT_EQ(ReplayCommand::RunHeadless(read, trace), 0);
+    ASSERT_EQ(replay::ReplayCommand::RunHeadless(read, trace), 0);
     std::ifstream in(trace);
     const std::string events(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(events.find("\"ev\":\"summon\""), std::string::npos);
@@ -238,7 +238,7 @@ protected:
     int Export(const std::string& text) {
         { std::ofstream(folder / "in.json", std::ios::binary) << text; }
         CLI::App app;
-        ReplayCommand command(app);
+        replay::ReplayCommand command(app);
         app.parse("replay " + (folder / "in.json").string() + " --export " + copy.string());
         return command.Run();
     }
@@ -275,4 +275,4 @@ TEST_F(ReplayExportTest, ASoundFileIsCopiedWholeAndReadsBackTheSame) {
 }
 
 }  // namespace
-}  // namespace qm::replay
+}  // namespace qm::session

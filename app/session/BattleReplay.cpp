@@ -1,4 +1,4 @@
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +16,7 @@
 #include "progression/UserInfo.h"
 #include "record/RecordTransfer.h"
 
-namespace qm::replay {
+namespace qm::session {
 
 namespace {
 
@@ -345,4 +345,4 @@ bool BattleReplay::Parse(std::string_view text, BattleReplay& out, std::string& 
     return FromJson(document, out, error);
 }
 
-}  // namespace qm::replay
+}  // namespace qm::session

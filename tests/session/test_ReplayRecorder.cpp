@@ -1,4 +1,4 @@
-#include "replay/ReplayRecorder.h"
+#include "session/ReplayRecorder.h"
 
 #include <sys/resource.h>
 
@@ -15,7 +15,7 @@
 #include "support/BattleSceneFixture.h"
 #include "support/TempFolder.h"
 
-namespace qm::replay {
+namespace qm::session {
 namespace {
 
 // The disk fills up as a battle's replay is written: the file system refuses every byte past
@@ -45,7 +45,6 @@ class ReplayRecorderTest : public test::BattleSceneFixture {
 protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
-        recorder.Install();
         SceneManager::Register("Lobby", [] {});
     }
 
@@ -86,4 +85,4 @@ TEST_F(ReplayRecorderTest, AReplayIsKeptWholeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace qm::replay
+}  // namespace qm::session
