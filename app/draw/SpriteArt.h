@@ -41,6 +41,7 @@ public:
     void ThickLine(Point a, Point b, float thickness, Color color);
     void FillRect(float x, float y, float w, float h, Color color);
     void RoundRect(Box box, float radius, Color color);
+    void FillEllipse(Point centre, float rx, float ry, Color color);
 
 private:
     void Icon(const std::string& name, Point c, float s);
@@ -70,7 +71,6 @@ private:
     void Letters(std::string_view text, Box box, Color fill, Color outline);
     void RoundRectShaded(Box box, float radius, Color top, Color bottom);
     void FillShaded(const std::vector<Point>& points, Color top, Color bottom, float y0, float y1);
-    void FillEllipse(Point centre, float rx, float ry, Color color);
 
     Color Tinted(Color c) const { return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a}; }
     Point Units(Point pixels) const;

@@ -578,7 +578,7 @@ void SpriteArt::Shop(const std::string& name, Box box) {
         return;
     }
     // The penta box and key cards: their picture at the left end, clear of the captions in the middle;
-    // a free one (watch a video) has a play badge at its top right.
+    // a free one paid for by a video has a play badge at its top right (one simply given has none).
     const bool key = name.starts_with("shop_key");
     Card(box, key ? Color{0.26f, 0.42f, 0.36f, 1.0f} : Color{0.36f, 0.3f, 0.52f, 1.0f});
     Point at{box.x + box.w * 0.13f, box.y + box.h * 0.42f};

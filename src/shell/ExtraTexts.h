@@ -42,6 +42,10 @@ public:
         HINT_SUMMON,
         HINT_MERGE,
         HINT_UPGRADE,
+        STARTS_AT_GO,
+        PACKS_NOT_SOLD,
+        NOT_SOLD,
+        METER_TITLE,
         kCount,
     };
 

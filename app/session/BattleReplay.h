@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace qm::replay {
+namespace qm::session {
 
 // One battle as it can be played again: where the game stood when the battle scene was built (the
 // random generator's state, the clock, the option tables the battle formulas read, the record's
@@ -45,4 +45,4 @@ struct BattleReplay {
     void Restore() const;
 };
 
-}  // namespace qm::replay
+}  // namespace qm::session

@@ -1,4 +1,4 @@
-#include "replay/ReplayRecorder.h"
+#include "session/ReplayRecorder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "battle/HotKeys.h"
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "scenes/GameScene.h"
 
-namespace qm::replay {
+namespace qm::session {
 
 namespace {
 
@@ -49,13 +49,11 @@ const char* KindOf(Input::EventType type) {
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(std::filesystem::path folder) : folder_(std::move(folder)) {
-    current_ = this;
-    Input::onEvent = &ReplayRecorder::OnInput;
+    Listen();
 }
 
 ReplayRecorder::ReplayRecorder(std::function<void(const std::string& json)> keep) : keep_(std::move(keep)) {
-    current_ = this;
-    Input::onEvent = &ReplayRecorder::OnInput;
+    Listen();
 }
 
 ReplayRecorder::~ReplayRecorder() {
@@ -63,18 +61,20 @@ ReplayRecorder::~ReplayRecorder() {
     if (current_ == this) {
         current_ = nullptr;
         Input::onEvent = nullptr;
+        HotKeys::onPress = nullptr;
+        SceneManager::onBuild = nullptr;
     }
 }
 
-void ReplayRecorder::Install() {
-    SceneManager::Register("Game_Team", [this] {
-        Begin("Game_Team");
-        BuildGameScene(EnemyManager::TEAM);
-    });
-    SceneManager::Register("Game_Pvp", [this] {
-        Begin("Game_Pvp");
-        BuildGameScene(EnemyManager::PVP);
-    });
+void ReplayRecorder::Listen() {
+    current_ = this;
+    Input::onEvent = &ReplayRecorder::OnInput;
+    HotKeys::onPress = &ReplayRecorder::OnKey;
+    SceneManager::onBuild = &ReplayRecorder::OnBuild;
+}
+
+void ReplayRecorder::OnBuild(const std::string& scene) {
+    if (current_ != nullptr && (scene == "Game_Team" || scene == "Game_Pvp")) current_->Begin(scene);
 }
 
 void ReplayRecorder::Begin(const std::string& scene) {
@@ -95,7 +95,7 @@ void ReplayRecorder::OnInput(Input::EventType type, Vector2 screen) {
     r.inputs.push_back({Time::frameCount - r.startFrame, KindOf(type), screen.x, screen.y, ""});
 }
 
-void ReplayRecorder::NoteKey(std::string_view name) {
+void ReplayRecorder::OnKey(std::string_view name) {
     if (current_ == nullptr || !current_->replay_) return;
     BattleReplay& r = *current_->replay_;
     // Pressed between frames, it acts before the next one.
@@ -155,4 +155,4 @@ void ReplayRecorder::Prune() const {
     for (size_t i = 0; i + kKept < files.size(); ++i) std::filesystem::remove(files[i], error);
 }
 
-}  // namespace qm::replay
+}  // namespace qm::session

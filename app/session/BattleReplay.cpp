@@ -1,4 +1,4 @@
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "progression/UIRuneManager.h"
 #include "progression/UserInfo.h"
 
-namespace qm::replay {
+namespace qm::session {
 
 namespace {
 
@@ -184,4 +184,4 @@ bool BattleReplay::FromJson(const nlohmann::json& d, BattleReplay& out, std::str
     return true;
 }
 
-}  // namespace qm::replay
+}  // namespace qm::session
