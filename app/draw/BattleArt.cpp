@@ -673,6 +673,11 @@ void BattleArt::Death(bool computerSide, Point at, float unit, float progress) {
     }
 }
 
+void BattleArt::CriticalBurst(Point at, float radius, float alpha) {
+    Spiked(at, radius * 1.25f, radius * 0.7f, 10, {0.2f, 0.05f, 0.0f, 0.7f * alpha});
+    Spiked(at, radius * 1.1f, radius * 0.62f, 10, {1.0f, 0.78f, 0.15f, 0.9f * alpha});
+}
+
 void BattleArt::IceBlock(Point at, float unit, float now) {
     const float side = unit * 1.15f;
     const Point c{at.x, at.y - unit * 0.1f};

@@ -65,6 +65,8 @@ public:
     // A hit where it lands, or a skill area over the ground it strikes, through its shown time.
     void Impact(int element, bool area, Point at, float unit, float progress, Color color);
     void Death(bool computerSide, Point at, float unit, float progress);
+    // The burst behind a critical hit's number, of about that radius.
+    void CriticalBurst(Point at, float radius, float alpha);
     void IceBlock(Point at, float unit, float now);
     void StunStars(Point at, float unit, float now);
     // An element's crest: ice three spikes, poison a drop, fire a flame, light a four-point star.

@@ -10,6 +10,7 @@
 #include "draw/Shapes.h"
 #include "effects/AutoHide.h"
 #include "effects/EnemyLook.h"
+#include "effects/pool_child.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -191,6 +192,7 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
         if (mesh != nullptr && mesh->enabled) DrawModel(*mesh);
     }
     const float ppu = PixelsPerWorldUnit();
+    std::vector<Floating> floating;
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* sprite = object->GetComponent<Sprite>();
@@ -203,8 +205,68 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
         float worldScale = object->transform.lossyScale().y;
         float scale =
             worldScale < kWorldScaledBelow ? worldScale * ppu * kWorldTextFactor : worldScale * scale_;
-        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
+        if (auto* child = object->GetComponent<pool_child>();
+            label != nullptr && child != nullptr && child->sprite_Image == nullptr) {
+            floating.push_back({label, centre, scale});
+            continue;
+        }
+        if (sprite != nullptr) {
+            DrawSprite(*sprite, centre, scale);
+            DrawBarChip(*object, *sprite, centre, scale);
+        }
         if (label != nullptr) DrawLabel(*label, centre, scale);
+    }
+    DrawFloatingNumbers(floating);
+}
+
+// What a bar lost in the last moments drains away in a light piece beside the rest, so a hit reads
+// on the bar too.
+void FrameBuilder::DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale) {
+    const GameObject* enemy = object.parent();
+    const EnemyLook* look = enemy != nullptr ? enemy->GetComponent<EnemyLook>() : nullptr;
+    if (look == nullptr || look->shownFill <= sprite.fillAmount() || sprite.spriteName.empty()) return;
+    const float w = static_cast<float>(sprite.width) * scale;
+    const float h = static_cast<float>(sprite.height) * scale;
+    const float rim = std::max(1.0f, h * 0.14f);
+    const float trackX = centre.x - w * 0.5f + rim, trackW = w - rim * 2.0f;
+    FillRoundRect(trackX + trackW * sprite.fillAmount(), centre.y - h * 0.5f + rim,
+                  trackW * (look->shownFill - sprite.fillAmount()), h - rim * 2.0f, 0.0f,
+                  Color{1.0f, 0.93f, 0.75f, sprite.color.a});
+}
+
+// Damage numbers go over everything else in the world, each where it finds room: a number that would
+// cover another is moved beside or above it, and one that finds no room is left out, so a crowd of
+// hits never piles into one blob. The highest (oldest) keep their places. A critical hit's number,
+// red throughout where a plain one fades to yellow, gets a burst behind it and both get a shadow.
+void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
+    std::stable_sort(floating.begin(), floating.end(),
+                     [](const Floating& a, const Floating& b) { return a.centre.y < b.centre.y; });
+    std::vector<SpriteArt::Box> placed;
+    for (const Floating& f : floating) {
+        const Label& label = *f.label;
+        if (label.text.empty() || label.color.a <= 0.0f) continue;
+        const int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * f.scale)), 6, 240);
+        const float w = static_cast<float>(measure_->Measure(label.text, size).width) + 2.0f;
+        const float h = static_cast<float>(measure_->LineSkip(size)) * 0.8f;
+        const Point offsets[] = {{0.0f, 0.0f},  {0.6f, 0.0f},   {-0.6f, 0.0f}, {0.0f, -1.0f},
+                                 {0.6f, -1.0f}, {-0.6f, -1.0f}, {1.2f, 0.0f},  {-1.2f, 0.0f}};
+        bool found = false;
+        SpriteArt::Box box{};
+        for (Point o : offsets) {
+            box = {f.centre.x + o.x * w - w * 0.5f, f.centre.y + o.y * h - h * 0.5f, w, h};
+            found = std::none_of(placed.begin(), placed.end(), [&](const SpriteArt::Box& other) {
+                return box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h &&
+                       other.y < box.y + box.h;
+            });
+            if (found) break;
+        }
+        if (!found) continue;
+        placed.push_back(box);
+        const Point centre{box.x + w * 0.5f, box.y + h * 0.5f};
+        const bool critical = label.applyGradient && label.gradientTop == label.gradientBottom &&
+                              label.gradientTop.r > 0.9f && label.gradientTop.g < 0.3f;
+        if (critical) battle_.CriticalBurst(centre, h * 0.95f, label.color.a);
+        DrawLabel(label, centre, f.scale, true);
     }
 }
 
@@ -364,7 +426,7 @@ void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
                       std::max(0.0f, std::min(radius, w * fill * 0.5f) - inset), color);
 }
 
-void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
+void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale, bool shadowed) {
     if ((label.text.empty() && !label.caret) || label.color.a <= 0.0f) return;
     int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
 
@@ -417,6 +479,11 @@ void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
         for (const Piece& piece : line) width += piece.size.width;
         x = std::floor(centre.x - static_cast<float>(width) * 0.5f);
         for (const Piece& piece : line) {
+            if (shadowed) {
+                const float off = std::max(1.0f, std::round(static_cast<float>(size) * 0.08f));
+                const Color shadow{0.0f, 0.0f, 0.0f, piece.color.a * 0.75f};
+                AddText(piece.text, size, {x + off, top + off}, piece.size, shadow, shadow);
+            }
             AddText(piece.text, size, {x, top}, piece.size, Times(piece.color, gradientTop),
                     Times(piece.color, gradientBottom));
             x += static_cast<float>(piece.size.width);

@@ -45,7 +45,14 @@ private:
     void DrawEnemy(const MeshRenderer& mesh, const std::string& model, Point at, float size);
     void DrawEffect(const MeshRenderer& mesh, Point at, float unit);
     void DrawSprite(const Sprite& sprite, Point centre, float scale);
-    void DrawLabel(const Label& label, Point centre, float scale);
+    void DrawLabel(const Label& label, Point centre, float scale, bool shadowed = false);
+    struct Floating {
+        const Label* label;
+        Point centre;
+        float scale;
+    };
+    void DrawFloatingNumbers(std::vector<Floating>& floating);
+    void DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale);
     void FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
         art_.RoundRect({x, y, w, h}, radius, color);
     }

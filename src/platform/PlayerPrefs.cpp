@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/Debug.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/PrefsTransaction.h"
 
@@ -73,6 +74,8 @@ T PlayerPrefs::Read(std::string_view key, const T& defaultValue) {
 
 void PlayerPrefs::Write(std::string_view key, PrefsStore::Value value) {
     if (RefusedWrites()) {
+        Debug::LogError("Player record: did not store \"" + std::string(key) +
+                        "\": its action could not be started");
         RefusedWrites()->insert_or_assign(std::string(key), std::move(value));
         return;
     }

@@ -39,7 +39,8 @@ public:
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-        // Stores the action now; false when it could not be stored (the record is as before).
+        // Stores the action now; false when it could not be stored (the record is as before:
+        // a store that cannot begin the action takes none of its writes).
         // An inner scope's Commit leaves the storing to the outermost one and answers true.
         bool Commit();
         // Drops the action's writes: the record is as before the outermost scope began.

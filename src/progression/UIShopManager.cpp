@@ -9,6 +9,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
@@ -41,8 +42,15 @@ bool UIShopManager::HasFreeInventory() {
     return false;
 }
 
+bool UIShopManager::WaitForReward() {
+    if (!m_bVideoRewardPending) return false;
+    ShowToast(kRewardPendingText);
+    return true;
+}
+
 void UIShopManager::ShowFreePentaBox() {
     if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
@@ -50,6 +58,7 @@ void UIShopManager::ShowFreePentaBox() {
 }
 
 void UIShopManager::BuyPentaBox() {
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (!HasFreeInventory()) return;
@@ -63,18 +72,25 @@ void UIShopManager::BuyPentaBox() {
     if (box == nullptr || CommonInfo::_incetance == nullptr) return;
     CommonInfo::_incetance->SetJewel(-PENTA_BOX_PRICE);
     UIShopBoxOpen::OweBox(UIShopBoxOpen::BOUGHT_BOX);
+    // The box is shown only once it is stored as paid for and owed.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return;
+    }
     box->ShowBox(UIShopBoxOpen::BOUGHT_BOX);
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
 }
 
 void UIShopManager::ShowFreePvpKey() {
     if (Global::m_fFreeKeyReaminTime > 0.0f) return;
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
 }
 
 void UIShopManager::BuyPvpKey() {
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
@@ -86,6 +102,7 @@ void UIShopManager::BuyPvpKey() {
     if (popup == nullptr || CommonInfo::_incetance == nullptr) return;
     CommonInfo::_incetance->SetJewel(-PVP_KEY_PRICE);
     popup->ShowItemReward(UIRewardManager::ICON_PVP_KEY, 1);
+    if (!action.Commit()) RecordReload::AfterFailedAction();
 }
 
 void UIShopManager::BuyJewelPack(int _pack) {

@@ -97,6 +97,12 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
     W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
+    // Under a box that cannot open for lack of room: why, and the way out of the window.
+    GameObject* noRoom = W::Panel("NoRoom", window, {0.0f, -190.0f});
+    W::Sized(W::Caption("Label_NoRoom", noRoom, {0.0f, 0.0f}, UIShopBoxOpen::kNoRoomText), 28.0f, 640.0f);
+    GameObject* close = W::Blocker("Button_CloseBox", noRoom, {0.0f, -110.0f}, 260, 90, kBoxWindowDepth + 2);
+    W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 260, 90);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
 
     for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
         GameObject* closed = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
@@ -111,6 +117,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
         box->g_OpenCard = card;
         box->g_BoxResultBestEffect = best;
         box->g_HideButton = hide;
+        box->g_NoRoom = noRoom;
         box->sprite_WarriorType = type;
         box->sprite_ItemImage = item;
         box->sprite_Tier = tier;
@@ -119,8 +126,9 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     }
     UIShopBoxOpen* freeBox = reward01->GetComponentInChildren<UIShopBoxOpen>(true);
     hide->AddComponent<Button>()->onClick.push_back([freeBox] { freeBox->HideResultBox(); });
+    close->AddComponent<Button>()->onClick.push_back([freeBox] { freeBox->CloseWaitingBox(); });
 
-    for (GameObject* hidden : {reward01, reward11, openBox, card, best, hide, window})
+    for (GameObject* hidden : {reward01, reward11, openBox, card, best, hide, noRoom, window})
         hidden->SetActive(false);
 }
 

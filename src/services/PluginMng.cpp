@@ -10,6 +10,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/RecordKeys.h"
+#include "progression/RecordReload.h"
 #include "shell/RecordNotice.h"
 
 namespace qm {
@@ -120,8 +121,15 @@ void PluginMng::OnInitializeFailed(IPurchaseClient::InitializationFailureReason 
 }
 
 IPurchaseClient::ProcessingResult PluginMng::ProcessPurchase(const IPurchaseClient::Product& product) {
+    PlayerPrefs::Transaction action;
     SetInappSuccess(product.definition.id, product.transactionID);
-    // Always complete, so the pack is consumed and can be bought again.
+    // Gems that were not stored are not credited: the order stays pending, so the store delivers it
+    // again instead of consuming a paid pack.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return IPurchaseClient::ProcessingResult::Pending;
+    }
+    // Complete, so the pack is consumed and can be bought again.
     return IPurchaseClient::ProcessingResult::Complete;
 }
 

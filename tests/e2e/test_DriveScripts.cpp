@@ -55,10 +55,16 @@ protected:
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
         return record::RecordTransfer::Export(record)["keys"];
     }
-    // Adds whole numbers to the record, the rest of it as it is.
+    // Adds whole numbers and texts to the record, the rest of it as it is.
     void Give(const nlohmann::json& keys) {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        for (const auto& [key, value] : keys.items()) record.Set(key, value.get<int>());
+        for (const auto& [key, value] : keys.items()) {
+            if (value.is_string()) {
+                record.Set(key, value.get<std::string>());
+            } else {
+                record.Set(key, value.get<int>());
+            }
+        }
     }
 
     // The text of the label at the end of `path` in the last dump that shows it; empty if none does.
@@ -404,6 +410,121 @@ TEST_F(UnopenedBoxTest, ABoughtBox) {
 TEST_F(UnopenedBoxTest, AFreeBoxWhoseVideoWasWatched) {
     PayAndQuitThenRestartTwice({{"FREE_PENTA_TIME", 0.0}}, "press SHOP_ADS_PENTA\nwait 2\n", "BoxReward01",
                                0);
+}
+
+// Owed boxes never lock the lobby: a box that cannot open for lack of room waits, still owed, while
+// the lobby and the penta tab stay usable, and comes back once when a position is free.
+class OwedBoxTest : public DriveScriptTest {
+protected:
+    // Positions 1 to `filled` hold items: a tier 1 item at 1, the rest tier 2, so neither a bought
+    // box (tiers 2 to 4) nor the one pressed below is mistaken for another.
+    static nlohmann::json Inventory(int filled) {
+        nlohmann::json keys = nlohmann::json::object();
+        for (int n = 1; n <= filled; ++n) {
+            char key[32];
+            std::snprintf(key, sizeof key, "PENTAGON_SLOT_%02d", n);
+            keys[key] = n == 1 ? "111" : "121";
+        }
+        return keys;
+    }
+    int Items() {
+        const nlohmann::json record = Record();
+        int items = 0;
+        for (const auto& [key, value] : record.items())
+            items += key.starts_with("PENTAGON_SLOT_") && !value.get<std::string>().empty();
+        return items;
+    }
+    int Owed() {
+        const nlohmann::json record = Record();
+        return record.value("PENTA_BOX_OWED_01", 0) + record.value("PENTA_BOX_OWED_11", 0);
+    }
+};
+
+// One free position, a free box's video watched, and a box bought while its reward is on its way:
+// the purchase waits for the reward, so the reward's box opens into the last position and no box is
+// left that cannot open.
+TEST_F(OwedBoxTest, APurchaseWhileAVideosRewardIsOnItsWayIsRefused) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(59));
+    Give({{"MY_JEWEL", 200}, {"FREE_PENTA_TIME", 0}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_ADS_PENTA
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg A reward is on its way
+wait 2
+press BoxReward01/Box
+wait 3
+press HideResultBox
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg Insufficient Saving slot
+press TabButton_02
+dump
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+    EXPECT_EQ(ShownAtLastDump(run, "ShopBoxWindow"), 0);
+    EXPECT_EQ(Record()["MY_JEWEL"], 200) << "the refused purchase took nothing";
+    EXPECT_EQ(Items() + Owed(), 59 + 1) << "the one box paid for, as an item";
+    EXPECT_EQ(Owed(), 0);
+}
+
+// What a record left by an older copy of the game can hold: two boxes owed and one free position.
+// The first opens into it; the second waits without a window over the lobby, comes back once when
+// the player discards an item, and never again after it is opened.
+TEST_F(OwedBoxTest, ABoxWithoutRoomWaitsUntilAPositionIsFreeAndComesBackOnce) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(59));
+    Give({{"PENTA_BOX_OWED_01", 1}, {"PENTA_BOX_OWED_11", 1}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press BoxReward11/Box
+wait 3
+press HideResultBox
+dump
+press TabButton_02
+press Penta_111
+press SetRemove
+wait 1
+dump
+press BoxReward01/Box
+wait 3
+press HideResultBox
+wait 1
+dump
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+    const std::vector<nlohmann::json> dumps = Dumps(run);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_FALSE(DumpShows(dumps[0], "ShopBoxWindow")) << "no window over the lobby while there is no room";
+    EXPECT_EQ(TextOf(run, "Toast/Label_Msg"),
+              "Insufficient Saving slot\nFree a slot and the box is offered again");
+    EXPECT_TRUE(DumpShows(dumps[1], "BoxReward01/Box")) << "offered once a position is free";
+    EXPECT_FALSE(DumpShows(dumps[2], "ShopBoxWindow"));
+    // 59 items, one discarded, two boxes opened.
+    EXPECT_EQ(Items(), 60);
+    EXPECT_EQ(Owed(), 0);
+
+    Outcome next = Drive(std::string(kToLobby) + "dump\npress TabButton_02\n");
+    ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+    EXPECT_EQ(ShownAtLastDump(next, "ShopBoxWindow"), 0) << "opened once, gone for good";
+    EXPECT_EQ(CoveredPresses(next), std::vector<nlohmann::json>{});
+    EXPECT_EQ(Items() + Owed(), 60);
+}
+
+// A box owed over a full inventory at the start: the lobby opens without its window, and the penta
+// tab is there to make room.
+TEST_F(OwedBoxTest, AStartWithABoxOwedAndNoRoomOpensOnTheLobby) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(60));
+    Give({{"PENTA_BOX_OWED_11", 1}});
+    for (int start = 0; start < 2; ++start) {
+        Outcome run = Drive(std::string(kToLobby) + "dump\npress TabButton_02\n");
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(ShownAtLastDump(run, "ShopBoxWindow"), 0);
+        EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+        EXPECT_EQ(Items() + Owed(), 61) << "nothing lost and nothing given twice";
+    }
 }
 
 TEST_F(DriveScriptTest, AnUpgradedRuneReachesTheBattleFromTheNextLobbyOn) {
