@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "session/GameSession.h"
+#include "session/ReplayRecorder.h"
 #include "window/WindowFrontEnd.h"
 
 namespace qm::replay {
@@ -28,18 +30,30 @@ int ReplayCommand::Run() {
         std::cerr << "replay: cannot read " << file_ << '\n';
         return 2;
     }
+    // Read up to just past the largest replay, so that a huge file (or an endless one) is refused
+    // without being read in whole.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= session::BattleReplay::kLargestFile &&
+           (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        std::cerr << "replay: cannot read " << file_ << '\n';
+        return 2;
+    }
     session::BattleReplay replay;
     std::string error;
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!session::BattleReplay::FromJson(document, replay, error)) {
+    if (!session::BattleReplay::Parse(text, replay, error)) {
         std::cerr << "replay: " << file_ << ": " << error << '\n';
         return 2;
     }
     if (!exportPath_.empty()) {
-        std::ofstream out(exportPath_, std::ios::binary | std::ios::trunc);
-        out << replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (out.good()) return 0;
-        std::cerr << "replay: cannot write " << exportPath_ << '\n';
+        // The copy is written whole or not at all, so a failed export leaves no unplayable file.
+        if (session::ReplayRecorder::WriteWhole(
+                exportPath_,
+                replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+            return 0;
+        std::cerr << "replay: cannot write " << exportPath_ << ": " << error << '\n';
         return 1;
     }
     if (window_ && !headless_) return RunInWindow(replay);

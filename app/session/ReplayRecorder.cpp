@@ -1,7 +1,12 @@
 #include "session/ReplayRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -10,6 +15,7 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "shell/ExtraTexts.h"
 
 namespace qm::session {
 
@@ -23,11 +29,26 @@ std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& folder
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.starts_with(kPrefix) && name.ends_with(".json"))
+        if (entry.is_regular_file(error) && name.starts_with(kPrefix) && name.ends_with(".json"))
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// A file as the recorder writes it: one JSON object and a line end. Earlier builds could leave an
+// empty or cut-off file on a full disk; such a file plays nothing and is not one of the kept battles.
+bool IsWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char first = 0;
+    if (!in.get(first) || first != '{') return false;
+    char last[2] = {};
+    in.seekg(-2, std::ios::end);
+    return in.read(last, 2) && last[0] == '}' && last[1] == '\n';
+}
+
+std::string Failure(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
 }
 
 const char* KindOf(Input::EventType type) {
@@ -57,7 +78,7 @@ ReplayRecorder::ReplayRecorder(std::function<void(const std::string& json)> keep
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    Finish();
+    Finish(false);  // the session is ending: nobody is left to tell
     if (current_ == this) {
         current_ = nullptr;
         Input::onEvent = nullptr;
@@ -102,7 +123,7 @@ void ReplayRecorder::OnKey(std::string_view name) {
     r.inputs.push_back({Time::frameCount + 1 - r.startFrame, "key", 0.0f, 0.0f, std::string(name)});
 }
 
-void ReplayRecorder::Finish() {
+void ReplayRecorder::Finish(bool tell) {
     if (!replay_) return;
     const std::string json = FileOf(std::move(*replay_));
     replay_.reset();
@@ -111,7 +132,7 @@ void ReplayRecorder::Finish() {
         keep_(json);
         return;
     }
-    Write(json);
+    if (!Write(json) && tell) ExtraTexts::Toast(ExtraTexts::REPLAY_NOT_KEPT);
 }
 
 std::string ReplayRecorder::SoFar() const {
@@ -125,7 +146,7 @@ std::string ReplayRecorder::FileOf(BattleReplay r) {
     return r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void ReplayRecorder::Write(const std::string& json) {
+bool ReplayRecorder::Write(const std::string& json) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     int next = 1;
@@ -139,19 +160,75 @@ void ReplayRecorder::Write(const std::string& json) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%06d.json", kPrefix, next);
     const std::filesystem::path path = folder_ / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << json;
-    if (!out.good()) {
-        Debug::LogWarning("Cannot keep the battle's replay in " + path.string());
-        return;
+    std::string why;
+    if (!WriteWhole(path, json, why)) {
+        Debug::LogWarning("Cannot keep the battle's replay in " + path.string() + ": " + why);
+        return false;
     }
     lastFile_ = path;
     Prune();
+    return true;
+}
+
+bool ReplayRecorder::WriteWhole(const std::filesystem::path& path, const std::string& text,
+                                std::string& error) {
+    // Not named like a kept replay, so that a kill part-way leaves nothing that counts as one.
+    const std::filesystem::path part = path.string() + ".part";
+    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) {
+        error = Failure("cannot create the file");
+        return false;
+    }
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(file, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    if (!written) error = Failure("cannot write the file");
+    if (written && ::fsync(file) != 0) {
+        error = Failure("cannot store the file");
+        written = false;
+    }
+    if (::close(file) != 0 && written) {
+        error = Failure("cannot store the file");
+        written = false;
+    }
+    if (written && std::rename(part.c_str(), path.c_str()) != 0) {
+        error = Failure("cannot rename the file");
+        written = false;
+    }
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        return false;
+    }
+    // The new name itself is stored with the folder.
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 void ReplayRecorder::Prune() const {
-    std::vector<std::filesystem::path> files = KeptFiles(folder_);
     std::error_code error;
+    // What a kill part-way through a write left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kPrefix) && name.ends_with(".json.part"))
+            std::filesystem::remove(entry.path(), error);
+    }
+    std::vector<std::filesystem::path> files = KeptFiles(folder_);
+    // An empty file holds nothing to keep; any other that is not whole is left alone uncounted.
+    std::erase_if(files, [&](const std::filesystem::path& file) {
+        if (IsWhole(file)) return false;
+        if (std::filesystem::file_size(file, error) == 0) std::filesystem::remove(file, error);
+        return true;
+    });
     for (size_t i = 0; i + kKept < files.size(); ++i) std::filesystem::remove(files[i], error);
 }
 

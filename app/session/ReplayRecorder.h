@@ -33,6 +33,10 @@ public:
     // Called between frames: a battle whose scene was left is kept.
     void AfterStep();
 
+    // Writes text to path whole or not at all: into a file beside it, stored to the disk, then renamed
+    // over it. False (and nothing at path changed) with the reason in `error` otherwise.
+    static bool WriteWhole(const std::filesystem::path& path, const std::string& text, std::string& error);
+
     const std::filesystem::path& lastFile() const { return lastFile_; }
     // The running battle as far as it has gone, null when none runs: the page stores it as it goes,
     // since a closed tab runs no destructor.
@@ -43,9 +47,10 @@ public:
 private:
     void Listen();
     void Begin(const std::string& scene);
-    void Finish();
+    // Keeps the running battle; `tell` shows the player a toast when it could not be kept.
+    void Finish(bool tell = true);
     static std::string FileOf(BattleReplay r);
-    void Write(const std::string& json);
+    bool Write(const std::string& json);
     void Prune() const;
     static void OnInput(Input::EventType type, Vector2 screen);
     static void OnKey(std::string_view name);

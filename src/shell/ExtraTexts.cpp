@@ -53,6 +53,7 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"이 버전에서는 보석을 판매하지 않습니다", "Gems are not sold in this version"},
     {"판매 안 함", "Not sold"},
     {"가한 피해량: 속성별, 유닛별", "Damage dealt, by element and unit"},
+    {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ public:
         PACKS_NOT_SOLD,
         NOT_SOLD,
         METER_TITLE,
+        REPLAY_NOT_KEPT,
         kCount,
     };
 

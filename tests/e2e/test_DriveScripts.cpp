@@ -910,6 +910,93 @@ TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
     EXPECT_EQ(names.back(), "battle-000021.json");
 }
 
+// A battle to its result and back to the lobby, where a replay that could not be kept is told of.
+constexpr const char* kBattleToLobby = R"(press Button_TeamPlay
+wait 6
+press g_Hint
+press _uiDeckInfo/0
+wait 600
+press GotoLobby
+wait 2
+)";
+
+// A shared replay holds what its battle reads and no more: not the nickname, not the store orders.
+// A file of an earlier build, which held the whole record, still plays the same battle.
+TEST_F(DriveScriptTest, AKeptBattleHoldsOnlyWhatItsBattleReads) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    {
+        SqlitePrefs record(SqlitePrefs::Options{folder.path()});
+        record.Set("PLAYER_NICKNAME", std::string("Quellfan"));
+        record.Set("CREDITED_ORDER_IDS", std::string("GPA.3301-0001\n"));
+    }
+    test::TempFolder traces;
+    tracePath = (traces.path() / "session.jsonl").string();
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press Button_TeamPlay\nwait 6\npress g_Hint\n"
+                        "press _uiDeckInfo/0\npress _uiDeckInfo/1\nwait 40\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::ifstream file(folder.path() / "replays" / "battle-000001.json");
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(text.find("Quellfan"), std::string::npos);
+    EXPECT_EQ(text.find("GPA."), std::string::npos);
+    nlohmann::json kept = nlohmann::json::parse(text);
+    const std::vector<std::string>& battleKeys = session::BattleReplay::BattleKeys();
+    EXPECT_TRUE(kept["record"].contains("PLAYER_LEVEL"));
+    for (const auto& [key, value] : kept["record"].items())
+        EXPECT_NE(std::find(battleKeys.begin(), battleKeys.end(), key), battleKeys.end()) << key;
+
+    const nlohmann::json whole = Record();  // what an earlier build kept
+    for (const auto& [key, value] : whole.items()) kept["record"][key] = value;
+    ASSERT_TRUE(kept["record"].contains("PLAYER_NICKNAME"));
+    session::BattleReplay earlier;
+    std::string error;
+    ASSERT_TRUE(session::BattleReplay::Parse(kept.dump(), earlier, error)) << error;
+    const std::string again = (traces.path() / "again.jsonl").string();
+    ASSERT_EQ(replay::ReplayCommand::RunHeadless(earlier, again), 0);
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(read(tracePath).find("\"ev\":\"summon\""), std::string::npos);
+    EXPECT_EQ(read(again), read(tracePath));
+}
+
+// A battle whose replay cannot be written says so, and leaves no file behind.
+TEST_F(DriveScriptTest, ABattleWhoseReplayCannotBeKeptSaysSo) {
+    std::ofstream(folder.path() / "replays") << "not a folder";
+    Outcome run = Drive(std::string(kToLobby) + kBattleToLobby +
+                        "expect Toast/Label_Msg \"This battle's replay could not be kept\"\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Lobby");
+}
+
+// Only whole replays count toward the twenty kept: empty files that an earlier build left on a full
+// disk go, a cut-off one stays aside, and no good replay is pruned to make room for them.
+TEST_F(DriveScriptTest, PruningCountsOnlyWholeReplays) {
+    const std::filesystem::path replays = folder.path() / "replays";
+    std::filesystem::create_directories(replays);
+    auto name = [](int n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "battle-%06d.json", n);
+        return std::string(text);
+    };
+    for (int n = 1; n <= 19; ++n) std::ofstream(replays / name(n)) << "{}\n";
+    for (int n = 20; n <= 22; ++n) std::ofstream(replays / name(n)) << "";
+    std::ofstream(replays / name(23)) << R"({"quellmark_replay":1,"sce)";
+    std::ofstream(replays / "battle-000019.json.part") << "{";  // a write cut off by a kill
+
+    ASSERT_EQ(Drive(std::string(kToLobby) + kBattleToLobby).exit, DriveSession::kOk);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(replays))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 19; ++n) expected.push_back(name(n));
+    expected.push_back(name(23));
+    expected.push_back(name(24));
+    EXPECT_EQ(names, expected);
+}
+
 TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     session::BattleReplay good;
     good.scene = "Game_Team";
