@@ -174,7 +174,7 @@ bool ReplayRecorder::WriteWhole(const std::filesystem::path& path, const std::st
                                 std::string& error) {
     // Not named like a kept replay, so that a kill part-way leaves nothing that counts as one.
     const std::filesystem::path part = path.string() + ".part";
-    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) {
         error = Failure("cannot create the file");
         return false;
