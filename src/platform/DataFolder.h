@@ -31,8 +31,8 @@ public:
     static std::optional<Key> CreateKey(const std::filesystem::path& dir);
 
     // Makes sure `dir/name` is a folder of the game's own, never a link out of the data folder: a
-    // link or a file in its place is kept aside (MoveAside), and a new folder is private to the
-    // player. False (and logged) on failure.
+    // link in its place is kept aside (MoveAside), and a new folder is private to the player.
+    // False (and logged) when there is no such folder, a file in its place included.
     static bool MakeSubfolder(const std::filesystem::path& dir, const std::string& name);
 
     // Renames a file that cannot be used to "<name>.corrupt-<UTC time>" (with a counter when that
