@@ -16,6 +16,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/LineRenderer.h"
 #include "platform/MeshRenderer.h"
@@ -32,7 +33,9 @@ using art::FromRgb;
 using art::Shade;
 using art::ToRgba;
 
-constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
+constexpr float kLabelUnits = 30.0f;
+constexpr float kPressedScale = 0.95f;
+constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
 constexpr float kParticleUnits = 2.2f;
 
@@ -52,6 +55,13 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
+}
+
+// The object itself or anything under it.
+bool Within(const GameObject* object, const GameObject* root) {
+    for (; object != nullptr; object = object->parent())
+        if (object == root) return true;
+    return false;
 }
 
 bool Has(std::string_view text, std::string_view part) {
@@ -131,10 +141,25 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     std::vector<GameObject*> objects = Engine::Objects();
     if (world) DrawWorld(objects);
 
+    // A button held down is drawn pressed, with everything on it: 0.95 of its size about its centre
+    // and darker, from the frame the finger lands until it lets go.
+    const GameObject* pressed = PressedButton();
+    Point pressedAt{0.0f, 0.0f};
+    if (pressed != nullptr) {
+        const Vector3 p = pressed->transform.position();
+        pressedAt = ToPixel(UIRoot::UIToScreen({p.x, p.y}));
+    }
     for (GameObject* object : UiInDrawOrder(objects)) {
         Vector3 at = object->transform.position();
         Point centre = ToPixel(UIRoot::UIToScreen({at.x, at.y}));
         float scale = object->transform.lossyScale().y * scale_;
+        pressTint_ = Color::White();
+        if (pressed != nullptr && Within(object, pressed)) {
+            centre = {pressedAt.x + (centre.x - pressedAt.x) * kPressedScale,
+                      pressedAt.y + (centre.y - pressedAt.y) * kPressedScale};
+            scale *= kPressedScale;
+            pressTint_ = kPressedTint;
+        }
         if (auto* sprite = object->GetComponent<Sprite>()) DrawSprite(*sprite, centre, scale);
         if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
         if (auto* particle = object->GetComponent<ParticleRenderer>()) {
@@ -143,8 +168,20 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
                       Color::White());
         }
     }
+    pressTint_ = Color::White();
     measure_ = nullptr;
     return list_;
+}
+
+// The UI object a finger holds down, when it is a button-sized touch area: a backdrop that swallows
+// touches is never drawn pressed.
+const GameObject* FrameBuilder::PressedButton() {
+    const GameObject* pressed = Input::PressedObject();
+    if (pressed == nullptr || pressed->layer != Layer::UI) return nullptr;
+    const auto* area = pressed->GetComponent<BoxCollider>();
+    if (area == nullptr) return nullptr;
+    const Vector3 size = area->size * pressed->transform.lossyScale().y;
+    return size.x < UIRoot::kWidth * 0.6f && size.y < UIRoot::kHeight * 0.3f ? pressed : nullptr;
 }
 
 // Touches go to the highest depth first, so drawing follows the same order. A window (an object
@@ -408,13 +445,14 @@ void FrameBuilder::DrawEffect(const MeshRenderer& mesh, Point at, float unit) {
 void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
     // A sprite with no picture named yet shows nothing, as in the toolkit.
     if (sprite.spriteName.empty()) return;
-    Color color = Times(ColorOfName(sprite.spriteName), sprite.color);
+    const Color tint = Times(sprite.color, pressTint_);
+    Color color = Times(ColorOfName(sprite.spriteName), tint);
     if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) return;
     float w = static_cast<float>(sprite.width) * scale;
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
-    if (art_.Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
+    if (art_.Draw(sprite.spriteName, {x, y, w, h}, tint, sprite.fillAmount())) return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
@@ -484,8 +522,9 @@ void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale, bool
                 const Color shadow{0.0f, 0.0f, 0.0f, piece.color.a * 0.75f};
                 AddText(piece.text, size, {x + off, top + off}, piece.size, shadow, shadow);
             }
-            AddText(piece.text, size, {x, top}, piece.size, Times(piece.color, gradientTop),
-                    Times(piece.color, gradientBottom));
+            AddText(piece.text, size, {x, top}, piece.size,
+                    Times(Times(piece.color, gradientTop), pressTint_),
+                    Times(Times(piece.color, gradientBottom), pressTint_));
             x += static_cast<float>(piece.size.width);
         }
         top += static_cast<float>(lineHeight);

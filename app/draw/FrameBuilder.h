@@ -36,6 +36,7 @@ public:
     const DrawList& list() const { return list_; }
 
 private:
+    static const GameObject* PressedButton();
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawLine(const LineRenderer& line);
@@ -69,6 +70,7 @@ private:
     BattleArt battle_{art_};
     TextMeasure* measure_ = nullptr;
     float scale_ = 1.0f;                            ///< pixels per virtual unit
+    Color pressTint_ = Color::White();              ///< darker on a button held down
     std::unordered_map<GameObject*, int> depthOf_;  ///< this frame's window depths
 };
 

@@ -64,7 +64,7 @@ private:
     void Plate(Box box, Color base, bool raised);
     void Card(Box box, Color base);
     void Chest(Point c, float s, Color wood, bool penta, bool open);
-    void Figure(bool archer, Point at, float r, Color body, float facing);
+    void Figure(bool archer, int element, Point at, float r, float facing);
     void ElementBadge(int element, Point c, float r);
     void PlayBadge(Point c, float r);
     void Ribbon(Box box, Color color, bool drooping);
