@@ -141,8 +141,8 @@ std::string ReplayRecorder::SoFar() const {
 
 std::string ReplayRecorder::FileOf(BattleReplay r) {
     r.frames = std::max(Time::frameCount - r.startFrame, r.inputs.empty() ? 0 : r.inputs.back().frame);
-    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
-    // battle does not read it, and the file must still be written.
+    // Should a text (the language, a key's name) not be UTF-8, its bad bytes are replaced: the file
+    // must still be written.
     return r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
