@@ -48,7 +48,7 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"PENTA_BOX_OWED_11", K::Int, 0, kSwitch},
         {"CREDITED_ORDER_IDS", K::String},
         // The battle helpers' settings.
-        {"BATTLE_SPEED", K::Int, 0, 3},
+        {"BATTLE_SPEED", K::Int, 0, 3},  // earlier builds kept the speed; read no more, still taken
         {"LANGUAGE_CHOICE", K::Int, 0, 2},
         {"HINTS_SEEN", K::Int, 0, 7},  // one bit a hint
     };

@@ -1,7 +1,7 @@
 // Offline play: every file of the page is kept at install. Online, the network answers first so
 // that a new build is never mixed with an old one; offline, the kept copy answers.
 const CACHE = 'quellmark-v1';
-const FILES = ['./', 'index.html', 'frame-clock.js', 'quellmark-page.js', 'quellmark.js', 'quellmark.wasm',
+const FILES = ['./', 'index.html', 'quellmark-page.js', 'quellmark.js', 'quellmark.wasm',
   'manifest.webmanifest', 'icon.svg', 'fonts/NanumGothic.ttf'];
 
 self.addEventListener('install', (event) => {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace qm::play {
+namespace qm {
 
 // The keys a window has beside the device's back key (Escape), by their lower-case names, so that a
 // scripted session presses the same ones: Space pauses or resumes a battle, S steps its speed, D shows
@@ -13,6 +13,10 @@ class HotKeys {
 public:
     // False when the key does nothing here (no battle, or not one of these keys).
     static bool Press(std::string_view name);
+
+    // Hears every key that acts, before it acts (the replay recorder: a pause changes the battle's
+    // frames, so a kept battle keeps its keys too).
+    static inline void (*onPress)(std::string_view name) = nullptr;
 };
 
-}  // namespace qm::play
+}  // namespace qm

@@ -1,11 +1,11 @@
-#include "play/SoundSynth.h"
+#include "frontend/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
-namespace qm::play {
+namespace qm::frontend {
 
 namespace {
 
@@ -282,4 +282,4 @@ std::vector<int16_t> SoundSynth::Make(const std::string& clipName) {
     return track.Samples();
 }
 
-}  // namespace qm::play
+}  // namespace qm::frontend

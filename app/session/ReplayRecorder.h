@@ -7,18 +7,18 @@
 #include <string_view>
 
 #include "platform/Input.h"
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 namespace qm {
 class GameManager;
 }
 
-namespace qm::replay {
+namespace qm::session {
 
 // Keeps every battle played in a window or a scripted session as a replay file in a folder (the
-// data folder's "replays"), the last kKept of them. It takes the battle scenes' builders over, so
-// that it captures the game just before a battle's scene is built, then hears every input until the
-// scene is left or the session ends. It only listens: the game runs the same with it and without.
+// data folder's "replays"), the last kKept of them. It hears each scene's build, so that it captures
+// the game just before a battle's scene is built, then hears every input until the scene is left or
+// the session ends. It only listens: the game runs the same with it and without.
 class ReplayRecorder {
 public:
     static constexpr size_t kKept = 20;
@@ -30,12 +30,12 @@ public:
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-    // Registers both battle scenes with the capture around their builders.
-    void Install();
     // Called between frames: a battle whose scene was left is kept.
     void AfterStep();
-    // A window key that acts on the battle (pause), pressed between frames.
-    static void NoteKey(std::string_view name);
+
+    // Writes text to path whole or not at all: into a file beside it, stored to the disk, then renamed
+    // over it. False (and nothing at path changed) with the reason in `error` otherwise.
+    static bool WriteWhole(const std::filesystem::path& path, const std::string& text, std::string& error);
 
     const std::filesystem::path& lastFile() const { return lastFile_; }
     // The running battle as far as it has gone, null when none runs: the page stores it as it goes,
@@ -45,12 +45,16 @@ public:
     std::string SoFar() const;
 
 private:
+    void Listen();
     void Begin(const std::string& scene);
-    void Finish();
+    // Keeps the running battle; `tell` shows the player a toast when it could not be kept.
+    void Finish(bool tell = true);
     static std::string FileOf(BattleReplay r);
-    void Write(const std::string& json);
+    bool Write(const std::string& json);
     void Prune() const;
     static void OnInput(Input::EventType type, Vector2 screen);
+    static void OnKey(std::string_view name);
+    static void OnBuild(const std::string& scene);
 
     static inline ReplayRecorder* current_ = nullptr;
 
@@ -61,4 +65,4 @@ private:
     const GameManager* battle_ = nullptr;
 };
 
-}  // namespace qm::replay
+}  // namespace qm::session

@@ -1,10 +1,9 @@
-#include "play/HotKeys.h"
+#include "battle/HotKeys.h"
 
 #include "battle/BattleMeter.h"
 #include "battle/BattlePause.h"
-#include "replay/ReplayRecorder.h"
 
-namespace qm::play {
+namespace qm {
 
 bool HotKeys::Press(std::string_view name) {
     BattleMeter* meter = BattleMeter::_incetance;
@@ -12,8 +11,7 @@ bool HotKeys::Press(std::string_view name) {
     const bool acts =
         (name == "d" && meter != nullptr) || ((name == "space" || name == "s") && pause != nullptr);
     if (!acts) return false;
-    // A pause changes the battle's frames, so a kept battle keeps its keys too.
-    replay::ReplayRecorder::NoteKey(name);
+    if (onPress != nullptr) onPress(name);
     if (name == "d")
         meter->Toggle();
     else if (name == "space")
@@ -23,4 +21,4 @@ bool HotKeys::Press(std::string_view name) {
     return true;
 }
 
-}  // namespace qm::play
+}  // namespace qm

@@ -1,4 +1,4 @@
-#include "play/SoundSynth.h"
+#include "frontend/SoundSynth.h"
 
 #include <cstdlib>
 #include <set>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm::play {
+namespace qm::frontend {
 namespace {
 
 struct NamedClip {
@@ -91,4 +91,4 @@ TEST(SoundSynthTest, AnUnknownClipGetsASoftBlip) {
 }
 
 }  // namespace
-}  // namespace qm::play
+}  // namespace qm::frontend

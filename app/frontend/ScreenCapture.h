@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace qm::drive {
+namespace qm::frontend {
 
 // Makes a picture of the current screen for a scripted session. The session knows nothing of how
 // the picture is drawn, so it stays headless when no pictures are asked for.
@@ -13,4 +13,4 @@ public:
     virtual bool Capture(const std::string& path, std::string& error) = 0;
 };
 
-}  // namespace qm::drive
+}  // namespace qm::frontend

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qm::play {
+namespace qm::frontend {
 
 // The game's own sounds, made in code from tones, chirps and noise with envelopes: one for every
 // named clip, and two looping tunes for the lobby and the battle (the title plays a third).
@@ -21,4 +21,4 @@ public:
     static std::vector<std::string> Names();
 };
 
-}  // namespace qm::play
+}  // namespace qm::frontend
