@@ -645,7 +645,7 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
     const Case cases[] = {
         {"the record copied alone to another machine", [&] { fs::remove(keyFile); }},
         {"a key file made anew", [&] { std::ofstream(keyFile, std::ios::trunc) << std::string(32, 'n'); }},
-        {"a file of no bytes", [&] { std::ofstream(db, std::ios::trunc); }},
+        {"a file of one byte", [&] { std::ofstream(db, std::ios::trunc) << 'x'; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -668,7 +668,7 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
                   "The saved record could not be read; it is kept as\n" + aside.filename().string() +
                       " and a new record was started");
 
-        if (fs::file_size(aside) == 0) continue;
+        if (fs::file_size(aside) == 1) continue;
         // The way back: the old key and the old file in their places.
         std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << key;
         fs::rename(aside, db);
@@ -676,6 +676,47 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
         ASSERT_EQ(back.exit, DriveSession::kOk) << back.last();
         EXPECT_FALSE(Shows(back, "g_KeptAside"));
     }
+}
+
+// A first start killed before it wrote anything leaves a record file of no bytes: the next start
+// simply begins, with nothing to report.
+TEST_F(DriveScriptTest, ARecordThatNeverHeldARowIsSimplyEmpty) {
+    std::ofstream(folder / SqlitePrefs::kDefaultFileName, std::ios::trunc);
+    Outcome run = Drive(std::string("wait 1\ndump\n") + kToLobby + "expect lbl_myPearl 0\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_FALSE(Shows(run, "g_KeptAside"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_EQ(Record()["NEW_PLAYER_01"], 1);
+}
+
+// A full disk at start: the game starts on the record as it is, says that nothing is saved and
+// sells nothing, and leaves nothing behind that would stop a backup.
+TEST_F(DriveScriptTest, AFullDiskAtStartReadsTheRecordAsItIsAndLeavesNothingBehind) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"MY_JEWEL", 500}});
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    test::FaultyDisk disk;
+    disk.full = true;
+    Outcome run = Drive(std::string(kToLobby) + R"(
+expect g_NotSaving/Label_Msg "Progress is not being saved"
+expect lbl_myPearl 500
+press TabButton_01
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg "No purchases while progress is not being saved"
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(files(), before);
+    SqlitePrefs backup(SqlitePrefs::Options{.dataDir = folder.path(), .readOnly = true});
+    ASSERT_TRUE(backup.IsOpen());
+    EXPECT_EQ(backup.Get("MY_JEWEL"), PrefsStore::Value{500});
 }
 
 // A full disk or a read-only record: the game says so for as long as it lasts and sells nothing,
