@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/EnemyAI.h"
 #include "battle/EnemyInfo.h"
+#include "battle/LaneWatch.h"
 #include "draw/ArtPalette.h"
 #include "draw/Shapes.h"
 #include "effects/AutoHide.h"
@@ -36,6 +38,7 @@ using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;
 constexpr float kPressedScale = 0.95f;
+constexpr float kCriticalBurstUnits = 26.0f;           ///< the largest a critical hit's burst gets
 constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
 constexpr float kParticleUnits = 2.2f;
@@ -346,7 +349,9 @@ void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
         const Point centre{box.x + w * 0.5f, box.y + h * 0.5f};
         const bool critical = label.applyGradient && label.gradientTop == label.gradientBottom &&
                               label.gradientTop.r > 0.9f && label.gradientTop.g < 0.3f;
-        if (critical) battle_.CriticalBurst(centre, h * 0.95f, label.color.a);
+        // The burst stays the size of a big number even while the number itself pops in large.
+        if (critical)
+            battle_.CriticalBurst(centre, std::min(h * 0.95f, kCriticalBurstUnits * scale_), label.color.a);
         DrawLabel(label, centre, f.scale, true);
     }
 }
@@ -434,6 +439,12 @@ void FrameBuilder::DrawEnemy(const MeshRenderer& mesh, const std::string& model,
     const GameObject& object = *mesh.gameObject;
     const BattleArt::EnemyPose pose = BattleArt::PoseOf(object.GetComponent<EnemyInfo>(),
                                                         object.GetComponent<EnemyLook>(), model, Time::time);
+    // Whose lane it walks, at its feet in the lane owner's colour: the lanes share a road.
+    if (const auto* walker = object.GetComponent<EnemyAI>()) {
+        Color owner = LaneWatch::OwnerColor(walker->_enemyUser);
+        owner.a = 0.9f;
+        art_.FillEllipse({at.x, at.y + unit * 0.42f}, unit * 0.52f, unit * 0.17f, owner);
+    }
     battle_.Enemy(pose, at, unit * 0.5f, mesh.color);
 }
 
