@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/EnemyAI.h"
 #include "battle/EnemyInfo.h"
+#include "battle/LaneWatch.h"
 #include "draw/ArtPalette.h"
 #include "draw/Shapes.h"
 #include "effects/AutoHide.h"
@@ -275,6 +277,7 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     const float ppu = PixelsPerWorldUnit();
     std::vector<Floating> floating;
+    std::vector<Bar> bars;
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* sprite = object->GetComponent<Sprite>();
@@ -292,13 +295,33 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
             floating.push_back({label, centre, scale});
             continue;
         }
-        if (sprite != nullptr) {
-            DrawSprite(*sprite, centre, scale);
-            DrawBarChip(*object, *sprite, centre, scale);
+        if (sprite != nullptr && IsEnemyBar(*object, *sprite)) {
+            bars.push_back({sprite, centre, scale});
+            continue;
         }
+        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
         if (label != nullptr) DrawLabel(*label, centre, scale);
     }
+    // Enemies' bars over every body, the nearer (lower) over the farther, each in its dark frame, so
+    // bunched enemies' bars still read; an ordinary enemy unhurt has nothing to read and shows none.
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const Bar& a, const Bar& b) { return a.centre.y < b.centre.y; });
+    for (const Bar& bar : bars) {
+        const GameObject& enemy = *bar.sprite->gameObject->parent();
+        const auto* info = enemy.GetComponent<EnemyInfo>();
+        const auto* look = enemy.GetComponent<EnemyLook>();
+        const bool unhurt = bar.sprite->fillAmount() >= 1.0f && (look == nullptr || look->shownFill >= 1.0f);
+        if (unhurt && info->e_enemyType != EnemyInfo::BOSS) continue;
+        DrawSprite(*bar.sprite, bar.centre, bar.scale);
+        DrawBarChip(*bar.sprite->gameObject, *bar.sprite, bar.centre, bar.scale);
+    }
     DrawFloatingNumbers(floating);
+}
+
+bool FrameBuilder::IsEnemyBar(const GameObject& object, const Sprite& sprite) {
+    const GameObject* enemy = object.parent();
+    const auto* info = enemy != nullptr ? enemy->GetComponent<EnemyInfo>() : nullptr;
+    return info != nullptr && info->sprite_HP == &sprite;
 }
 
 // What a bar lost in the last moments drains away in a light piece beside the rest, so a hit reads
@@ -437,6 +460,12 @@ void FrameBuilder::DrawEnemy(const MeshRenderer& mesh, const std::string& model,
     const GameObject& object = *mesh.gameObject;
     const BattleArt::EnemyPose pose = BattleArt::PoseOf(object.GetComponent<EnemyInfo>(),
                                                         object.GetComponent<EnemyLook>(), model, Time::time);
+    // Whose lane it walks, at its feet in the lane owner's colour: the lanes share a road.
+    if (const auto* walker = object.GetComponent<EnemyAI>()) {
+        Color owner = LaneWatch::OwnerColor(walker->_enemyUser);
+        owner.a = 0.9f;
+        art_.FillEllipse({at.x, at.y + unit * 0.42f}, unit * 0.52f, unit * 0.17f, owner);
+    }
     battle_.Enemy(pose, at, unit * 0.5f, mesh.color);
 }
 
