@@ -22,7 +22,6 @@
 #include "scenes/Widgets.h"
 #include "services/OddsText.h"
 #include "shell/ExtraTexts.h"
-#include "shell/UIManager.h"
 
 namespace qm {
 
@@ -185,11 +184,10 @@ void BuildLaneRoads(EnemyManager* enemies) {
     }
 }
 
-void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative) {
+void BuildBattleControls(GameObject* uiRoot, bool coOperative) {
     const ControlsLayout& layout = coOperative ? kTeamControls : kDuelControls;
     GameObject* root = W::Panel("BattlePause", uiRoot);
     auto* pause = root->AddComponent<BattlePause>();
-    pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
     BattleMeter* meter = BuildMeter(uiRoot, layout.meterPanel);
     BuildUnitCard(uiRoot);
