@@ -54,6 +54,9 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"판매 안 함", "Not sold"},
     {"가한 피해량: 속성별, 유닛별", "Damage dealt, by element and unit"},
     {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
+    {"펜타 상자를 구매하시겠습니까?", "Buy a penta box?"},
+    {"대전 열쇠를 구매하시겠습니까?", "Buy a duel key?"},
+    {"가격: {0}", "Price: {0}"},
 };
 
 }  // namespace

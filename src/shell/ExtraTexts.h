@@ -47,6 +47,9 @@ public:
         NOT_SOLD,
         METER_TITLE,
         REPLAY_NOT_KEPT,
+        CONFIRM_BOX,
+        CONFIRM_KEY,
+        PACK_PRICE,
         kCount,
     };
 
