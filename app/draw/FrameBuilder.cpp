@@ -37,6 +37,7 @@ using art::Shade;
 using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;
+constexpr float kEndTextUnits = 24.0f;  ///< a lane end's words: the smallest that carries meaning
 constexpr float kPressedScale = 0.95f;
 constexpr float kCriticalBurstUnits = 26.0f;           ///< the largest a critical hit's burst gets
 constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
@@ -272,11 +273,16 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        if (auto* line = object->GetComponent<LineRenderer>()) DrawEndText(*line);
+    }
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* mesh = object->GetComponent<MeshRenderer>();
         if (mesh != nullptr && mesh->enabled) DrawModel(*mesh);
     }
     const float ppu = PixelsPerWorldUnit();
     std::vector<Floating> floating;
+    std::vector<Bar> bars;
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* sprite = object->GetComponent<Sprite>();
@@ -294,13 +300,33 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
             floating.push_back({label, centre, scale});
             continue;
         }
-        if (sprite != nullptr) {
-            DrawSprite(*sprite, centre, scale);
-            DrawBarChip(*object, *sprite, centre, scale);
+        if (sprite != nullptr && IsEnemyBar(*object, *sprite)) {
+            bars.push_back({sprite, centre, scale});
+            continue;
         }
+        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
         if (label != nullptr) DrawLabel(*label, centre, scale);
     }
+    // Enemies' bars over every body, the nearer (lower) over the farther, each in its dark frame, so
+    // bunched enemies' bars still read; an ordinary enemy unhurt has nothing to read and shows none.
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const Bar& a, const Bar& b) { return a.centre.y < b.centre.y; });
+    for (const Bar& bar : bars) {
+        const GameObject& enemy = *bar.sprite->gameObject->parent();
+        const auto* info = enemy.GetComponent<EnemyInfo>();
+        const auto* look = enemy.GetComponent<EnemyLook>();
+        const bool unhurt = bar.sprite->fillAmount() >= 1.0f && (look == nullptr || look->shownFill >= 1.0f);
+        if (unhurt && info->e_enemyType != EnemyInfo::BOSS) continue;
+        DrawSprite(*bar.sprite, bar.centre, bar.scale);
+        DrawBarChip(*bar.sprite->gameObject, *bar.sprite, bar.centre, bar.scale);
+    }
     DrawFloatingNumbers(floating);
+}
+
+bool FrameBuilder::IsEnemyBar(const GameObject& object, const Sprite& sprite) {
+    const GameObject* enemy = object.parent();
+    const auto* info = enemy != nullptr ? enemy->GetComponent<EnemyInfo>() : nullptr;
+    return info != nullptr && info->sprite_HP == &sprite;
 }
 
 // What a bar lost in the last moments drains away in a light piece beside the rest, so a hit reads
@@ -376,6 +402,25 @@ void FrameBuilder::DrawLine(const LineRenderer& line) {
     art_.Ring(end, width * 0.9f, std::max(2.0f, width * 0.18f), line.endColor);
     art_.ThickLine({end.x - width * 0.45f, end.y}, {end.x + width * 0.45f, end.y},
                    std::max(2.0f, width * 0.2f), line.endColor);
+}
+
+// A lane end's words beside its ring, toward the screen's middle and inside its edges, shadowed to
+// read on the field; over every road and cell, under the figures.
+void FrameBuilder::DrawEndText(const LineRenderer& line) {
+    if (!line.endMark || line.endText.empty() || line.points.empty() || measure_ == nullptr) return;
+    const float width = std::max(2.0f, line.width * PixelsPerWorldUnit());
+    const Vector3 screen = Camera::main->WorldToScreenPoint(line.points.back());
+    const Point end = ToPixel({screen.x, screen.y});
+    const int size = std::max(6, static_cast<int>(std::lround(kEndTextUnits * scale_)));
+    const TextMeasure::Size measured = measure_->Measure(line.endText, size);
+    const float screenW = UIRoot::kWidth * scale_, screenH = UIRoot::kHeight * scale_;
+    const float w = static_cast<float>(measured.width), h = static_cast<float>(measured.height);
+    const float x = std::clamp(end.x - w * 0.5f, 4.0f, screenW - w - 4.0f);
+    const float y = end.y < screenH * 0.5f ? end.y + width * 1.1f : end.y - width * 1.1f - h;
+    const float off = std::max(1.0f, std::round(static_cast<float>(size) * 0.08f));
+    const Color shadow{0.0f, 0.0f, 0.0f, 0.8f};
+    AddText(line.endText, size, {std::floor(x + off), std::floor(y + off)}, measured, shadow, shadow);
+    AddText(line.endText, size, {std::floor(x), std::floor(y)}, measured, line.endColor, line.endColor);
 }
 
 void FrameBuilder::DrawFloor(const GameObject& object) {

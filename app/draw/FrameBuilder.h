@@ -43,6 +43,7 @@ private:
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawLine(const LineRenderer& line);
+    void DrawEndText(const LineRenderer& line);
     void DrawFloor(const GameObject& object);
     void DrawModel(const MeshRenderer& mesh);
     void DrawUnit(const MeshRenderer& mesh, const std::string& model, Point at, float size);
@@ -56,6 +57,12 @@ private:
         float scale;
     };
     void DrawFloatingNumbers(std::vector<Floating>& floating);
+    struct Bar {
+        const Sprite* sprite;
+        Point centre;
+        float scale;
+    };
+    static bool IsEnemyBar(const GameObject& object, const Sprite& sprite);
     void DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale);
     void FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
         art_.RoundRect({x, y, w, h}, radius, color);
