@@ -46,7 +46,14 @@ public:
         PACKS_NOT_SOLD,
         NOT_SOLD,
         METER_TITLE,
+        END_MINE,
+        END_PARTNER,
+        END_OPPONENT,
+        RULE_ONE_THROUGH,
         REPLAY_NOT_KEPT,
+        CONFIRM_BOX,
+        CONFIRM_KEY,
+        PACK_PRICE,
         kCount,
     };
 

@@ -293,6 +293,7 @@ TEST_F(DriveScriptTest, ADuelIsEnteredWithAKeyBoughtInTheShop) {
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PVPKEY
+press Popup_TypeB/Button_Confirm
 press Popup_Reward/Button_Close
 wait 1
 press TabButton_03
@@ -341,12 +342,33 @@ TEST_F(DriveScriptTest, AFreeOfferThatIsDueSaysSo) {
     EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
 }
 
+// From the watched video to the grant, the offer says that its reward is coming; the other offer
+// keeps its own line.
+TEST_F(DriveScriptTest, AFreeOfferSaysItsRewardIsOnItsWay) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"FREE_PENTA_TIME", 0.0}, {"FREE_KEY_TIME", 0.0}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_ADS_PENTA
+wait 0.2
+expect SHOP_ADS_PENTA/Label_Time A reward is on its way
+expect SHOP_ADS_PVPKEY/Label_Time Ready to claim
+wait 1
+press BoxReward01/Box
+wait 3
+press HideResultBox
+expect SHOP_ADS_PENTA/Label_Time 09 min 56 sec remaining
+)");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+}
+
 TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
     ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
     Give({{"MY_JEWEL", 200}});
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PENTA
+press Popup_TypeB/Button_Confirm
 wait 1
 press BoxReward11/Box
 wait 3
@@ -404,7 +426,9 @@ protected:
 };
 
 TEST_F(UnopenedBoxTest, ABoughtBox) {
-    PayAndQuitThenRestartTwice({{"MY_JEWEL", 200}}, "press SHOP_BUY_PENTA\nwait 1\n", "BoxReward11", 80);
+    PayAndQuitThenRestartTwice({{"MY_JEWEL", 200}},
+                               "press SHOP_BUY_PENTA\npress Popup_TypeB/Button_Confirm\nwait 1\n",
+                               "BoxReward11", 80);
 }
 
 TEST_F(UnopenedBoxTest, AFreeBoxWhoseVideoWasWatched) {
@@ -620,7 +644,8 @@ TEST_F(DriveScriptTest, TheLobbysQuitPopupOpensOverEveryWindow) {
     for (Case c : {Case{"Window_LevelReward", "press Button_LevelReward"},
                    Case{"Window_NickName", "press g_NickInputButton"},
                    Case{"RuneUpgradePopup", "press TabButton_04\npress Rune_11"},
-                   Case{"Popup_Reward", "press TabButton_01\npress SHOP_BUY_PVPKEY"}}) {
+                   Case{"Popup_Reward",
+                        "press TabButton_01\npress SHOP_BUY_PVPKEY\npress Popup_TypeB/Button_Confirm"}}) {
         SCOPED_TRACE(c.window);
         Give({{"MY_JEWEL", 100}});
         Outcome run =
@@ -798,6 +823,65 @@ TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
     EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
     EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
     EXPECT_EQ(atOne, atThree);
+}
+
+// A pause is beside the battle's rules: a session with pauses of one frame, 0.2 s and 3 s, right
+// after a summon and mid-wave, gives the events of the same session without them, at the same game
+// times and with the same fields; only the frames shown differ.
+TEST_F(DriveScriptTest, PausesChangeNoEventOfTheBattleNorItsTime) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& first, const std::string& second, const std::string& third,
+                      const std::string& name) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\n" +
+                            first + "press _uiDeckInfo/1\nwait 13.3\n" + second + "press _uiDeckInfo/2\n" +
+                            third + "wait 90\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        std::ifstream file(tracePath);
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(file, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            event.erase("f");
+            events.push_back(std::move(event));
+        }
+        return events;
+    };
+    // A pause and its resume are two keys and two shown frames, of which the resume's moves: the
+    // session without them runs that one frame.
+    const std::vector<nlohmann::json> without = battle("frames 1\n", "frames 1\n", "frames 1\n", "without");
+    const std::vector<nlohmann::json> with =
+        battle("key space\nkey space\n", "key space\nframes 8\nkey space\n", "key space\nwait 3\nkey space\n",
+               "with");
+    ASSERT_GT(without.size(), 200u);
+    EXPECT_NE(without.front().dump().find("\"ev\""), std::string::npos);
+    ASSERT_EQ(with.size(), without.size());
+    for (size_t i = 0; i < with.size(); ++i) ASSERT_EQ(with[i], without[i]) << "event " << i;
+}
+
+// The quit question is no pause: 30 s with it open are the 30 s without it, frame for frame.
+TEST_F(DriveScriptTest, ABattleRunsOnBehindTheQuitQuestion) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& open, const std::string& close, const std::string& name) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\n" +
+                            open + "wait 30\n" + close + "dump\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(ShownAtLastDump(run, "g_GameExitPopup/btn_GameExit"), 0);
+        std::ifstream file(tracePath);
+        return std::make_pair(std::string(std::istreambuf_iterator<char>(file), {}),
+                              TextOf(run, "lbl_StageText"));
+    };
+    const auto without = battle("frames 1\n", "frames 1\n", "without");
+    const auto with =
+        battle("back\nexpect g_GameExitPopup/Label_Title Quellmark: Random Defence\n", "back\n", "with");
+    EXPECT_NE(without.first.find("\"ev\":\"stage\""), std::string::npos) << "a stage went by";
+    EXPECT_EQ(with.first, without.first);
+    EXPECT_EQ(with.second, without.second);
+    EXPECT_EQ(with.second, "STAGE 02");
 }
 
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
