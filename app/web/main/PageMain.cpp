@@ -3,7 +3,6 @@
 // then asks for the frame's draw list and paints it; nothing here draws.
 #include <emscripten.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,15 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/HotKeys.h"
+#include "draw/DrawListLayout.h"
 #include "draw/FrameBuilder.h"
 #include "frontend/SoundSynth.h"
 #include "platform/Application.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/Label.h"
-#include "platform/MeshRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
@@ -33,6 +29,7 @@
 #include "session/ReplayRecorder.h"
 #include "web/BrowserPrefs.h"
 #include "web/main/CanvasTextMeasure.h"
+#include "web/main/PageStep.h"
 #include "web/main/WebAudioPlayer.h"
 
 // Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
@@ -88,6 +85,13 @@ void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
 }
 
 }  // namespace
+
+void StepOneFrame() {
+    ThePage().session->Step();
+    KeepRunning(ThePage());
+    ThePage().audio->Update();
+}
+
 }  // namespace qm::web
 
 using namespace qm;
@@ -132,13 +136,6 @@ EMSCRIPTEN_KEEPALIVE int qm_run_due(double nowMs) {
     return ran;
 }
 
-// One fixed 1/45 s frame of the game, then its sound follows.
-EMSCRIPTEN_KEEPALIVE void qm_step() {
-    ThePage().session->Step();
-    KeepRunning(ThePage());
-    ThePage().audio->Update();
-}
-
 // A keyboard's key by its lower-case name ("space", "s", "d"), as the window has them: 1 when it
 // acted on the battle.
 EMSCRIPTEN_KEEPALIVE int qm_key(const char* name) {
@@ -163,20 +160,44 @@ EMSCRIPTEN_KEEPALIVE int qm_quit_requested() {
     return asked ? 1 : 0;
 }
 
-// This frame's draw list for a canvas of that many pixels per virtual unit: the address of
-// {pixelsPerUnit, items, itemCount, vertices, vertexCount, text, textBytes}, 4 bytes each.
+// Where this frame's draw list is, as qm_frame hands it over: the 4-byte words of its view.
+enum FrameWord : uint32_t {
+    kPixelsPerUnit,
+    kItems,
+    kItemCount,
+    kVertices,
+    kVertexCount,
+    kText,
+    kTextBytes,
+    kWords
+};
+
+// This frame's draw list for a canvas of that many pixels per virtual unit: the address of its view,
+// kWords words of 4 bytes (see qm_draw_layout).
 EMSCRIPTEN_KEEPALIVE const uint32_t* qm_frame(float pixelsPerUnit) {
-    static uint32_t view[7];
+    static uint32_t view[kWords];
     const draw::DrawList& list = ThePage().frames->Build(ThePage().measure, pixelsPerUnit);
     static_assert(sizeof(float) == sizeof(uint32_t));
-    std::memcpy(&view[0], &list.pixelsPerUnit, sizeof(float));
-    view[1] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
-    view[2] = static_cast<uint32_t>(list.items.size());
-    view[3] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
-    view[4] = static_cast<uint32_t>(list.vertices.size());
-    view[5] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
-    view[6] = static_cast<uint32_t>(list.text.size());
+    std::memcpy(&view[kPixelsPerUnit], &list.pixelsPerUnit, sizeof(float));
+    view[kItems] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
+    view[kItemCount] = static_cast<uint32_t>(list.items.size());
+    view[kVertices] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
+    view[kVertexCount] = static_cast<uint32_t>(list.vertices.size());
+    view[kText] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
+    view[kTextBytes] = static_cast<uint32_t>(list.text.size());
     return view;
+}
+
+// How the page reads a frame: the draw list's layout (draw/DrawListLayout.h) and the words of
+// qm_frame's view, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* qm_draw_layout() {
+    nlohmann::json layout = nlohmann::json::parse(draw::DrawListLayoutJson());
+    layout["frame"] = {{"pixelsPerUnit", kPixelsPerUnit}, {"items", kItems},
+                       {"itemCount", kItemCount},         {"vertices", kVertices},
+                       {"vertexCount", kVertexCount},     {"text", kText},
+                       {"textBytes", kTextBytes}};
+    ThePage().reply = layout.dump();
+    return ThePage().reply.c_str();
 }
 
 // A clip's samples for the page's audio: the address of {count, samples...} as int16 after a
@@ -239,42 +260,6 @@ EMSCRIPTEN_KEEPALIVE const char* qm_record_import(const char* json) {
     }
     page.reply = error;
     return page.reply.c_str();
-}
-
-// For the page's test: what the screen shows, as a person would see it. The active scene, the
-// screen point and text of the one active object at `path`, and the player's units on the board.
-EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
-    nlohmann::json out = {{"scene", SceneManager::ActiveSceneName()}};
-    std::vector<GameObject*> found;
-    for (GameObject* object : Engine::Objects())
-        if (object->activeInHierarchy() && object->MatchesPath(path)) found.push_back(object);
-    if (found.size() == 1) {
-        if (std::optional<Vector2> point = Input::ScreenPointOf(found.front()))
-            out["point"] = {point->x, point->y};
-        if (const Label* label = found.front()->GetComponent<Label>()) out["text"] = label->PlainText();
-    }
-    out["matches"] = found.size();
-    // The player's units: those standing on a cell of the player's board.
-    nlohmann::json units = nlohmann::json::array();
-    GameObject* cells = GameObject::Find("DeckPositions");
-    GameObject* container = GameObject::Find("DeckContainer");
-    if (cells != nullptr && container != nullptr && Camera::main != nullptr) {
-        for (GameObject* cell : cells->children()) {
-            Vector3 at = cell->transform.position();
-            for (GameObject* unit : container->children()) {
-                const auto* look = unit->GetComponent<MeshRenderer>();
-                Vector3 p = unit->transform.position();
-                if (!unit->activeInHierarchy() || look == nullptr || std::abs(p.x - at.x) >= 0.5f ||
-                    std::abs(p.z - at.z) >= 0.5f)
-                    continue;
-                Vector3 screen = Camera::main->WorldToScreenPoint(p);
-                units.push_back({{"model", look->model}, {"x", screen.x}, {"y", screen.y}});
-            }
-        }
-    }
-    out["units"] = std::move(units);
-    ThePage().reply = out.dump();
-    return ThePage().reply.c_str();
 }
 
 }  // extern "C"
