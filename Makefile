@@ -39,7 +39,7 @@ sanitize: deps
 
 # Each parser of stored or imported text under clang's libFuzzer with ASan and UBSan, for
 # FUZZ_SECONDS each, from the seeds in fuzz/corpus/. What a run finds stays in FUZZ_DIR.
-FUZZ_TARGETS = penta_text equip_text record_import drive_script
+FUZZ_TARGETS = penta_text equip_text record_import drive_script replay_file
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DQM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

@@ -4,8 +4,10 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include "platform/SqlitePrefs.h"
+#include "progression/RecordKeys.h"
 
 namespace qm {
 namespace {
@@ -69,6 +71,53 @@ void BM_TimerSaveOneTransaction(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TimerSaveOneTransaction);
+
+// A record with every key the game writes, texts at a long length (a full inventory and its
+// equip texts, every order id kept).
+void WriteFullRecord(const fs::path& dir) {
+    SqlitePrefs prefs(SqlitePrefs::Options{.dataDir = dir});
+    prefs.Begin();
+    for (const RecordKeys::Entry& entry : RecordKeys::All()) {
+        switch (entry.kind) {
+            case RecordKeys::Kind::Int:
+                prefs.Set(entry.key, 1000);
+                break;
+            case RecordKeys::Kind::Float:
+                prefs.Set(entry.key, 600.0f);
+                break;
+            case RecordKeys::Kind::String:
+                prefs.Set(entry.key, std::string(120, '7'));
+                break;
+        }
+    }
+    prefs.Set("CREDITED_ORDER_IDS", std::string(4000, '9'));
+    prefs.Commit();
+}
+
+// A start's open of a full record: the whole-file check, the key's check and the statements.
+void BM_OpenFullRecord(benchmark::State& state) {
+    BenchRecord record;
+    WriteFullRecord(record.dir);
+    for (auto _ : state) {
+        SqlitePrefs prefs(SqlitePrefs::Options{.dataDir = record.dir});
+        benchmark::DoNotOptimize(prefs.IsOpen());
+    }
+}
+BENCHMARK(BM_OpenFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The file checks alone on the same record: 0 the quick check, 1 the whole check the open runs.
+void BM_CheckFullRecord(benchmark::State& state) {
+    BenchRecord record;
+    WriteFullRecord(record.dir);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((record.dir / SqlitePrefs::kDefaultFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char* sql = state.range(0) == 0 ? "PRAGMA quick_check" : "PRAGMA integrity_check";
+    for (auto _ : state) sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    state.counters["file_bytes"] =
+        static_cast<double>(fs::file_size(record.dir / SqlitePrefs::kDefaultFileName));
+}
+BENCHMARK(BM_CheckFullRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qm

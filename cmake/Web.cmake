@@ -38,14 +38,14 @@ add_library(quellmark_draw STATIC ${QM_DRAW_SOURCES})
 target_include_directories(quellmark_draw PUBLIC ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(quellmark_draw PUBLIC quellmark_core)
 
+# The game session and the front-ends' shared parts, but the desktop's record file.
 file(GLOB QM_WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/session/*.cpp ${CMAKE_SOURCE_DIR}/app/frontend/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/main/WebAudioPlayer.cpp ${CMAKE_SOURCE_DIR}/app/web/main/CanvasTextMeasure.cpp)
+list(REMOVE_ITEM QM_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/app/session/DataFolderRecord.cpp)
 add_executable(quellmark_page ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
-  ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/play/SoundSynth.cpp
-  ${CMAKE_SOURCE_DIR}/app/play/HotKeys.cpp ${CMAKE_SOURCE_DIR}/app/replay/BattleReplay.cpp
-  ${CMAKE_SOURCE_DIR}/app/replay/ReplayRecorder.cpp)
+  ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/sim/TraceRecorder.cpp)
 target_link_libraries(quellmark_page PRIVATE quellmark_draw)
-set(QM_SITE ${CMAKE_BINARY_DIR}/site)
 # The module and the page's files are staged first; build-site.mjs then lays out the served folder.
 set(QM_STAGE ${CMAKE_BINARY_DIR}/site-stage)
 set(QM_SITE ${CMAKE_BINARY_DIR}/site)
@@ -54,7 +54,7 @@ target_link_options(quellmark_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROW
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
 
-set(QM_SITE_FILES index.html frame-clock.js quellmark-page.js sw.js manifest.webmanifest icon.svg)
+set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
 set(QM_STAGE_OUTPUTS)
 foreach(name ${QM_SITE_FILES})
   add_custom_command(OUTPUT ${QM_STAGE}/${name}

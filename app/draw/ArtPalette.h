@@ -14,8 +14,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// Colours a test or a player can look for: units wear their element's colour, enemies one of their
-// own (times their tint), the board's cells another.
+// Colours a test or a player can look for: units wear their element's colour, the first stage band's
+// enemies one of their own (later bands and bosses have theirs, BattleArt), the board's cells another.
 Rgb ElementColor(int element);  ///< ice, poison, fire, light
 inline constexpr Rgb kEnemyColor{170, 60, 150};
 inline constexpr Rgb kFloorColor{92, 104, 84};

@@ -5,17 +5,24 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/EnemyInfo.h"
 #include "draw/ArtPalette.h"
 #include "draw/Shapes.h"
+#include "effects/AutoHide.h"
+#include "effects/EnemyLook.h"
+#include "effects/pool_child.h"
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/LineRenderer.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleRenderer.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 #include "platform/UIRoot.h"
 
 namespace qm::draw {
@@ -26,7 +33,9 @@ using art::FromRgb;
 using art::Shade;
 using art::ToRgba;
 
-constexpr float kLabelUnits = 30.0f;  ///< the height of a label's text in its own units
+constexpr float kLabelUnits = 30.0f;
+constexpr float kPressedScale = 0.95f;
+constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
 constexpr float kParticleUnits = 2.2f;
 
@@ -46,6 +55,13 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
+}
+
+// The object itself or anything under it.
+bool Within(const GameObject* object, const GameObject* root) {
+    for (; object != nullptr; object = object->parent())
+        if (object == root) return true;
+    return false;
 }
 
 bool Has(std::string_view text, std::string_view part) {
@@ -125,10 +141,25 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     std::vector<GameObject*> objects = Engine::Objects();
     if (world) DrawWorld(objects);
 
+    // A button held down is drawn pressed, with everything on it: 0.95 of its size about its centre
+    // and darker, from the frame the finger lands until it lets go.
+    const GameObject* pressed = PressedButton();
+    Point pressedAt{0.0f, 0.0f};
+    if (pressed != nullptr) {
+        const Vector3 p = pressed->transform.position();
+        pressedAt = ToPixel(UIRoot::UIToScreen({p.x, p.y}));
+    }
     for (GameObject* object : UiInDrawOrder(objects)) {
         Vector3 at = object->transform.position();
         Point centre = ToPixel(UIRoot::UIToScreen({at.x, at.y}));
         float scale = object->transform.lossyScale().y * scale_;
+        pressTint_ = Color::White();
+        if (pressed != nullptr && Within(object, pressed)) {
+            centre = {pressedAt.x + (centre.x - pressedAt.x) * kPressedScale,
+                      pressedAt.y + (centre.y - pressedAt.y) * kPressedScale};
+            scale *= kPressedScale;
+            pressTint_ = kPressedTint;
+        }
         if (auto* sprite = object->GetComponent<Sprite>()) DrawSprite(*sprite, centre, scale);
         if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
         if (auto* particle = object->GetComponent<ParticleRenderer>()) {
@@ -137,8 +168,20 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
                       Color::White());
         }
     }
+    pressTint_ = Color::White();
     measure_ = nullptr;
     return list_;
+}
+
+// The UI object a finger holds down, when it is a button-sized touch area: a backdrop that swallows
+// touches is never drawn pressed.
+const GameObject* FrameBuilder::PressedButton() {
+    const GameObject* pressed = Input::PressedObject();
+    if (pressed == nullptr || pressed->layer != Layer::UI) return nullptr;
+    const auto* area = pressed->GetComponent<BoxCollider>();
+    if (area == nullptr) return nullptr;
+    const Vector3 size = area->size * pressed->transform.lossyScale().y;
+    return size.x < UIRoot::kWidth * 0.6f && size.y < UIRoot::kHeight * 0.3f ? pressed : nullptr;
 }
 
 // Touches go to the highest depth first, so drawing follows the same order. A window (an object
@@ -186,6 +229,7 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
         if (mesh != nullptr && mesh->enabled) DrawModel(*mesh);
     }
     const float ppu = PixelsPerWorldUnit();
+    std::vector<Floating> floating;
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* sprite = object->GetComponent<Sprite>();
@@ -198,8 +242,68 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
         float worldScale = object->transform.lossyScale().y;
         float scale =
             worldScale < kWorldScaledBelow ? worldScale * ppu * kWorldTextFactor : worldScale * scale_;
-        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
+        if (auto* child = object->GetComponent<pool_child>();
+            label != nullptr && child != nullptr && child->sprite_Image == nullptr) {
+            floating.push_back({label, centre, scale});
+            continue;
+        }
+        if (sprite != nullptr) {
+            DrawSprite(*sprite, centre, scale);
+            DrawBarChip(*object, *sprite, centre, scale);
+        }
         if (label != nullptr) DrawLabel(*label, centre, scale);
+    }
+    DrawFloatingNumbers(floating);
+}
+
+// What a bar lost in the last moments drains away in a light piece beside the rest, so a hit reads
+// on the bar too.
+void FrameBuilder::DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale) {
+    const GameObject* enemy = object.parent();
+    const EnemyLook* look = enemy != nullptr ? enemy->GetComponent<EnemyLook>() : nullptr;
+    if (look == nullptr || look->shownFill <= sprite.fillAmount() || sprite.spriteName.empty()) return;
+    const float w = static_cast<float>(sprite.width) * scale;
+    const float h = static_cast<float>(sprite.height) * scale;
+    const float rim = std::max(1.0f, h * 0.14f);
+    const float trackX = centre.x - w * 0.5f + rim, trackW = w - rim * 2.0f;
+    FillRoundRect(trackX + trackW * sprite.fillAmount(), centre.y - h * 0.5f + rim,
+                  trackW * (look->shownFill - sprite.fillAmount()), h - rim * 2.0f, 0.0f,
+                  Color{1.0f, 0.93f, 0.75f, sprite.color.a});
+}
+
+// Damage numbers go over everything else in the world, each where it finds room: a number that would
+// cover another is moved beside or above it, and one that finds no room is left out, so a crowd of
+// hits never piles into one blob. The highest (oldest) keep their places. A critical hit's number,
+// red throughout where a plain one fades to yellow, gets a burst behind it and both get a shadow.
+void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
+    std::stable_sort(floating.begin(), floating.end(),
+                     [](const Floating& a, const Floating& b) { return a.centre.y < b.centre.y; });
+    std::vector<SpriteArt::Box> placed;
+    for (const Floating& f : floating) {
+        const Label& label = *f.label;
+        if (label.text.empty() || label.color.a <= 0.0f) continue;
+        const int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * f.scale)), 6, 240);
+        const float w = static_cast<float>(measure_->Measure(label.text, size).width) + 2.0f;
+        const float h = static_cast<float>(measure_->LineSkip(size)) * 0.8f;
+        const Point offsets[] = {{0.0f, 0.0f},  {0.6f, 0.0f},   {-0.6f, 0.0f}, {0.0f, -1.0f},
+                                 {0.6f, -1.0f}, {-0.6f, -1.0f}, {1.2f, 0.0f},  {-1.2f, 0.0f}};
+        bool found = false;
+        SpriteArt::Box box{};
+        for (Point o : offsets) {
+            box = {f.centre.x + o.x * w - w * 0.5f, f.centre.y + o.y * h - h * 0.5f, w, h};
+            found = std::none_of(placed.begin(), placed.end(), [&](const SpriteArt::Box& other) {
+                return box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h &&
+                       other.y < box.y + box.h;
+            });
+            if (found) break;
+        }
+        if (!found) continue;
+        placed.push_back(box);
+        const Point centre{box.x + w * 0.5f, box.y + h * 0.5f};
+        const bool critical = label.applyGradient && label.gradientTop == label.gradientBottom &&
+                              label.gradientTop.r > 0.9f && label.gradientTop.g < 0.3f;
+        if (critical) battle_.CriticalBurst(centre, h * 0.95f, label.color.a);
+        DrawLabel(label, centre, f.scale, true);
     }
 }
 
@@ -244,113 +348,93 @@ void FrameBuilder::DrawModel(const MeshRenderer& mesh) {
     float unit = PixelsPerWorldUnit() * object.transform.lossyScale().x;
     std::string name = Lower(mesh.model);
     if (name.starts_with("archer_") || name.starts_with("wizard_")) {
-        DrawUnit(name, centre, unit, mesh.color);
+        DrawUnit(mesh, name, centre, unit);
     } else if (name.starts_with("enemy_")) {
-        DrawEnemy(name, centre, unit, mesh.color);
+        DrawEnemy(mesh, name, centre, unit);
     } else {
         DrawEffect(mesh, centre, unit);
     }
 }
 
-// Type by shape (archer a triangle, wizard a hexagon), element by colour and by the mark inside (ice a
-// snowflake, poison three drops, fire a flame, light a bolt), grade by pips and by size.
-void FrameBuilder::DrawUnit(const std::string& model, Point at, float unit, const Color& tint) {
+// The unit's figure (BattleArt), posed by its animator's state, and the frame its grade wears: none,
+// one thin ring, a double ring, a thick gold one, with grade pips under it.
+void FrameBuilder::DrawUnit(const MeshRenderer& mesh, const std::string& model, Point at, float unit) {
     bool archer = model.starts_with("archer_");
     int element = ElementOf(model.substr(7));
     int grade = std::clamp(model.back() - '0', 1, 4);
     float r = unit * (0.6f + 0.06f * static_cast<float>(grade));
-    Color body = Times(FromRgb(ElementColor(element)), tint);
-    Color edge{0.97f, 0.97f, 0.97f, body.a};
-    Color ink{0.08f, 0.08f, 0.1f, body.a};
+    const float alpha = mesh.color.a;
+    Color edge{0.97f, 0.97f, 0.97f, alpha};
+    Color ink{0.08f, 0.08f, 0.1f, alpha};
 
-    art_.UnitBody(archer, at, r, body, edge);
-    float m = r * (archer ? 0.32f : 0.42f);
-    Point c{at.x, at.y + (archer ? r * 0.12f : 0.0f)};
-    art_.ElementMark(element, c, m, std::max(1.5f, r * 0.09f), ink);
-    // A frame per grade, read at a glance: none, one thin ring, a double ring, a thick gold one.
+    const Vector3 f = mesh.gameObject->transform.forward();
+    const BattleArt::UnitPose pose = BattleArt::PoseOf(mesh.gameObject->GetComponent<Animator>(), archer,
+                                                       mesh.gameObject->id(), {f.x, -f.z}, Time::time);
     const float line = std::max(1.5f, r * 0.08f);
-    if (grade >= 2) art_.Ring(at, r * 1.28f, line, Color{0.85f, 0.87f, 0.92f, body.a});
-    if (grade == 3) art_.Ring(at, r * 1.44f, line, Color{0.85f, 0.87f, 0.92f, body.a});
-    if (grade == 4) art_.Ring(at, r * 1.44f, line * 2.2f, Color{1.0f, 0.8f, 0.2f, body.a});
-    // Grade pips in a row under the unit.
+    if (grade >= 2) art_.Ring(at, r * 1.28f, line, Color{0.85f, 0.87f, 0.92f, alpha * 0.8f});
+    if (grade == 3) art_.Ring(at, r * 1.44f, line, Color{0.85f, 0.87f, 0.92f, alpha * 0.8f});
+    if (grade == 4) art_.Ring(at, r * 1.44f, line * 2.2f, Color{1.0f, 0.8f, 0.2f, alpha});
+    battle_.Unit(archer, element, grade, at, r, pose, alpha);
     float pip = std::max(3.0f, r * 0.3f);
     float gap = pip * 1.4f;
     float startX = at.x - gap * static_cast<float>(grade - 1) * 0.5f;
     for (int i = 0; i < grade; ++i) {
-        Point p{startX + gap * static_cast<float>(i), at.y + r * 1.0f};
+        Point p{startX + gap * static_cast<float>(i), at.y + r * 1.1f};
         FillRoundRect(p.x - pip * 0.6f, p.y - pip * 0.6f, pip * 1.2f, pip * 1.2f, pip * 0.2f, ink);
         FillRoundRect(p.x - pip * 0.4f, p.y - pip * 0.4f, pip * 0.8f, pip * 0.8f, pip * 0.2f, edge);
     }
 }
 
-// A round blob with a dark rim; bosses are spiked stars. The tint is the status colour.
-void FrameBuilder::DrawEnemy(const std::string& model, Point at, float unit, const Color& tint) {
-    Color body = Times(FromRgb(kEnemyColor), tint);
-    Color rim{0.1f, 0.05f, 0.1f, body.a};
-    float r = unit * 0.5f;
-    if (Has(model, "boss")) {
-        art_.FillPolygon(Star(at, r * 1.25f, r * 0.85f, 8), rim);
-        art_.FillPolygon(Star(at, r * 1.08f, r * 0.72f, 8), body);
-    } else {
-        art_.FillCircle(at, r * 1.05f, rim);
-        art_.FillCircle(at, r * 0.9f, body);
-    }
-    // Eyes, so that an enemy never reads as a unit's mark.
-    art_.FillCircle({at.x - r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
-    art_.FillCircle({at.x + r * 0.3f, at.y - r * 0.1f}, r * 0.16f, rim);
+// By stage band and boss (BattleArt), walking, flashing when hit and marked by its status.
+void FrameBuilder::DrawEnemy(const MeshRenderer& mesh, const std::string& model, Point at, float unit) {
+    const GameObject& object = *mesh.gameObject;
+    const BattleArt::EnemyPose pose = BattleArt::PoseOf(object.GetComponent<EnemyInfo>(),
+                                                        object.GetComponent<EnemyLook>(), model, Time::time);
+    battle_.Enemy(pose, at, unit * 0.5f, mesh.color);
 }
 
+// Shots fly with their element's trail behind them; hits, skill areas, deaths, merges and upgrades
+// play through the time they are shown (their AutoHide's), status effects turn in game time.
 void FrameBuilder::DrawEffect(const MeshRenderer& mesh, Point at, float unit) {
     std::string name = Lower(mesh.model);
     int element = ElementOf(name);
     Color color = element >= 0 ? FromRgb(ElementColor(element)) : Color{0.9f, 0.9f, 0.85f, 1.0f};
     color = Times(color, mesh.color);
-    Color translucent{color.r, color.g, color.b, color.a * 0.35f};
     Vector3 f = mesh.gameObject->transform.forward();
     // Screen direction of flight: +x right, +z up the screen (pixels grow downwards).
     float len = std::hypot(f.x, f.z);
     Point dir = len > 1e-4f ? Point{f.x / len, -f.z / len} : Point{0.0f, -1.0f};
+    float progress = 0.0f;
+    if (auto* hide = mesh.gameObject->GetComponent<AutoHide>(); hide != nullptr && hide->shownAt >= 0.0f)
+        progress = std::clamp((Time::time - hide->shownAt) / std::max(0.05f, hide->fDelay), 0.0f, 1.0f);
 
-    if (name == "arrow01" || (name.starts_with("fx_archer") && !Has(name, "hit") && !Has(name, "chain"))) {
-        float l = unit * 0.45f;
-        art_.ThickLine({at.x - dir.x * l, at.y - dir.y * l}, {at.x + dir.x * l, at.y + dir.y * l},
-                       std::max(2.0f, unit * 0.08f), color);
-        art_.FillPolygon(
-            {{at.x + dir.x * l * 1.4f, at.y + dir.y * l * 1.4f},
-             {at.x + dir.x * l * 0.8f - dir.y * l * 0.35f, at.y + dir.y * l * 0.8f + dir.x * l * 0.35f},
-             {at.x + dir.x * l * 0.8f + dir.y * l * 0.35f, at.y + dir.y * l * 0.8f - dir.x * l * 0.35f}},
-            color);
-    } else if (name.starts_with("fx_magicball") ||
-               (name.starts_with("fx_wizard") && !Has(name, "hit") && !name.starts_with("fx_wizardice"))) {
-        art_.FillCircle(at, unit * 0.3f, color);
-        art_.FillCircle(at, unit * 0.14f, Color{1.0f, 1.0f, 1.0f, color.a});
+    const bool arrow =
+        name == "arrow01" || (name.starts_with("fx_archer") && !Has(name, "hit") && !Has(name, "chain"));
+    const bool ball =
+        name.starts_with("fx_magicball") ||
+        (name.starts_with("fx_wizard") && !Has(name, "hit") && !name.starts_with("fx_wizardice"));
+    if (arrow || ball) {
+        battle_.Shot(arrow, element, name.starts_with("fx_wizard") || name.starts_with("fx_archer"), at, dir,
+                     unit, color);
     } else if (Has(name, "chain")) {
-        art_.FillPolygon(Star(at, unit * 0.45f, unit * 0.15f, 4), color);
+        battle_.Shot(false, 3, true, at, dir, unit * 0.8f, color);
     } else if (Has(name, "hit") || name.starts_with("fx_wizardice")) {
-        // Skill areas and hits: the ground they strike.
-        art_.FillCircle(at, unit * 1.3f, translucent);
-        art_.Ring(at, unit * 1.3f, std::max(2.0f, unit * 0.08f), color);
+        const bool area = mesh.gameObject->GetComponent<AutoHide>() != nullptr &&
+                          (name.starts_with("fx_wizard") || Has(name, "firehit"));
+        battle_.Impact(element, area, at, unit, progress, color);
     } else if (Has(name, "dead")) {
-        for (int i = 0; i < 8; ++i) {
-            float a = kPi * static_cast<float>(i) / 4.0f;
-            art_.ThickLine({at.x + unit * 0.3f * std::cos(a), at.y + unit * 0.3f * std::sin(a)},
-                           {at.x + unit * 0.8f * std::cos(a), at.y + unit * 0.8f * std::sin(a)},
-                           std::max(2.0f, unit * 0.08f), color);
-        }
+        battle_.Death(Has(name, "_ai"), at, unit, progress);
     } else if (Has(name, "merge")) {
-        art_.Ring(at, unit * 1.0f, std::max(2.0f, unit * 0.1f), Color{1.0f, 0.9f, 0.5f, color.a});
-        art_.FillPolygon(Star(at, unit * 0.6f, unit * 0.25f, 5), Color{1.0f, 0.95f, 0.7f, color.a * 0.8f});
+        const int grade = std::clamp(name.back() - '0' + 1, 2, 4);
+        art_.Ring(at, unit * (0.6f + 0.8f * progress), std::max(2.0f, unit * 0.1f),
+                  Color{1.0f, 0.9f, 0.5f, color.a * (1.0f - progress) * (grade >= 3 ? 1.0f : 0.7f)});
     } else if (Has(name, "frozen")) {
-        art_.Ring(at, unit * 0.7f, std::max(2.0f, unit * 0.12f), Color{0.75f, 0.92f, 1.0f, 0.9f});
+        battle_.IceBlock(at, unit, Time::time);
     } else if (Has(name, "stun")) {
-        for (int i = 0; i < 3; ++i) {
-            float a = 2.0f * kPi * static_cast<float>(i) / 3.0f;
-            art_.FillPolygon(Star({at.x + unit * 0.35f * std::cos(a), at.y + unit * 0.2f * std::sin(a)},
-                                  unit * 0.18f, unit * 0.07f, 5),
-                             Color{1.0f, 0.95f, 0.3f, 1.0f});
-        }
+        battle_.StunStars(at, unit, Time::time);
     } else if (Has(name, "upgrade")) {
-        art_.Ring(at, unit * 0.95f, std::max(2.0f, unit * 0.1f), color);
+        art_.Ring(at, unit * (0.7f + 0.5f * progress), std::max(2.0f, unit * 0.1f),
+                  art::WithAlpha(color, color.a * (1.0f - progress)));
     } else {
         art_.FillCircle(at, unit * 0.2f, color);
     }
@@ -361,13 +445,14 @@ void FrameBuilder::DrawEffect(const MeshRenderer& mesh, Point at, float unit) {
 void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
     // A sprite with no picture named yet shows nothing, as in the toolkit.
     if (sprite.spriteName.empty()) return;
-    Color color = Times(ColorOfName(sprite.spriteName), sprite.color);
+    const Color tint = Times(sprite.color, pressTint_);
+    Color color = Times(ColorOfName(sprite.spriteName), tint);
     if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) return;
     float w = static_cast<float>(sprite.width) * scale;
     float h = static_cast<float>(sprite.height) * scale;
     float x = centre.x - w * 0.5f;
     float y = centre.y - h * 0.5f;
-    if (art_.Draw(sprite.spriteName, {x, y, w, h}, sprite.color, sprite.fillAmount())) return;
+    if (art_.Draw(sprite.spriteName, {x, y, w, h}, tint, sprite.fillAmount())) return;
     float radius = std::min(w, h) * 0.18f;
     float fill = sprite.fillAmount();
     if (fill < 1.0f) FillRoundRect(x, y, w, h, radius, Color{0.0f, 0.0f, 0.0f, color.a * 0.45f});
@@ -379,7 +464,7 @@ void FrameBuilder::DrawSprite(const Sprite& sprite, Point centre, float scale) {
                       std::max(0.0f, std::min(radius, w * fill * 0.5f) - inset), color);
 }
 
-void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
+void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale, bool shadowed) {
     if ((label.text.empty() && !label.caret) || label.color.a <= 0.0f) return;
     int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
 
@@ -432,8 +517,14 @@ void FrameBuilder::DrawLabel(const Label& label, Point centre, float scale) {
         for (const Piece& piece : line) width += piece.size.width;
         x = std::floor(centre.x - static_cast<float>(width) * 0.5f);
         for (const Piece& piece : line) {
-            AddText(piece.text, size, {x, top}, piece.size, Times(piece.color, gradientTop),
-                    Times(piece.color, gradientBottom));
+            if (shadowed) {
+                const float off = std::max(1.0f, std::round(static_cast<float>(size) * 0.08f));
+                const Color shadow{0.0f, 0.0f, 0.0f, piece.color.a * 0.75f};
+                AddText(piece.text, size, {x + off, top + off}, piece.size, shadow, shadow);
+            }
+            AddText(piece.text, size, {x, top}, piece.size,
+                    Times(Times(piece.color, gradientTop), pressTint_),
+                    Times(Times(piece.color, gradientBottom), pressTint_));
             x += static_cast<float>(piece.size.width);
         }
         top += static_cast<float>(lineHeight);

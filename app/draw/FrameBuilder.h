@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "draw/BattleArt.h"
 #include "draw/DrawList.h"
 #include "draw/SpriteArt.h"
 #include "draw/TextMeasure.h"
@@ -35,16 +36,24 @@ public:
     const DrawList& list() const { return list_; }
 
 private:
+    static const GameObject* PressedButton();
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawLine(const LineRenderer& line);
     void DrawFloor(const GameObject& object);
     void DrawModel(const MeshRenderer& mesh);
-    void DrawUnit(const std::string& model, Point at, float size, const Color& tint);
-    void DrawEnemy(const std::string& model, Point at, float size, const Color& tint);
+    void DrawUnit(const MeshRenderer& mesh, const std::string& model, Point at, float size);
+    void DrawEnemy(const MeshRenderer& mesh, const std::string& model, Point at, float size);
     void DrawEffect(const MeshRenderer& mesh, Point at, float unit);
     void DrawSprite(const Sprite& sprite, Point centre, float scale);
-    void DrawLabel(const Label& label, Point centre, float scale);
+    void DrawLabel(const Label& label, Point centre, float scale, bool shadowed = false);
+    struct Floating {
+        const Label* label;
+        Point centre;
+        float scale;
+    };
+    void DrawFloatingNumbers(std::vector<Floating>& floating);
+    void DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale);
     void FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
         art_.RoundRect({x, y, w, h}, radius, color);
     }
@@ -58,8 +67,10 @@ private:
 
     DrawList list_;
     SpriteArt art_;  ///< pictures, and the shapes everything else is drawn with
+    BattleArt battle_{art_};
     TextMeasure* measure_ = nullptr;
     float scale_ = 1.0f;                            ///< pixels per virtual unit
+    Color pressTint_ = Color::White();              ///< darker on a button held down
     std::unordered_map<GameObject*, int> depthOf_;  ///< this frame's window depths
 };
 

@@ -87,8 +87,10 @@ constexpr std::string_view kPanels[] = {
 constexpr std::string_view kGauges[] = {"gauge_back",  "gauge_exp",     "gauge_rank",   "gauge_reward",
                                         "loading_bar", "loading_frame", "enemy_hp_bar", "unit_mp_bar"};
 
-constexpr std::string_view kShops[] = {"shop_box",      "shop_box_free", "shop_jewel", "shop_key",
-                                       "shop_key_free", "box_free",      "box_penta",  "box_open"};
+// A free offer is "_free" when a video pays for it, "_gift" when it is simply given on its timer.
+constexpr std::string_view kShops[] = {"shop_box",  "shop_box_free", "shop_box_gift", "shop_jewel",
+                                       "shop_key",  "shop_key_free", "shop_key_gift", "box_free",
+                                       "box_penta", "box_open"};
 
 constexpr std::string_view kBanners[] = {"game_ready", "game_go", "result_win", "result_lose",
                                          "levelup",    "fx_best", "fx_gold_up", "fx_rankup"};

@@ -41,6 +41,7 @@ public:
     void ThickLine(Point a, Point b, float thickness, Color color);
     void FillRect(float x, float y, float w, float h, Color color);
     void RoundRect(Box box, float radius, Color color);
+    void FillEllipse(Point centre, float rx, float ry, Color color);
 
 private:
     void Icon(const std::string& name, Point c, float s);
@@ -63,14 +64,13 @@ private:
     void Plate(Box box, Color base, bool raised);
     void Card(Box box, Color base);
     void Chest(Point c, float s, Color wood, bool penta, bool open);
-    void Figure(bool archer, Point at, float r, Color body, float facing);
+    void Figure(bool archer, int element, Point at, float r, float facing);
     void ElementBadge(int element, Point c, float r);
     void PlayBadge(Point c, float r);
     void Ribbon(Box box, Color color, bool drooping);
     void Letters(std::string_view text, Box box, Color fill, Color outline);
     void RoundRectShaded(Box box, float radius, Color top, Color bottom);
     void FillShaded(const std::vector<Point>& points, Color top, Color bottom, float y0, float y1);
-    void FillEllipse(Point centre, float rx, float ry, Color color);
 
     Color Tinted(Color c) const { return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a}; }
     Point Units(Point pixels) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/ArtPalette.h"
+#include "draw/BattleArt.h"
 #include "draw/Shapes.h"
 #include "draw/SpriteArt.h"
 
@@ -24,8 +25,6 @@ constexpr Color kPanelRim{0.55f, 0.6f, 0.76f, 1.0f};
 constexpr Color kTrack{0.11f, 0.12f, 0.17f, 1.0f};
 constexpr Color kWood{0.62f, 0.38f, 0.2f, 1.0f};
 constexpr Color kPenta{0.52f, 0.36f, 0.82f, 1.0f};
-constexpr Color kAlly{0.32f, 0.6f, 0.98f, 1.0f};
-constexpr Color kFoe{0.9f, 0.3f, 0.26f, 1.0f};
 
 SpriteArt::Box Inset(SpriteArt::Box b, float left, float top, float right, float bottom) {
     return {b.x + left, b.y + top, std::max(0.0f, b.w - left - right), std::max(0.0f, b.h - top - bottom)};
@@ -578,7 +577,7 @@ void SpriteArt::Shop(const std::string& name, Box box) {
         return;
     }
     // The penta box and key cards: their picture at the left end, clear of the captions in the middle;
-    // a free one (watch a video) has a play badge at its top right.
+    // a free one paid for by a video has a play badge at its top right (one simply given has none).
     const bool key = name.starts_with("shop_key");
     Card(box, key ? Color{0.26f, 0.42f, 0.36f, 1.0f} : Color{0.36f, 0.3f, 0.52f, 1.0f});
     Point at{box.x + box.w * 0.13f, box.y + box.h * 0.42f};
@@ -599,16 +598,12 @@ void SpriteArt::Shop(const std::string& name, Box box) {
 // ---------------------------------------------------------------------------------------------------
 // Mode cards
 
-// A unit as a character: its battle shape with two eyes looking the way it faces (-1 left, 1 right).
-void SpriteArt::Figure(bool archer, Point at, float r, Color body, float facing) {
-    FillEllipse({at.x, at.y + r * 1.05f}, r * 0.9f, r * 0.2f, {0.0f, 0.0f, 0.0f, 0.3f});
-    UnitBody(archer, at, r, body, kWhite);
-    Point eyes{at.x + facing * r * 0.18f, at.y + (archer ? r * 0.15f : -r * 0.1f)};
-    for (float dx : {-0.22f, 0.22f}) {
-        Point e{eyes.x + dx * r, eyes.y};
-        FillCircle(e, r * 0.14f, kWhite);
-        FillCircle({e.x + facing * r * 0.05f, e.y}, r * 0.07f, kInk);
-    }
+// A unit as the battle draws it, of an element, facing one way (-1 left, 1 right).
+void SpriteArt::Figure(bool archer, int element, Point at, float r, float facing) {
+    BattleArt figures(*this);
+    BattleArt::UnitPose pose;
+    pose.aim = {facing, 0.0f};
+    figures.Unit(archer, element, 1, at, r, pose, 1.0f);
 }
 
 void SpriteArt::Mode(bool duel, Box box) {
@@ -639,8 +634,8 @@ void SpriteArt::Mode(bool duel, Box box) {
                  {0.0f, 0.0f, 0.0f, 0.25f});
         // The two champions face each other.
         float r = side * 0.15f;
-        Figure(true, {face.x + face.w * 0.24f, groundY}, r, kAlly, 1.0f);
-        Figure(false, {face.x + face.w * 0.76f, groundY}, r, kFoe, -1.0f);
+        Figure(true, 0, {face.x + face.w * 0.24f, groundY}, r * 1.2f, 1.0f);
+        Figure(false, 2, {face.x + face.w * 0.76f, groundY}, r * 1.2f, -1.0f);
         // Crossed swords between them, over the seam.
         Point m{c.x, face.y + face.h * 0.4f};
         float k = side * 0.22f;
@@ -680,8 +675,8 @@ void SpriteArt::Mode(bool duel, Box box) {
             RoundRect({x, y, cell, cell}, cell * 0.2f, {0.8f, 0.9f, 0.75f, 0.35f});
         }
     float r = side * 0.13f;
-    Figure(true, {face.x + face.w * 0.22f, groundY - r * 0.1f}, r, kAlly, 1.0f);
-    Figure(false, {face.x + face.w * 0.42f, groundY - r * 0.1f}, r, {0.36f, 0.78f, 0.56f, 1.0f}, 1.0f);
+    Figure(true, 0, {face.x + face.w * 0.2f, groundY - r * 0.1f}, r, 1.0f);
+    Figure(false, 1, {face.x + face.w * 0.44f, groundY - r * 0.1f}, r, 1.0f);
     // A heart between them: they play on one side.
     Point heart{face.x + face.w * 0.32f, groundY - r * 1.9f};
     float hk = side * 0.05f;
@@ -691,14 +686,14 @@ void SpriteArt::Mode(bool duel, Box box) {
                  {heart.x + hk * 1.05f, heart.y + hk * 0.15f},
                  {heart.x, heart.y + hk * 1.2f}},
                 {0.95f, 0.35f, 0.45f, 1.0f});
-    // Enemies on the way in from the right.
+    // Enemies on the way in from the right, as the battle draws them.
+    BattleArt figures(*this);
     for (int i = 0; i < 3; ++i) {
         Point e{face.x + face.w * (0.66f + 0.11f * static_cast<float>(i)),
                 groundY + side * (0.02f + 0.06f * static_cast<float>(i % 2))};
-        float er = side * (0.055f - 0.008f * static_cast<float>(i));
-        FillCircle(e, er, {0.55f, 0.25f, 0.6f, 1.0f});
-        FillCircle({e.x - er * 0.35f, e.y - er * 0.1f}, er * 0.22f, kWhite);
-        FillCircle({e.x - er * 0.42f, e.y - er * 0.1f}, er * 0.1f, kInk);
+        BattleArt::EnemyPose pose;
+        pose.band = i;
+        figures.Enemy(pose, e, side * (0.055f - 0.008f * static_cast<float>(i)), Color::White());
     }
 }
 

@@ -41,7 +41,7 @@ int DriveCommand::Run() {
     }
     if (options_.renderDir.empty()) return DriveSession::Run(options_, script, std::cout);
     std::string error;
-    std::unique_ptr<ScreenCapture> capture = window::WindowFrontEnd::OffscreenCapture(error);
+    std::unique_ptr<frontend::ScreenCapture> capture = window::WindowFrontEnd::OffscreenCapture(error);
     if (!capture) {
         std::cerr << "drive: cannot draw pictures: " << error << '\n';
         return 2;

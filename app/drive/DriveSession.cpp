@@ -8,40 +8,28 @@
 #include <memory>
 #include <ostream>
 
-#include "battle/GameManager.h"
+#include "battle/HotKeys.h"
 #include "drive/DriveGameServices.h"
 #include "drive/DriveScript.h"
-#include "drive/ScreenCapture.h"
+#include "frontend/ScreenCapture.h"
 #include "platform/AdsClient.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider.h"
-#include "platform/DataFolder.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GameServices.h"
-#include "platform/HostActivity.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/PurchaseClient.h"
-#include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptedAdsClient.h"
-#include "platform/ScriptedDevice.h"
 #include "platform/ScriptedPurchaseClient.h"
 #include "platform/ScriptedVideoNetwork.h"
-#include "platform/SqlitePrefs.h"
 #include "platform/Time.h"
 #include "platform/VideoNetwork.h"
-#include "play/HotKeys.h"
-#include "replay/ReplayRecorder.h"
-#include "scenes/GameScene.h"
-#include "scenes/IntroScene.h"
-#include "scenes/LobbyScene.h"
-#include "shell/IntroManager.h"
-#include "sim/TraceRecorder.h"
+#include "session/DataFolderRecord.h"
+#include "session/GameSession.h"
 
 namespace qm::drive {
 
@@ -54,43 +42,19 @@ std::string PathOf(const GameObject* object) {
     return path;
 }
 
-void ResetServices() {
-    GameServices::Reset();
-    Device::Reset();
-    AdsClient::Reset();
-    VideoNetwork::Reset();
-    PurchaseClient::Reset();
-    HostActivity::Reset();
-}
-
 }  // namespace
 
 int DriveSession::Run(const DriveOptions& options, std::istream& script, std::ostream& out,
-                      ScreenCapture* capture) {
+                      frontend::ScreenCapture* capture) {
     DriveSession session(options, out, capture);
     if (!session.Open()) return kCannotStart;
     return session.Play(script);
 }
 
-DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture)
-    : options_(options), out_(out), capture_(capture) {
-    Engine::Reset();
-    ResetServices();
-    IntroManager::m_bStartFlag = false;
-    IntroManager::m_bStartFlag2 = false;
-    GameManager::m_bGamePlay = false;
-    Application::quitRequested = false;
-    Random::InitState(options.seed);
-}
+DriveSession::DriveSession(const DriveOptions& options, std::ostream& out, frontend::ScreenCapture* capture)
+    : options_(options), out_(out), capture_(capture) {}
 
-DriveSession::~DriveSession() {
-    replays_.reset();  // keeps a battle still running, on the clock it ran on
-    if (trace_ != nullptr && BattleLog::listener == trace_.get()) BattleLog::listener = nullptr;
-    Engine::Reset();
-    Application::quitRequested = false;
-    ResetServices();
-    PlayerPrefs::SetBackend(nullptr);  // closes the record file
-}
+DriveSession::~DriveSession() = default;
 
 bool DriveSession::Open() {
     if (capture_ != nullptr) {
@@ -100,31 +64,27 @@ bool DriveSession::Open() {
         if (error || !std::filesystem::is_directory(options_.renderDir))
             return Fail("cannot use the render folder " + options_.renderDir);
     }
-    const std::filesystem::path dir = DataFolder::Resolve(options_.dataDir);
-    if (dir.empty() || !DataFolder::Create(dir)) return Fail("cannot use the data folder " + dir.string());
-    auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
-    if (!record->IsOpen()) return Fail("cannot open the player record in " + dir.string());
-    PlayerPrefs::SetBackend(std::move(record));
-
-    Device::Reset().languageName = options_.language;
+    session::DataFolderRecord opened = session::DataFolderRecord::Open(options_.dataDir, lock_);
+    if (opened.record == nullptr) return Fail(opened.error);
+    if (!options_.tracePath.empty()) {
+        traceFile_.open(options_.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile_) return Fail("cannot write the trace " + options_.tracePath);
+    }
+    session::GameSession::Options options;
+    options.record = std::move(opened.record);
+    options.language = options_.language;
+    options.seed = options_.seed;
+    options.replayFolder = opened.folder / "replays";
+    options.scriptedServices = true;
+    if (traceFile_.is_open()) options.trace = &traceFile_;
+    session_ = std::make_unique<session::GameSession>(std::move(options));
+    // The platform's stand-ins, scripted by the session's commands.
     auto services = std::make_unique<DriveGameServices>();
     services_ = services.get();
     GameServices::SetCurrent(std::move(services));
     ads_ = &AdsClient::Reset();
     network_ = &VideoNetwork::Reset();
     purchases_ = &PurchaseClient::Reset();
-
-    RegisterIntroScene();
-    RegisterLobbyScene();
-    RegisterGameScenes();
-    replays_ = std::make_unique<replay::ReplayRecorder>(dir / "replays");
-    replays_->Install();
-    if (!options_.tracePath.empty()) {
-        traceFile_.open(options_.tracePath, std::ios::binary | std::ios::trunc);
-        if (!traceFile_) return Fail("cannot write the trace " + options_.tracePath);
-        trace_ = std::make_unique<sim::TraceRecorder>(&traceFile_, Time::frameCount, Time::timeAsDouble);
-        BattleLog::listener = trace_.get();
-    }
     return true;
 }
 
@@ -140,9 +100,7 @@ int DriveSession::Play(std::istream& input) {
     }
     for (const DriveCommandLine& command : script.commands) {
         line_ = command.line;
-        const bool done = Execute(command);
-        replays_->AfterStep();
-        if (!done) {
+        if (!Execute(command)) {
             WriteTrace();
             return kFailed;
         }
@@ -205,23 +163,23 @@ bool DriveSession::Execute(const DriveCommandLine& line) {
         // its wait is shown frames, as a window's would be.
         if (Time::timeScale <= 0.0f) {
             const long frames = std::lround(line.number / Time::kFrameSeconds);
-            for (long i = 0; i < frames && !Application::quitRequested; ++i) Engine::Step();
+            for (long i = 0; i < frames && !Application::quitRequested; ++i) session_->Step();
         } else {
             const double until = Time::timeAsDouble + static_cast<float>(line.number) - Time::kWaitTolerance;
-            while (Time::timeAsDouble < until && !Application::quitRequested) Engine::Step();
+            while (Time::timeAsDouble < until && !Application::quitRequested) session_->Step();
         }
         return true;
     }
     if (command == "frames") {
         for (int frame = 0; frame < static_cast<int>(line.number) && !Application::quitRequested; ++frame)
-            Engine::Step();
+            session_->Step();
         return true;
     }
     if (command == "press") return Press(what);
     if (command == "drag") return Drag(what, words[2]);
     if (command == "back") {
         Input::BackKey();
-        Engine::Step();
+        session_->Step();
         return true;
     }
     if (command == "key") return Key(what);
@@ -234,7 +192,7 @@ bool DriveSession::Execute(const DriveCommandLine& line) {
 void DriveSession::EnsureStarted() {
     if (started_) return;
     started_ = true;
-    SceneManager::LoadSceneImmediate("Intro");
+    session_->StartAtTitle();
 }
 
 GameObject* DriveSession::Find(const std::string& name) {
@@ -269,7 +227,7 @@ bool DriveSession::Press(const std::string& name) {
                {"reached", false},
                {"touched", hit != nullptr ? PathOf(hit->gameObject) : ""}});
     }
-    Engine::Step();
+    session_->Step();
     return true;
 }
 
@@ -284,24 +242,24 @@ bool DriveSession::Drag(const std::string& from, const std::string& to) {
     if (!b) return Fail(Quoted(to) + " has no point on the screen to drag to");
     // Down, across and up over three frames, as a finger would.
     Input::PointerDown(*a);
-    Engine::Step();
+    session_->Step();
     Input::PointerMove(*b);
-    Engine::Step();
+    session_->Step();
     Input::PointerUp(*b);
-    Engine::Step();
+    session_->Step();
     return true;
 }
 
 bool DriveSession::Key(const std::string& name) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!play::HotKeys::Press(lower)) Write({{"line", line_}, {"key", name}, {"reached", false}});
-    Engine::Step();
+    if (!HotKeys::Press(lower)) Write({{"line", line_}, {"key", name}, {"reached", false}});
+    session_->Step();
     return true;
 }
 
 bool DriveSession::WriteTrace() {
-    if (trace_ == nullptr) return true;
+    if (!traceFile_.is_open()) return true;
     traceFile_.flush();
     return traceFile_.good() || Fail("cannot write the trace " + options_.tracePath);
 }

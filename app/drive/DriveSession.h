@@ -10,6 +10,7 @@
 
 #include "drive/DriveOptions.h"
 #include "drive/DriveScript.h"
+#include "platform/RecordLock.h"
 
 namespace qm {
 class GameObject;
@@ -18,18 +19,17 @@ class ScriptedPurchaseClient;
 class ScriptedVideoNetwork;
 }  // namespace qm
 
-namespace qm::sim {
-class TraceRecorder;
-}  // namespace qm::sim
+namespace qm::frontend {
+class ScreenCapture;
+}  // namespace qm::frontend
 
-namespace qm::replay {
-class ReplayRecorder;
-}  // namespace qm::replay
+namespace qm::session {
+class GameSession;
+}  // namespace qm::session
 
 namespace qm::drive {
 
 class DriveGameServices;
-class ScreenCapture;
 
 // One scripted session of the whole game: the title scene first, then one command a line, with
 // the player record in the data folder so that the next session continues it. Observations and
@@ -42,10 +42,10 @@ public:
     // quit. With a capture, each `screenshot NAME` writes options.renderDir/NAME.png; without one the
     // command is accepted and draws nothing.
     static int Run(const DriveOptions& options, std::istream& script, std::ostream& out,
-                   ScreenCapture* capture = nullptr);
+                   frontend::ScreenCapture* capture = nullptr);
 
 private:
-    DriveSession(const DriveOptions& options, std::ostream& out, ScreenCapture* capture);
+    DriveSession(const DriveOptions& options, std::ostream& out, frontend::ScreenCapture* capture);
     ~DriveSession();
 
     bool Open();
@@ -68,16 +68,16 @@ private:
 
     const DriveOptions& options_;
     std::ostream& out_;
-    ScreenCapture* capture_ = nullptr;
+    frontend::ScreenCapture* capture_ = nullptr;
     int line_ = 0;
     bool started_ = false;
     DriveGameServices* services_ = nullptr;
     ScriptedAdsClient* ads_ = nullptr;
     ScriptedVideoNetwork* network_ = nullptr;
     ScriptedPurchaseClient* purchases_ = nullptr;
-    std::ofstream traceFile_;
-    std::unique_ptr<sim::TraceRecorder> trace_;        ///< when a trace is asked for
-    std::unique_ptr<replay::ReplayRecorder> replays_;  ///< keeps every battle of the session
+    std::ofstream traceFile_;  ///< when a trace is asked for
+    RecordLock lock_;          ///< the data folder, held until the session has closed the record
+    std::unique_ptr<session::GameSession> session_;
 };
 
 }  // namespace qm::drive

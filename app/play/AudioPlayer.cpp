@@ -4,34 +4,38 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <set>
 
-#include "platform/AudioSource.h"
+#include "frontend/SoundSynth.h"
 #include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "play/SoundSynth.h"
 
 namespace qm::play {
 
-AudioPlayer::AudioPlayer() {
+namespace {
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioPlayer::AudioPlayer() : SoundVoices(kChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("No audio device (") + SDL_GetError() + "): the game runs silently.");
         return;
     }
     audioStarted_ = true;
-    if (Mix_OpenAudio(SoundSynth::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(frontend::SoundSynth::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
         Debug::LogWarning(std::string("No audio device (") + Mix_GetError() + "): the game runs silently.");
         return;
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
-    for (const std::string& name : SoundSynth::Names()) ChunkOf(name);
-    AudioSource::onPlay = [this](const AudioSource& source) { Play(source); };
+    for (const std::string& name : frontend::SoundSynth::Names()) ChunkOf(name);
+    Listen();
 }
 
 AudioPlayer::~AudioPlayer() {
     if (open_) {
-        AudioSource::onPlay = nullptr;
         Mix_HaltChannel(-1);
         for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
@@ -43,7 +47,7 @@ Mix_Chunk* AudioPlayer::ChunkOf(const std::string& clipName) {
     auto found = sounds_.find(clipName);
     if (found != sounds_.end()) return found->second.chunk;
     Sound& sound = sounds_[clipName];
-    std::vector<int16_t> mono = SoundSynth::Make(clipName);
+    std::vector<int16_t> mono = frontend::SoundSynth::Make(clipName);
     sound.samples.reserve(mono.size() * 2);
     for (int16_t sample : mono) {
         sound.samples.push_back(sample);
@@ -55,56 +59,24 @@ Mix_Chunk* AudioPlayer::ChunkOf(const std::string& clipName) {
     return sound.chunk;
 }
 
-int AudioPlayer::ChannelOf(const AudioSource& source) {
-    auto found = sources_.find(&source);
-    if (found != sources_.end()) return found->second.channel;
-    std::set<int> used;
-    for (const auto& [at, playing] : sources_) used.insert(playing.channel);
-    for (int channel = 0; channel < kChannels; ++channel) {
-        if (used.count(channel) == 0) {
-            sources_[&source].channel = channel;
-            return channel;
-        }
-    }
-    return -1;
+void AudioPlayer::StartVoice(int voice, const std::string& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkOf(clip);
+    if (chunk == nullptr) return;
+    Mix_Volume(voice, MixerVolume(volume));
+    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
 }
 
-void AudioPlayer::Play(const AudioSource& source) {
-    if (source.clip == nullptr) return;
-    Mix_Chunk* chunk = ChunkOf(source.clip->name);
-    const int channel = ChannelOf(source);
-    if (chunk == nullptr || channel < 0) return;
-    sources_[&source].clip = source.clip.get();
-    Mix_Volume(channel, source.mute ? 0 : static_cast<int>(std::lround(source.volume() * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+void AudioPlayer::StopVoice(int voice) {
+    if (Mix_Playing(voice) != 0) Mix_HaltChannel(voice);
+}
+
+void AudioPlayer::SetVolume(int voice, float volume) {
+    Mix_Volume(voice, MixerVolume(volume));
 }
 
 bool AudioPlayer::IsSounding(const AudioSource& source) const {
-    auto found = sources_.find(&source);
-    return open_ && found != sources_.end() && Mix_Playing(found->second.channel) != 0;
-}
-
-void AudioPlayer::Update() {
-    if (!open_) return;
-    std::set<const AudioSource*> live;
-    for (AudioSource* source : Engine::FindObjectsOfType<AudioSource>()) live.insert(source);
-    for (auto at = sources_.begin(); at != sources_.end();) {
-        const AudioSource* source = at->first;
-        const int channel = at->second.channel;
-        if (live.count(source) == 0) {
-            // Hidden or gone: its channel is free for another source.
-            Mix_HaltChannel(channel);
-            at = sources_.erase(at);
-            continue;
-        }
-        if (!source->isPlaying() || source->clip.get() != at->second.clip) {
-            if (Mix_Playing(channel) != 0) Mix_HaltChannel(channel);
-        } else {
-            Mix_Volume(channel,
-                       source->mute ? 0 : static_cast<int>(std::lround(source->volume() * MIX_MAX_VOLUME)));
-        }
-        ++at;
-    }
+    const int voice = VoiceOf(source);
+    return open_ && voice >= 0 && Mix_Playing(voice) != 0;
 }
 
 }  // namespace qm::play

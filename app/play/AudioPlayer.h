@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/SoundVoices.h"
+
 struct Mix_Chunk;
 
 namespace qm {
@@ -13,20 +15,14 @@ class AudioSource;
 
 namespace qm::play {
 
-// Makes the game's sound with SDL2_mixer. Every start of a clip reaches it through
-// AudioSource::onPlay; each source plays on a mixer channel of its own, so a sound the game drops
-// because all its channels are busy is never heard either. Update follows stops, volumes and mutes.
+// Makes the game's sound with SDL2_mixer: a source's voice is a mixer channel of its own.
 // Without an audio device the game runs silently and the log says so once.
-class AudioPlayer {
+class AudioPlayer : public frontend::SoundVoices {
 public:
     AudioPlayer();
-    ~AudioPlayer();
-    AudioPlayer(const AudioPlayer&) = delete;
-    AudioPlayer& operator=(const AudioPlayer&) = delete;
+    ~AudioPlayer() override;
 
     bool ok() const { return open_; }
-    // After the game's steps: sources that stopped, went away or changed their volume are followed.
-    void Update();
 
     // True while the source's own mixer channel is making its sound.
     bool IsSounding(const AudioSource& source) const;
@@ -39,20 +35,15 @@ private:
         std::vector<int16_t> samples;  ///< stereo frames at the mixer's rate
         Mix_Chunk* chunk = nullptr;
     };
-    struct Playing {
-        int channel = -1;
-        const void* clip = nullptr;  ///< the clip started, so a changed clip stops the sound
-    };
 
-    void Play(const AudioSource& source);
+    void StartVoice(int voice, const std::string& clip, float volume, bool loop) override;
+    void StopVoice(int voice) override;
+    void SetVolume(int voice, float volume) override;
     Mix_Chunk* ChunkOf(const std::string& clipName);
-    int ChannelOf(const AudioSource& source);
 
     bool audioStarted_ = false;
     bool open_ = false;
     std::map<std::string, Sound> sounds_;
-    std::map<const AudioSource*, Playing> sources_;
-    int nextChannel_ = 0;
 };
 
 }  // namespace qm::play

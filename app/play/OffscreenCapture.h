@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "drive/ScreenCapture.h"
+#include "frontend/ScreenCapture.h"
 
 namespace qm::play {
 
@@ -11,7 +11,7 @@ class Renderer;
 
 // Pictures of a scripted session drawn by the window's own Renderer into memory, through SDL's
 // offscreen video driver so that no display is needed.
-class OffscreenCapture : public drive::ScreenCapture {
+class OffscreenCapture : public frontend::ScreenCapture {
 public:
     static constexpr int kWidth = 405;
     static constexpr int kHeight = 720;

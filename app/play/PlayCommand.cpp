@@ -3,32 +3,18 @@
 #include <SDL.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <random>
 
-#include "battle/BattlePause.h"
+#include "battle/HotKeys.h"
 #include "platform/Application.h"
-#include "platform/DataFolder.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/ScriptedDevice.h"
-#include "platform/SqlitePrefs.h"
+#include "platform/RecordLock.h"
 #include "platform/TextInput.h"
-#include "play/AudioPlayer.h"
-#include "play/FrameClock.h"
-#include "play/HotKeys.h"
-#include "play/Renderer.h"
-#include "replay/ReplayRecorder.h"
-#include "scenes/GameScene.h"
-#include "scenes/IntroScene.h"
-#include "scenes/LobbyScene.h"
+#include "play/GameWindow.h"
+#include "session/DataFolderRecord.h"
+#include "session/GameSession.h"
 
 namespace qm::play {
 
@@ -41,35 +27,6 @@ std::string DeviceLanguage() {
         language = "Korean";
     SDL_free(locales);
     return language;
-}
-
-// The game does not start on a record it cannot open: everything played would be lost.
-bool OpenRecord(const std::filesystem::path& explicitDir) {
-    std::filesystem::path dir = DataFolder::Resolve(explicitDir);
-    if (dir.empty() || !DataFolder::Create(dir)) {
-        std::cerr << "play: cannot use the data folder " << dir.string() << "\n";
-        return false;
-    }
-    auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{dir});
-    if (!record->IsOpen()) {
-        std::cerr << "play: cannot open the player record in " << dir.string() << "\n";
-        return false;
-    }
-    PlayerPrefs::SetBackend(std::move(record));
-    return true;
-}
-
-// The game from its title scene, which makes the record keeper and the run's sound objects.
-void StartGame(const std::string& language) {
-    Engine::Reset();
-    Random::InitState(std::random_device{}());
-    auto device = std::make_unique<ScriptedDevice>();
-    device->languageName = language.empty() ? DeviceLanguage() : language;
-    Device::SetCurrent(std::move(device));
-    RegisterIntroScene();
-    RegisterLobbyScene();
-    RegisterGameScenes();
-    SceneManager::LoadSceneImmediate("Intro");
 }
 
 // The text field the player is typing into: the one shown, if any.
@@ -89,6 +46,48 @@ std::string WithoutLastCharacter(std::string text) {
     return text;
 }
 
+// The mouse is the finger, Escape the back key, typing goes into the text field shown; false when
+// the window closes.
+bool OnEvent(GameWindow& window, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::PointerDown(window.ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                Input::PointerMove(window.ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::PointerUp(window.ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                Input::BackKey();
+            } else if (TextInput* field = ShownTextInput()) {
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    field->SetValue(WithoutLastCharacter(field->value()));
+                if (event.key.keysym.sym == SDLK_RETURN) field->Submit(field->value());
+            } else if (event.key.keysym.sym == SDLK_F11) {
+                const bool full = (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(window.window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else {
+                HotKeys::Press(Lowered(SDL_GetKeyName(event.key.keysym.sym)));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (TextInput* field = ShownTextInput()) field->SetValue(field->value() + event.text.text);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 PlayCommand::PlayCommand(CLI::App& app) {
@@ -100,137 +99,29 @@ PlayCommand::PlayCommand(CLI::App& app) {
     command_->add_option("--height", height_, "Window height in pixels")->check(CLI::Range(100, 8192));
 }
 
-std::string PlayCommand::NoDisplayReason(const char* display, const char* wayland, const char* videoDriver) {
-    auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
-    if (set(videoDriver) && std::string(videoDriver) == "offscreen") return "";
-    if (set(display) || set(wayland)) return "";
-    return "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
-}
-
 int PlayCommand::Run() {
-    if (!OpenRecord(dataDir_)) return kCannotOpenRecord;
-    int status = Play();
-    PlayerPrefs::Reset();
-    return status;
-}
-
-int PlayCommand::Play() {
-    std::string reason = NoDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                                         std::getenv("SDL_VIDEODRIVER"));
-    if (!reason.empty()) {
-        std::cerr << reason << "\n" << kNoDisplayHint << "\n";
+    RecordLock lock;
+    session::DataFolderRecord opened = session::DataFolderRecord::Open(dataDir_, lock);
+    if (opened.record == nullptr) {
+        std::cerr << "play: " << opened.error << "\n";
+        return kCannotOpenRecord;
+    }
+    GameWindow window("Quellmark", width_, height_);
+    if (!window.error().empty()) {
+        std::cerr << window.error() << "\n" << kNoDisplayHint << "\n";
         return 1;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "No display: " << SDL_GetError() << "\n" << kNoDisplayHint << "\n";
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Quellmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                                          height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        std::cerr << "No window: " << SDL_GetError() << "\n" << kNoDisplayHint << "\n";
-        SDL_Quit();
-        return 1;
-    }
-    int status = 0;
-    {
-        Renderer renderer(window);
-        if (!renderer.ok()) {
-            std::cerr << "Cannot draw: " << renderer.error() << "\n";
-            status = 1;
-        } else {
-            status = Loop(window, renderer);
-        }
-    }
-    Engine::Reset();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return status;
-}
-
-int PlayCommand::Loop(SDL_Window* window, Renderer& renderer) {
-    AudioPlayer audio;  // before the title scene, whose music starts as it opens
-    StartGame(language_);
-    replay::ReplayRecorder replays(DataFolder::Resolve(dataDir_) / "replays");
-    replays.Install();
-    Application::quitRequested = false;
+    session::GameSession::Options options;
+    options.record = std::move(opened.record);
+    options.language = language_.empty() ? DeviceLanguage() : language_;
+    options.seed = std::random_device{}();
+    options.replayFolder = opened.folder / "replays";
+    session::GameSession session(std::move(options));
+    session.StartAtTitle();
     SDL_StartTextInput();
-
-    // Mouse positions come in window points; the renderer works in pixels (they differ on HiDPI).
-    auto toScreen = [&](int x, int y) {
-        int ww = 1, wh = 1, pw = 1, ph = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetWindowSizeInPixels(window, &pw, &ph);
-        return renderer.PixelToScreen(
-            static_cast<float>(x) * static_cast<float>(pw) / static_cast<float>(ww),
-            static_cast<float>(y) * static_cast<float>(ph) / static_cast<float>(wh));
-    };
-
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
-    FrameClock clock;
-    bool running = true;
-    renderer.Draw();
-    renderer.Present();
-    while (running && !Application::quitRequested) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (event.button.button == SDL_BUTTON_LEFT)
-                        Input::PointerDown(toScreen(event.button.x, event.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-                        Input::PointerMove(toScreen(event.motion.x, event.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (event.button.button == SDL_BUTTON_LEFT)
-                        Input::PointerUp(toScreen(event.button.x, event.button.y));
-                    break;
-                case SDL_KEYDOWN:
-                    if (event.key.repeat != 0) break;
-                    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                        Input::BackKey();
-                    } else if (TextInput* field = ShownTextInput()) {
-                        if (event.key.keysym.sym == SDLK_BACKSPACE)
-                            field->SetValue(WithoutLastCharacter(field->value()));
-                        if (event.key.keysym.sym == SDLK_RETURN) field->Submit(field->value());
-                    } else if (event.key.keysym.sym == SDLK_F11) {
-                        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    } else {
-                        HotKeys::Press(Lowered(SDL_GetKeyName(event.key.keysym.sym)));
-                    }
-                    break;
-                case SDL_TEXTINPUT:
-                    if (TextInput* field = ShownTextInput())
-                        field->SetValue(field->value() + event.text.text);
-                    break;
-                default:
-                    break;
-            }
-        }
-
-        uint64_t now = SDL_GetPerformanceCounter();
-        const int steps =
-            clock.Advance(static_cast<double>(now - last) / frequency, BattlePause::StepsPerFrame());
-        last = now;
-        for (int i = 0; i < steps; ++i) {
-            Engine::Step();
-            replays.AfterStep();
-        }
-        if (steps > 0) {
-            audio.Update();
-            renderer.Draw();
-            renderer.Present();
-        } else {
-            SDL_Delay(1);
-        }
-    }
+    window.Run(
+        session, [&window](const SDL_Event& event) { return OnEvent(window, event); },
+        [] { return !Application::quitRequested; });
     SDL_StopTextInput();
     return 0;
 }

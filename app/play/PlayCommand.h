@@ -5,11 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-struct SDL_Window;
-
 namespace qm::play {
-
-class Renderer;
 
 // `quellmark play`: the game in a desktop window, the mouse as the finger and Escape as the back key.
 class PlayCommand {
@@ -20,18 +16,12 @@ public:
     bool chosen() const { return command_->parsed(); }
     int Run();
 
-    // Why the window cannot open here, or empty when it may: a display is needed unless SDL is told
-    // to draw offscreen.
-    static std::string NoDisplayReason(const char* display, const char* wayland, const char* videoDriver);
     // Both commands run as printed from the project folder, where `make run` is typed.
     static constexpr const char* kNoDisplayHint =
         "quellmark play needs a display. Run it under a virtual one with `xvfb-run build/quellmark play`, "
         "or play a headless battle with `build/quellmark sim --mode team --policy greedy --seed 1`.";
 
 private:
-    int Play();
-    int Loop(SDL_Window* window, Renderer& renderer);
-
     std::filesystem::path dataDir_;
     std::string language_;  ///< empty: the system's
     int width_ = 405;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 namespace qm::play {
 
 // A kept battle played again in a window, at the speed it was played (its speed keys are among its
-// inputs); Escape or closing ends it, and so does its last frame when closeAtEnd is set.
+// inputs); Escape or closing ends it, and so does its last frame when closeAtEnd is set. With a
+// trace, every battle event goes there as the headless replay writes it.
 class ReplayWindow {
 public:
-    static int Run(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd);
+    static int Run(const session::BattleReplay& replay, const std::string& file, bool closeAtEnd,
+                   std::ostream* trace);
 };
 
 }  // namespace qm::play

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/DataFolder.h"
+#include "platform/RecordLock.h"
 #include "platform/SqlitePrefs.h"
 #include "record/RecordTransfer.h"
 
@@ -16,11 +17,20 @@ namespace {
 constexpr std::streamsize kLargestFile = 1 << 20;  ///< a whole record is a few kilobytes
 
 // A backup reads the folder as it stands and changes nothing in it, so it can always be taken,
-// from a read-only folder too; a restore opens it as the game does.
-std::unique_ptr<SqlitePrefs> OpenRecord(const std::string& dataDir, bool readOnly) {
+// from a read-only folder too and while the game plays; a restore opens it as the game does, and
+// only while no game holds it, which would write its own values back over the restored ones.
+std::unique_ptr<SqlitePrefs> OpenRecord(const std::string& dataDir, RecordLock* lock) {
+    const bool readOnly = lock == nullptr;
     const std::filesystem::path dir = DataFolder::Resolve(dataDir);
     if (dir.empty() || (!readOnly && !DataFolder::Create(dir))) {
         std::cerr << "record: cannot use the data folder " << dir.string() << '\n';
+        return nullptr;
+    }
+    if (RecordLock::Result held = readOnly ? RecordLock::Result::Held : lock->Take(dir);
+        held != RecordLock::Result::Held) {
+        std::cerr << "record: " << RecordLock::RefusalText(held, dir)
+                  << (held == RecordLock::Result::InUse ? "; close the game and import again" : "")
+                  << "; nothing was written\n";
         return nullptr;
     }
     auto record = std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir, .readOnly = readOnly});
@@ -48,7 +58,7 @@ int RecordCommand::Run() {
 }
 
 int RecordCommand::Export() {
-    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, true);
+    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, nullptr);
     if (!record) return 2;
     std::cout << RecordTransfer::Export(*record).dump(-1, ' ', false,
                                                       nlohmann::json::error_handler_t::replace)
@@ -75,7 +85,8 @@ int RecordCommand::Import() {
         std::cerr << "record: " << file_ << " is not valid JSON; nothing was written\n";
         return 1;
     }
-    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, false);
+    RecordLock lock;
+    std::unique_ptr<SqlitePrefs> record = OpenRecord(dataDir_, &lock);
     if (!record) return 2;
     if (!record->KeptAside().empty())
         std::cerr << "record: the record there could not be used; it is kept as " << record->KeptAside()

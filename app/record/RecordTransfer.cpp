@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "progression/PentagonData.h"
 #include "progression/RecordKeys.h"
 
 namespace qm::record {
@@ -80,6 +81,29 @@ std::optional<PrefsStore::Value> Convert(const RecordKeys::Entry& entry, const n
     return std::nullopt;
 }
 
+// An equip text names the inventory position of the item it equips; the game never writes one
+// whose position is empty or holds another item. Empty when the file's equipment is sound.
+std::string EquipWithoutItem(const nlohmann::json& keys) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        char equipKey[32];
+        std::snprintf(equipKey, sizeof equipKey, "PENTAGON_EQUIP_%02d", slot);
+        auto equip = keys.find(equipKey);
+        if (equip == keys.end() || !equip->is_string() || equip->get_ref<const std::string&>().empty())
+            continue;
+        const std::string& text = equip->get_ref<const std::string&>();
+        const int index = PentagonData::GetSplitPentaEquipData(text, 0);
+        const int position = PentagonData::GetSplitPentaEquipData(text, 1);
+        char slotKey[32];
+        std::snprintf(slotKey, sizeof slotKey, "PENTAGON_SLOT_%02d", position);
+        auto held = keys.find(slotKey);
+        const std::string item = held != keys.end() && held->is_string() ? held->get<std::string>() : "";
+        if (PentagonData::GetInvenPentaIndex(item) != index)
+            return Quoted(equipKey) + " equips inventory position " + std::to_string(position) +
+                   ", which does not hold that item";
+    }
+    return {};
+}
+
 }  // namespace
 
 nlohmann::ordered_json RecordTransfer::Export(PrefsStore& record, const Listing& listing) {
@@ -133,6 +157,8 @@ bool RecordTransfer::Import(const nlohmann::json& document, PrefsStore& record, 
         if (!stored) return false;
         writes.emplace_back(key, std::move(*stored));
     }
+    error = EquipWithoutItem(*keys);
+    if (!error.empty()) return false;
     if (!recordOpen) {
         error = "the player record cannot be opened";
         return false;

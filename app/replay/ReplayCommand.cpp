@@ -3,13 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
-#include "battle/BattleLog.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Time.h"
-#include "replay/ReplayPlayer.h"
-#include "sim/TraceRecorder.h"
+#include "session/GameSession.h"
+#include "session/ReplayRecorder.h"
 #include "window/WindowFrontEnd.h"
 
 namespace qm::replay {
@@ -33,18 +30,30 @@ int ReplayCommand::Run() {
         std::cerr << "replay: cannot read " << file_ << '\n';
         return 2;
     }
-    BattleReplay replay;
+    // Read up to just past the largest replay, so that a huge file (or an endless one) is refused
+    // without being read in whole.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= session::BattleReplay::kLargestFile &&
+           (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        std::cerr << "replay: cannot read " << file_ << '\n';
+        return 2;
+    }
+    session::BattleReplay replay;
     std::string error;
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!BattleReplay::FromJson(document, replay, error)) {
+    if (!session::BattleReplay::Parse(text, replay, error)) {
         std::cerr << "replay: " << file_ << ": " << error << '\n';
         return 2;
     }
     if (!exportPath_.empty()) {
-        std::ofstream out(exportPath_, std::ios::binary | std::ios::trunc);
-        out << replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (out.good()) return 0;
-        std::cerr << "replay: cannot write " << exportPath_ << '\n';
+        // The copy is written whole or not at all, so a failed export leaves no unplayable file.
+        if (session::ReplayRecorder::WriteWhole(
+                exportPath_,
+                replay.ToJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+            return 0;
+        std::cerr << "replay: cannot write " << exportPath_ << ": " << error << '\n';
         return 1;
     }
     if (window_ && !headless_) return RunInWindow(replay);
@@ -52,19 +61,20 @@ int ReplayCommand::Run() {
     return RunInWindow(replay);
 }
 
-int ReplayCommand::RunHeadless(const BattleReplay& replay, const std::string& tracePath) {
-    return Traced(tracePath, [&replay] {
-        ReplayPlayer player(replay);
-        player.Start();
-        while (player.StepOnce()) {
+int ReplayCommand::RunHeadless(const session::BattleReplay& replay, const std::string& tracePath) {
+    return Traced(tracePath, [&replay](std::ostream* trace) {
+        session::GameSession::Options options;
+        options.trace = trace;
+        options.scriptedServices = true;
+        session::GameSession session(std::move(options));
+        session.StartReplay(replay);
+        while (session.Step()) {
         }
-        Engine::Reset();
-        PlayerPrefs::Reset();
         return 0;
     });
 }
 
-int ReplayCommand::Traced(const std::string& tracePath, const std::function<int()>& play) {
+int ReplayCommand::Traced(const std::string& tracePath, const std::function<int(std::ostream* trace)>& play) {
     std::ofstream file;
     std::ostream* out = nullptr;
     if (tracePath == "-") {
@@ -73,11 +83,7 @@ int ReplayCommand::Traced(const std::string& tracePath, const std::function<int(
         file.open(tracePath, std::ios::binary | std::ios::trunc);
         out = &file;
     }
-    // Frames and times as the session that played it counted them, from its start.
-    sim::TraceRecorder trace(out, 0, 0.0);
-    BattleLog::listener = &trace;
-    const int status = play();
-    BattleLog::listener = nullptr;
+    const int status = play(out);
     if (out == nullptr || status != 0) return status;
     out->flush();
     if (!out->good()) {
@@ -87,10 +93,12 @@ int ReplayCommand::Traced(const std::string& tracePath, const std::function<int(
     return 0;
 }
 
-int ReplayCommand::RunInWindow(const BattleReplay& replay) {
-    if (tracePath_.empty()) return window::WindowFrontEnd::Replay(replay, file_, false);
+int ReplayCommand::RunInWindow(const session::BattleReplay& replay) {
+    if (tracePath_.empty()) return window::WindowFrontEnd::Replay(replay, file_, false, nullptr);
     // The window's events, to set beside the headless ones: it closes once the battle has run.
-    return Traced(tracePath_, [&] { return window::WindowFrontEnd::Replay(replay, file_, true); });
+    return Traced(tracePath_, [&](std::ostream* trace) {
+        return window::WindowFrontEnd::Replay(replay, file_, true, trace);
+    });
 }
 
 }  // namespace qm::replay

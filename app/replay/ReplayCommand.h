@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "replay/BattleReplay.h"
+#include "session/BattleReplay.h"
 
 namespace qm::replay {
 
@@ -20,13 +21,13 @@ public:
     int Run();
 
     // Plays the replay headless; its events go to tracePath when given ("-": standard output).
-    static int RunHeadless(const BattleReplay& replay, const std::string& tracePath);
+    static int RunHeadless(const session::BattleReplay& replay, const std::string& tracePath);
 
 private:
-    int RunInWindow(const BattleReplay& replay);
-    // Runs play with the battle's events going to tracePath (none when empty); play's status, or 1
-    // when the trace could not be written.
-    static int Traced(const std::string& tracePath, const std::function<int()>& play);
+    int RunInWindow(const session::BattleReplay& replay);
+    // Runs play with the stream for the battle's events at tracePath (null when empty); play's
+    // status, or 1 when the trace could not be written.
+    static int Traced(const std::string& tracePath, const std::function<int(std::ostream* trace)>& play);
 
     std::string file_;
     std::string tracePath_;

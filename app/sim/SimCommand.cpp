@@ -15,6 +15,7 @@
 #include "sim/BattleRun.h"
 #include "sim/Policy.h"
 #include "sim/RecordOptions.h"
+#include "sim/RunQueue.h"
 
 namespace qm::sim {
 
@@ -247,6 +248,11 @@ int SimCommand::Run() {
             std::perror("sim: a folder for the traces");
             return 1;
         }
+        RunQueue queue(total);
+        if (!queue.Ready()) {
+            std::perror("sim: a run queue shared by the workers");
+            return 1;
+        }
         std::vector<WorkerStream> streams;
         std::vector<pid_t> children;
         for (int w = 0; w < jobs; ++w) {
@@ -262,7 +268,7 @@ int SimCommand::Run() {
             }
             if (pid == 0) {
                 close(fds[0]);
-                for (int i = w; i < total; i += jobs) {
+                for (int i = queue.Take(); i >= 0; i = queue.Take()) {
                     std::ofstream trace;
                     if (keepTrace) {
                         trace.open(traces.RunPath(i), std::ios::binary | std::ios::trunc);

@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "drive/ScreenCapture.h"
+#include "frontend/ScreenCapture.h"
 #include "play/OffscreenCapture.h"
 #include "play/PlayCommand.h"
 #include "play/ReplayWindow.h"
@@ -17,7 +17,7 @@ extern "C" int qm_window_play(int argc, char** argv) {
     return play.Run();
 }
 
-extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize) {
+extern "C" qm::frontend::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize) {
     auto capture = std::make_unique<qm::play::OffscreenCapture>();
     if (capture->ok()) return capture.release();
     if (errorSize > 0) {
@@ -28,6 +28,7 @@ extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, in
     return nullptr;
 }
 
-extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file, int closeAtEnd) {
-    return qm::play::ReplayWindow::Run(*replay, file, closeAtEnd != 0);
+extern "C" int qm_window_replay(const qm::session::BattleReplay* replay, const char* file, int closeAtEnd,
+                                std::ostream* trace) {
+    return qm::play::ReplayWindow::Run(*replay, file, closeAtEnd != 0, trace);
 }

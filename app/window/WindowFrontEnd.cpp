@@ -9,10 +9,10 @@
 // The module's entries (app/window/WindowEntry.cpp), linked in only where the front-end is part of
 // the program itself, as in the tests; elsewhere they are looked up in the loaded module.
 extern "C" int qm_window_play(int argc, char** argv) __attribute__((weak));
-extern "C" qm::drive::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize)
+extern "C" qm::frontend::ScreenCapture* qm_window_offscreen_capture(char* error, int errorSize)
     __attribute__((weak));
-extern "C" int qm_window_replay(const qm::replay::BattleReplay* replay, const char* file, int closeAtEnd)
-    __attribute__((weak));
+extern "C" int qm_window_replay(const qm::session::BattleReplay* replay, const char* file, int closeAtEnd,
+                                std::ostream* trace) __attribute__((weak));
 
 namespace qm::window {
 
@@ -62,23 +62,24 @@ int WindowFrontEnd::Play(int argc, char** argv) {
     return play(argc, argv);
 }
 
-std::unique_ptr<drive::ScreenCapture> WindowFrontEnd::OffscreenCapture(std::string& error) {
+std::unique_ptr<frontend::ScreenCapture> WindowFrontEnd::OffscreenCapture(std::string& error) {
     auto* make = Entry(&qm_window_offscreen_capture, "qm_window_offscreen_capture", error);
     if (make == nullptr) return nullptr;
     char reason[512] = {};
-    std::unique_ptr<drive::ScreenCapture> capture(make(reason, sizeof reason));
+    std::unique_ptr<frontend::ScreenCapture> capture(make(reason, sizeof reason));
     if (!capture) error = reason;
     return capture;
 }
 
-int WindowFrontEnd::Replay(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd) {
+int WindowFrontEnd::Replay(const session::BattleReplay& replay, const std::string& file, bool closeAtEnd,
+                           std::ostream* trace) {
     std::string error;
     auto* play = Entry(&qm_window_replay, "qm_window_replay", error);
     if (play == nullptr) {
         std::fprintf(stderr, "replay: %s\n", error.c_str());
         return 2;
     }
-    return play(&replay, file.c_str(), closeAtEnd ? 1 : 0);
+    return play(&replay, file.c_str(), closeAtEnd ? 1 : 0, trace);
 }
 
 }  // namespace qm::window

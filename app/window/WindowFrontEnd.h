@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 
-#include "drive/ScreenCapture.h"
-#include "replay/BattleReplay.h"
+#include "frontend/ScreenCapture.h"
+#include "session/BattleReplay.h"
 
 namespace qm::window {
 
@@ -16,9 +17,11 @@ public:
     // `quellmark play` with the whole command line; its options are the front-end's own.
     static int Play(int argc, char** argv);
     // Pictures for a scripted session; null, with the reason in error, when none can be drawn.
-    static std::unique_ptr<drive::ScreenCapture> OffscreenCapture(std::string& error);
+    static std::unique_ptr<frontend::ScreenCapture> OffscreenCapture(std::string& error);
     // `quellmark replay FILE` in a window; closeAtEnd closes it once the battle's last frame has run.
-    static int Replay(const replay::BattleReplay& replay, const std::string& file, bool closeAtEnd);
+    // With a trace, every battle event goes there.
+    static int Replay(const session::BattleReplay& replay, const std::string& file, bool closeAtEnd,
+                      std::ostream* trace);
 };
 
 }  // namespace qm::window

@@ -5,14 +5,13 @@
 #include "battle/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 
 namespace qm {
 
 void BattlePause::Awake() {
     _incetance = this;
-    m_iBattleSpeed = StoredSpeed();
+    m_iBattleSpeed = 1;
 }
 
 void BattlePause::Start() {
@@ -52,17 +51,11 @@ void BattlePause::Apply() {
 
 void BattlePause::NextSpeed() {
     m_iBattleSpeed = m_iBattleSpeed % kFastestSpeed + 1;
-    PlayerPrefs::SetInt(kSpeedKey, m_iBattleSpeed);
     ShowSpeed();
 }
 
 void BattlePause::ShowSpeed() {
     if (lbl_Speed != nullptr) lbl_Speed->SetText("x" + std::to_string(m_iBattleSpeed));
-}
-
-int BattlePause::StoredSpeed() {
-    const int stored = PlayerPrefs::GetInt(kSpeedKey, 1);
-    return stored >= 1 && stored <= kFastestSpeed ? stored : 1;
 }
 
 int BattlePause::StepsPerFrame() {

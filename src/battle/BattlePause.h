@@ -10,14 +10,14 @@ class Label;
 // The battle's pause and speed, both beside its rules. A pause stops game time (the time scale) and
 // covers the board so that no touch reaches it; the quit question pauses while it is shown. The speed
 // only tells a front-end how many fixed steps to run per frame it shows, so a battle at 3x is the
-// battle at 1x, shown faster. The speed is kept for the next battle.
+// battle at 1x, shown faster. Every battle starts at 1x: a speed carried over from a fast battle
+// would rush a player into the next one unawares.
 class BattlePause : public Behaviour {
 public:
-    static constexpr const char* kSpeedKey = "BATTLE_SPEED";
     static constexpr int kFastestSpeed = 3;
 
     static inline BattlePause* _incetance = nullptr;
-    static inline int m_iBattleSpeed = 1;  ///< the stored speed, read when a battle opens
+    static inline int m_iBattleSpeed = 1;  ///< 1 again whenever a battle opens
 
     GameObject* g_PausePanel = nullptr;  ///< covers the board while paused; its button resumes
     GameObject* g_ExitPopup = nullptr;   ///< the quit question, which pauses while shown
@@ -31,11 +31,9 @@ public:
     bool paused() const { return applied_; }
     void SetPaused(bool value);
     void TogglePause() { SetPaused(!byPlayer_); }
-    // 1x, 2x, 3x, then 1x again; stored at once.
+    // 1x, 2x, 3x, then 1x again.
     void NextSpeed();
 
-    // The stored speed, 1 to 3 (1 when none was stored or the value is out of range).
-    static int StoredSpeed();
     // Fixed steps per shown frame: the speed while a battle runs unpaused, else 1.
     static int StepsPerFrame();
 

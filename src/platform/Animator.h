@@ -17,12 +17,18 @@ public:
     void Play(std::string_view state);
     const std::string& GetCurrentState() const { return state_; }
     int playCount() const { return playCount_; }
+    // Game times at which the current state was last asked for and the object last shown, so that
+    // a drawing can pose the model as far into its motion as a model would be (-1: never).
+    float stateStartedAt() const { return stateStartedAt_; }
+    float shownAt() const { return shownAt_; }
 
     void OnEnable() override;
 
 private:
     std::string state_;
     int playCount_ = 0;
+    float stateStartedAt_ = -1.0f;
+    float shownAt_ = -1.0f;
 };
 
 }  // namespace qm

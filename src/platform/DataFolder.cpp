@@ -39,7 +39,7 @@ std::string UtcStamp() {
 
 // Reads at most `limit` bytes; nothing (errno set) when the file cannot be read.
 std::optional<std::string> ReadSmallFile(const fs::path& file, std::size_t limit) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     char buffer[64];
@@ -129,9 +129,12 @@ fs::path DataFolder::MoveAside(const fs::path& file) {
 
 DataFolder::KeyFile DataFolder::LoadKey(const fs::path& dir, Key& key) {
     fs::path keyFile = dir / kKeyFileName;
+    struct stat info {};
+    if (::lstat(keyFile.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return KeyFile::NotAFile;
     std::optional<std::string> bytes = ReadSmallFile(keyFile, kKeySize + 1);
     if (!bytes.has_value()) {
         if (errno == ENOENT) return KeyFile::Missing;
+        if (errno == ELOOP) return KeyFile::NotAFile;
         Debug::LogError("Player record: could not read " + keyFile.string() + ": " + ErrnoText());
         return KeyFile::Unreadable;
     }

@@ -22,7 +22,8 @@ public:
 
     // This install's digest key as the key file holds it. Reading never changes the folder: the
     // record's owner decides what a missing key or a key file of the wrong size means.
-    enum class KeyFile { Found, Missing, WrongSize, Unreadable };
+    // A link or anything else that is not a file of its own is never read through (NotAFile).
+    enum class KeyFile { Found, Missing, WrongSize, NotAFile, Unreadable };
     static KeyFile LoadKey(const std::filesystem::path& dir, Key& key);
     // Makes a new key and writes it to the key file; a key another copy of the game wrote first is
     // used instead. Nothing on failure (logged).

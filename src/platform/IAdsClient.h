@@ -26,6 +26,8 @@ public:
     // The event that the player has earned the reward. Returns an id for removing the handler.
     virtual int AddRewardedHandler(RewardHandler handler) = 0;
     virtual void RemoveRewardedHandler(int id) = 0;
+    // Whether a reward is paid for by a video; without an ad network it is simply given.
+    virtual bool ShowsVideos() const { return true; }
 };
 
 }  // namespace qm

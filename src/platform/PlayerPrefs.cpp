@@ -1,5 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
+#include "platform/Debug.h"
 #include "platform/MemoryPrefs.h"
 
 namespace qm {
@@ -18,6 +19,18 @@ int& PlayerPrefs::OpenTransactions() {
     return open;
 }
 
+bool& PlayerPrefs::ActionRefused() {
+    static bool refused = false;
+    return refused;
+}
+
+bool PlayerPrefs::Refused(std::string_view key) {
+    if (!ActionRefused()) return false;
+    Debug::LogError("Player record: did not store \"" + std::string(key) +
+                    "\": its action could not be started");
+    return true;
+}
+
 int& PlayerPrefs::BackendCount() {
     static int count = 0;
     return count;
@@ -25,6 +38,7 @@ int& PlayerPrefs::BackendCount() {
 
 void PlayerPrefs::SetBackend(std::unique_ptr<PrefsStore> backend) {
     OpenTransactions() = 0;
+    ActionRefused() = false;
     ++BackendCount();
     Slot() = backend != nullptr ? std::move(backend) : std::make_unique<MemoryPrefs>();
 }
@@ -42,6 +56,7 @@ T PlayerPrefs::Read(std::string_view key, const T& defaultValue) {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (Refused(key)) return;
     Backend().Set(key, value);
 }
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -49,6 +64,7 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (Refused(key)) return;
     Backend().Set(key, value);
 }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
@@ -56,6 +72,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
+    if (Refused(key)) return;
     Backend().Set(key, value);
 }
 std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
@@ -75,8 +92,12 @@ std::string PlayerPrefs::KeptAside() {
 PlayerPrefs::Transaction::Transaction() : backend_(BackendCount()) {
     outermost_ = OpenTransactions() == 0;
     ++OpenTransactions();
-    // A store that cannot begin one keeps writing key by key: the action still happens.
-    if (outermost_) began_ = Backend().Begin();
+    // A store that cannot begin one takes none of its writes: stored key by key, an action could
+    // keep its item and lose its price.
+    if (outermost_) {
+        began_ = Backend().Begin();
+        ActionRefused() = !began_;
+    }
 }
 
 PlayerPrefs::Transaction::~Transaction() {
@@ -90,6 +111,7 @@ bool PlayerPrefs::Transaction::Commit() {
     if (backend_ != BackendCount()) return false;
     --OpenTransactions();
     if (!outermost_) return true;
+    ActionRefused() = false;
     return began_ && Backend().Commit();
 }
 
@@ -98,6 +120,7 @@ void PlayerPrefs::Transaction::Rollback() {
     done_ = true;
     if (backend_ != BackendCount()) return;
     --OpenTransactions();
+    if (outermost_) ActionRefused() = false;
     Backend().Rollback();
 }
 

@@ -40,7 +40,8 @@ public:
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-        // Stores the action now; false when it could not be stored (the record is as before).
+        // Stores the action now; false when it could not be stored (the record is as before:
+        // a store that cannot begin the action takes none of its writes).
         // An inner scope's Commit leaves the storing to the outermost one and answers true.
         bool Commit();
         // Drops the action's writes: the record is as before the outermost scope began.
@@ -65,6 +66,9 @@ private:
 
     static std::unique_ptr<PrefsStore>& Slot();
     static int& OpenTransactions();
+    // While an action whose transaction could not begin is open: its writes are not made.
+    static bool& ActionRefused();
+    static bool Refused(std::string_view key);
     static int& BackendCount();
 };
 

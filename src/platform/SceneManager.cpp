@@ -73,6 +73,7 @@ void SceneManager::Activate(const std::string& name) {
     std::vector<GameObject*> before = Engine::Objects();
     {
         Engine::BuildScope building;
+        if (onBuild != nullptr) onBuild(name);
         it->second();
     }
     // Wake the new scene's roots in creation order.

@@ -39,6 +39,9 @@ public:
     static const std::string& ActiveSceneName() { return active_; }
 
     static inline float progressPerFrame = 0.1f;  ///< how fast a load advances, in progress a frame
+    // Hears each scene's name just before its builder runs, with the old scene gone (the replay
+    // recorder, which captures the game as a battle finds it). It only listens.
+    static inline void (*onBuild)(const std::string& name) = nullptr;
 
     // The engine's end-of-frame step.
     static void ProcessPendingLoad();

@@ -1,9 +1,13 @@
 #include "platform/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -76,6 +80,65 @@ bool IsUnreadable(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+constexpr const char* kTableSql =
+    "prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value BLOB NOT NULL, digest BLOB NOT NULL)";
+
+// A database is at least one page long, and SQLite's smallest page is 512 bytes.
+constexpr off_t kSmallestDatabase = 512;
+
+// Whether anything is at the path, a dangling link too.
+bool Present(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The size of a file of its own at the path; -1 for none (a link counts as none).
+off_t FileSize(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return info.st_size;
+}
+
+bool HasDatabaseHeader(const fs::path& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its final zero byte
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    char bytes[sizeof kHeader] = {};
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, bytes, sizeof bytes, 0);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    return got == static_cast<ssize_t>(sizeof bytes) && std::memcmp(bytes, kHeader, sizeof bytes) == 0;
+}
+
+int QueryIntOn(sqlite3* db, const char* sql, int otherwise) {
+    sqlite3_stmt* query = nullptr;
+    int value = otherwise;
+    if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+        value = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    return value;
+}
+
+// integrity_check over the whole file; SQLITE_DONE when it ran, with `whole` saying what it found.
+int Integrity(sqlite3* db, bool& whole) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    whole = code == SQLITE_OK;
+    int rows = 0;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(check);
+        if (code != SQLITE_ROW) break;
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        whole = whole && ++rows == 1 && text != nullptr &&
+                std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
+    }
+    sqlite3_finalize(check);
+    if (code != SQLITE_DONE) whole = false;
+    return code;
+}
+
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(Options options)
@@ -85,11 +148,12 @@ SqlitePrefs::SqlitePrefs(Options options)
         return;
     }
     if (!readOnly_ && !DataFolder::Create(options.dataDir)) return;
-    if (OpenSoundFile()) SetUpKey(options.key, options.dataDir);
+    const DataFolder::KeyFile keyState = LoadKey(options.key, options.dataDir);
     if (options.key.has_value()) sodium_memzero(options.key->data(), options.key->size());
+    if (OpenSoundFile()) SetUpKey(keyState, options.dataDir);
     // A new record, or one from a build before the mark, is marked as this game's once its key
     // has proved to read it: a record kept aside stays exactly as it was found.
-    if (IsOpen() && !readOnly_ && QueryInt("PRAGMA application_id", 0) != kApplicationId &&
+    if (IsOpen() && write_ != nullptr && QueryInt("PRAGMA application_id", 0) != kApplicationId &&
         !Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str())) {
         Debug::LogWarning("Player record: could not mark " + path_.string() +
                           " as this game's: " + sqlite3_errmsg(db_));
@@ -97,11 +161,13 @@ SqlitePrefs::SqlitePrefs(Options options)
     if (!IsOpen()) {
         Close();
         Debug::LogError("Player record: " + path_.string() + " stays closed; values read as defaults");
-    } else if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {
+    } else if (!readOnly_ && !stuck_ && sqlite3_db_readonly(db_, "main") == 1) {
         writeFailed_ = true;
         lastError_ = "the file is read-only";
         Debug::LogError("Player record: " + path_.string() + " is read-only; progress is not being saved");
     }
+    // The file and its key have proved sound: from now on the last close folds the journal in.
+    if (IsOpen() && write_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -112,66 +178,173 @@ SqlitePrefs::~SqlitePrefs() {
 // A file that is not this game's record is kept aside, never adopted or written over. A journal
 // left by another database goes aside alone first, so the record it was put beside is kept.
 bool SqlitePrefs::OpenSoundFile() {
-    OpenResult result = TryOpen();
     if (readOnly_) {
+        ignoreJournal_ = JournalIsForeign();
+        if (ignoreJournal_)
+            Debug::LogWarning("Player record: " + path_.string() +
+                              " has a journal beside it that is not its own; read the record without it");
+        OpenResult result = TryOpen();
         if (result == OpenResult::Unreadable || result == OpenResult::Foreign)
             Debug::LogError("Player record: " + path_.string() + " " + why_);
         return result == OpenResult::Ok;
     }
-    std::error_code error;
-    if (result == OpenResult::Foreign && fs::exists(path_.string() + "-wal", error)) {
+    if (!SetForeignFilesAside()) return false;
+    for (const char* suffix : kSideSuffixes) {
+        if (!Present(path_.string() + suffix)) madeHere_.emplace_back(path_.string() + suffix);
+    }
+    if (JournalIsForeign() && !MoveJournalAside("has a journal beside it that is not its own")) return false;
+    if (!Present(path_)) {
+        if (!MakeRecordFile()) return StartReadOnly();
+        madeHere_.push_back(path_);
+    }
+    OpenResult result = TryOpen();
+    if (result == OpenResult::Foreign && FileSize(path_.string() + "-wal") > 0) {
         const std::string why = why_;
         Close();
-        fs::path aside;
-        for (const char* suffix : kSideSuffixes) {
-            const fs::path side = path_.string() + suffix;
-            if (!fs::exists(side, error)) continue;
-            fs::path moved = DataFolder::MoveAside(side);
-            if (moved.empty()) return false;
-            if (aside.empty()) aside = moved;
-        }
+        if (!MoveJournalAside(why + " with its journal beside it")) return false;
         result = TryOpen();
-        Debug::LogWarning("Player record: " + path_.string() + " " + why +
-                          " with its journal beside it; kept the " + "journal as " + aside.string() +
-                          (result == OpenResult::Ok ? " and opened the record without it" : ""));
     }
     if (result == OpenResult::Unreadable || result == OpenResult::Foreign) {
         Close();
         result = MoveBadFileAside(why_) ? TryOpen() : OpenResult::Failed;
     }
-    return result == OpenResult::Ok;
+    if (result == OpenResult::Failed) return StartReadOnly();
+    return true;
 }
 
-// The digest key, and whether it reads the rows: a record signed with another key (a key file
-// lost, replaced or cut short, or the file copied alone to another machine) is kept aside with the
-// rows intact, so that putting its key back next to it restores it. A new key is made only for a
-// record that holds nothing.
-void SqlitePrefs::SetUpKey(std::optional<DataFolder::Key> given, const fs::path& dataDir) {
-    using KeyFile = DataFolder::KeyFile;
-    KeyFile state = KeyFile::Found;
+// The folder's files are never followed out of it: a link in the record's place, or in a side
+// file's, is kept aside and never written through; so is a file that cannot be a database (SQLite
+// would take a file shorter than a page for a new one and write over it).
+bool SqlitePrefs::SetForeignFilesAside() {
+    struct stat info {};
+    if (::lstat(path_.c_str(), &info) == 0) {
+        std::string why;
+        if (S_ISLNK(info.st_mode)) {
+            why = "is a link, not a file of its own";
+        } else if (S_ISREG(info.st_mode) && info.st_size > 0 &&
+                   (info.st_size < kSmallestDatabase || !HasDatabaseHeader(path_))) {
+            why = "is not a database";
+        }
+        if (!why.empty() && !MoveBadFileAside(why)) return false;
+    }
+    for (const char* suffix : kSideSuffixes) {
+        const fs::path side = path_.string() + suffix;
+        if (::lstat(side.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) continue;
+        fs::path aside = DataFolder::MoveAside(side);
+        if (aside.empty()) return false;
+        Debug::LogWarning("Player record: " + side.string() + " is not a file of its own; kept it as " +
+                          aside.string());
+    }
+    return true;
+}
+
+// A journal that another database left beside the record (another install's, copied in with a
+// backup) must never be read into it. A file with no pages has no journal of its own; otherwise
+// the journal is the record's unless the record reads better without it: whole where with it it is
+// not, or with fewer rows that this install's key does not read.
+bool SqlitePrefs::JournalIsForeign() const {
+    if (FileSize(path_.string() + "-wal") <= 0) return false;
+    if (FileSize(path_) <= 0) return true;
+    if (!keyKnown_) return false;  // without the key the record goes aside with its journal
+    const Census with = CensusOf("mode=ro");
+    const Census without = CensusOf("immutable=1");
+    return with.read && without.sound && (!with.sound || with.failing > without.failing);
+}
+
+bool SqlitePrefs::MoveJournalAside(const std::string& why) {
+    RemoveMadeHere();
+    fs::path aside;
+    for (const char* suffix : kSideSuffixes) {
+        const fs::path side = path_.string() + suffix;
+        if (!Present(side)) continue;
+        fs::path moved = DataFolder::MoveAside(side);
+        if (moved.empty()) return false;
+        if (aside.empty()) aside = moved;
+    }
+    Debug::LogWarning("Player record: " + path_.string() + " " + why + "; kept the journal as " +
+                      aside.string() + " and opened the record without it");
+    return true;
+}
+
+// Made here rather than by SQLite, so that it is private to the player (its journal takes its
+// mode) and a link put in its place is never followed.
+bool SqlitePrefs::MakeRecordFile() {
+    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        lastError_ = std::strerror(errno);
+        Debug::LogError("Player record: could not make " + path_.string() + ": " + lastError_);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Nothing can be written (a full disk): the game starts on the record as it is, read-only, and
+// says that nothing is saved; what this start made goes again, so that nothing it leaves behind
+// stops a backup or the next start.
+bool SqlitePrefs::StartReadOnly() {
+    Close();
+    RemoveMadeHere();
+    stuck_ = true;
+    writeFailed_ = true;
+    if (lastError_.empty()) lastError_ = "the record could not be opened for writing";
+    Debug::LogError("Player record: " + path_.string() + " cannot be written (" + lastError_ +
+                    "); it is read as it is and progress is not being saved");
+    if (TryOpen() == OpenResult::Ok) return true;
+    Close();
+    RemoveMadeHere();
+    return false;
+}
+
+// What this start made holds nothing of the player's yet (a journal opened, its index, a record
+// file not yet written): it goes, rather than travel with a file kept aside or stay behind a start
+// that could not write.
+void SqlitePrefs::RemoveMadeHere() {
+    for (const fs::path& file : madeHere_) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            (file != path_ || info.st_size == 0))
+            ::unlink(file.c_str());
+    }
+}
+
+DataFolder::KeyFile SqlitePrefs::LoadKey(std::optional<DataFolder::Key> given, const fs::path& dataDir) {
+    DataFolder::KeyFile state = DataFolder::KeyFile::Found;
     if (given.has_value()) {
         key_ = *given;
         sodium_memzero(given->data(), given->size());
     } else {
         state = DataFolder::LoadKey(dataDir, key_);
     }
+    keyKnown_ = state == DataFolder::KeyFile::Found;
+    return state;
+}
+
+// Whether the digest key reads the rows: a record signed with another key (a key file lost,
+// replaced or cut short, or the file copied alone to another machine) is kept aside with the rows
+// intact, so that putting its key back next to it restores it. A new key is made only for a
+// record that holds nothing.
+void SqlitePrefs::SetUpKey(DataFolder::KeyFile state, const fs::path& dataDir) {
+    using KeyFile = DataFolder::KeyFile;
     const fs::path keyFile = dataDir / DataFolder::kKeyFileName;
     if (state == KeyFile::Unreadable) return Close();
     const bool fits = state == KeyFile::Found && KeyFits();
-    if (readOnly_) {
-        if (!fits)
-            Debug::LogError("Player record: " + path_.string() +
-                            (state == KeyFile::Found ? " was signed with another digest key than "
-                                                     : " cannot be read without its digest key ") +
-                            keyFile.string());
-        if (!fits) Close();
-        return;
+    if (readOnly_ || stuck_) {
+        // A record that cannot be written and holds nothing is simply empty.
+        if (fits || (stuck_ && !HasRows())) return;
+        Debug::LogError("Player record: " + path_.string() +
+                        (state == KeyFile::Found ? " was signed with another digest key than "
+                                                 : " cannot be read without its digest key ") +
+                        keyFile.string());
+        return Close();
     }
-    if (state == KeyFile::WrongSize) {
+    if (state == KeyFile::WrongSize || state == KeyFile::NotAFile) {
         fs::path aside = DataFolder::MoveAside(keyFile);
         if (aside.empty()) return Close();
-        Debug::LogWarning("Player record: the digest key file " + keyFile.string() +
-                          " has the wrong size; kept it as " + aside.string());
+        Debug::LogWarning(
+            "Player record: the digest key file " + keyFile.string() +
+            (state == KeyFile::WrongSize ? " has the wrong size" : " is not a file of its own") +
+            "; kept it as " + aside.string());
     }
     if (!fits && HasRows()) {
         Close();
@@ -187,6 +360,7 @@ void SqlitePrefs::SetUpKey(std::optional<DataFolder::Key> given, const fs::path&
             return Close();
         }
         key_ = *made;
+        keyKnown_ = true;
         sodium_memzero(made->data(), made->size());
     }
 }
@@ -199,6 +373,10 @@ SqlitePrefs::OpenResult SqlitePrefs::Bad(OpenResult result, std::string why) {
 SqlitePrefs::OpenResult SqlitePrefs::Fail(int code, const std::string& what) {
     std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (IsUnreadable(code)) return Bad(OpenResult::Unreadable, "could not be read as a database");
+    // The journal's shared index could not grow: what a full disk does to a record being opened.
+    if (db_ != nullptr && sqlite3_extended_errcode(db_) == SQLITE_IOERR_SHMSIZE)
+        reason = sqlite3_errstr(SQLITE_FULL);
+    lastError_ = reason;
     Debug::LogError("Player record: could not " + what + " " + path_.string() + ": " + reason);
     return OpenResult::Failed;
 }
@@ -208,59 +386,43 @@ bool SqlitePrefs::Exec(const char* sql) {
 }
 
 int SqlitePrefs::QueryInt(const char* sql, int otherwise) {
-    sqlite3_stmt* query = nullptr;
-    int value = otherwise;
-    if (sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
-        value = sqlite3_column_int(query, 0);
-    sqlite3_finalize(query);
-    return value;
+    return QueryIntOn(db_, sql, otherwise);
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
-    std::error_code error;
-    const bool exists = fs::exists(path_, error);
-    // SQLite takes an empty file for a new database, and would replay any journal beside it.
-    if (exists && fs::is_regular_file(path_, error) && fs::file_size(path_, error) == 0 && !error)
-        return Bad(OpenResult::Foreign, "is an empty file");
+    const bool reading = readOnly_ || stuck_;
     int code = SQLITE_OK;
-    if (readOnly_) {
-        if (!exists) {
-            Debug::LogError("Player record: there is no " + path_.string());
+    if (reading) {
+        const off_t size = FileSize(path_);
+        if (stuck_ && (size == 0 || !Present(path_))) {
+            // A record that never held a row, and cannot be made: an empty one in memory.
+            code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr);
+        } else if (size < 0) {
+            Debug::LogError("Player record: " + path_.string() +
+                            (Present(path_) ? " is not a file of its own" : " does not exist"));
             return OpenResult::Failed;
+        } else {
+            // Without a journal the file is all there is, and reading it as immutable needs no lock
+            // file, so a read-only folder and a full disk serve too.
+            const bool journal = !ignoreJournal_ && FileSize(path_.string() + "-wal") > 0;
+            code = sqlite3_open_v2(FileUri(path_, journal ? "mode=ro" : "immutable=1").c_str(), &db_,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
         }
-        // Without a journal the file is all there is, and reading it as immutable needs no lock
-        // file, so a read-only folder serves too.
-        const bool journal = fs::exists(path_.string() + "-wal", error);
-        code = sqlite3_open_v2(FileUri(path_, journal ? "mode=ro" : "immutable=1").c_str(), &db_,
-                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     } else {
-        code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        code = sqlite3_open_v2(path_.c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     }
     if (code != SQLITE_OK) return Fail(code, "open");
     sqlite3_busy_timeout(db_, kBusyMillis);
-    // Until the file proves sound, closing must neither fold a journal into it nor delete one:
-    // a bad file is kept aside exactly as it was found.
+    // Until the file and its key prove sound, closing must neither fold a journal into it nor
+    // delete one: a bad file is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // Opening does not read the file; quick_check reads every page, so a file that is not a
-    // database or was cut short shows here and not on some later read.
-    sqlite3_stmt* check = nullptr;
-    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code != SQLITE_OK) return Fail(code, "read");
-    bool healthy = true;
-    int rows = 0;
-    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(check, 0);
-        healthy = healthy && ++rows == 1 && text != nullptr &&
-                  std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
-    }
-    sqlite3_finalize(check);
-    if (code != SQLITE_DONE) return Fail(code, "read");
-    if (!healthy) return Bad(OpenResult::Unreadable, "could not be read as a database");
+    if (OpenResult whole = CheckWhole(); whole != OpenResult::Ok) return whole;
     if (OpenResult known = Recognise(); known != OpenResult::Ok) return known;
 
     code = SQLITE_OK;
-    if (!readOnly_) {
+    if (!reading) {
         // WAL with synchronous=FULL: each write is one short transaction that is on the disk when
         // SetInt returns, which a killed process (NORMAL would do for that) and a power cut (FULL is
         // needed for that) both keep. Writes come from player actions and the 17 s timer save, so
@@ -277,21 +439,114 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen() {
                               " keeps its rollback journal: " + sqlite3_errmsg(db_));
         }
         if (!Exec("PRAGMA synchronous=FULL") ||
-            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                  "value BLOB NOT NULL, digest BLOB NOT NULL)")) {
+            !Exec((std::string("CREATE TABLE IF NOT EXISTS ") + kTableSql).c_str()))
             return Fail(sqlite3_errcode(db_), "set up");
-        }
         code = sqlite3_prepare_v3(db_, kWriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
     }
     if (code == SQLITE_OK) {
-        code = sqlite3_prepare_v3(db_, "SELECT kind, value, digest FROM prefs WHERE key = ?1", -1,
-                                  SQLITE_PREPARE_PERSISTENT, &read_, nullptr);
+        code = sqlite3_prepare_v3(db_,
+                                  indexDamaged_
+                                      ? "SELECT kind, value, digest FROM prefs NOT INDEXED WHERE key = ?1"
+                                      : "SELECT kind, value, digest FROM prefs WHERE key = ?1",
+                                  -1, SQLITE_PREPARE_PERSISTENT, &read_, nullptr);
     }
     // A database whose prefs table has another shape is not a record this game wrote.
     if (code == SQLITE_ERROR) return Bad(OpenResult::Foreign, "has a table of another shape than the game's");
     if (code != SQLITE_OK) return Fail(code, "prepare");
-    if (!readOnly_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
+}
+
+// Opening does not read the file; integrity_check reads every page and compares the key index
+// with the rows, so a file that is not a database, was cut short or was damaged since shows here
+// and not on some later read.
+SqlitePrefs::OpenResult SqlitePrefs::CheckWhole() {
+    bool whole = false;
+    const int code = Integrity(db_, whole);
+    if (code != SQLITE_DONE) return Fail(code, "read");
+    if (whole) return OpenResult::Ok;
+    return RebuildIndex();
+}
+
+// A damaged key index hides rows that are whole (a key reads as absent, and the next write adds a
+// second row for it). When every row is whole and passes its digest, the index is rebuilt from
+// them; any other damage keeps the file aside.
+SqlitePrefs::OpenResult SqlitePrefs::RebuildIndex() {
+    const OpenResult damaged = Bad(OpenResult::Unreadable, "is damaged");
+    if (!keyKnown_ || !RowsVerify()) return damaged;
+    if (readOnly_ || stuck_) {
+        indexDamaged_ = true;
+        Debug::LogWarning("Player record: " + path_.string() +
+                          " has a damaged key index; read it from its rows");
+        return OpenResult::Ok;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) return Fail(sqlite3_errcode(db_), "repair");
+    bool whole = false;
+    int code = Exec("REINDEX prefs") ? Integrity(db_, whole) : sqlite3_errcode(db_);
+    if (code == SQLITE_DONE && whole) code = Exec("COMMIT") ? SQLITE_OK : sqlite3_errcode(db_);
+    if (code != SQLITE_OK) {
+        const int failed = code;
+        if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+        return failed == SQLITE_DONE || IsUnreadable(failed) || (failed & 0xFF) == SQLITE_CONSTRAINT
+                   ? damaged
+                   : Fail(failed, "repair");
+    }
+    Debug::LogWarning("Player record: " + path_.string() +
+                      " had a damaged key index; rebuilt it from its rows, which are all whole");
+    return OpenResult::Ok;
+}
+
+// Every row read straight from the table, past the index: whole, one per key, and passing its digest.
+bool SqlitePrefs::RowsVerify() {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs NOT INDEXED", -1, &rows,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(rows);
+        return false;
+    }
+    std::set<std::string> keys;
+    bool good = true;
+    int code = SQLITE_OK;
+    while (good && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+        std::string key = ColumnBytes(rows, 0);
+        good = Verified(key, sqlite3_column_int(rows, 1), ColumnBytes(rows, 2), ColumnBytes(rows, 3))
+                   .has_value() &&
+               keys.insert(std::move(key)).second;
+    }
+    sqlite3_finalize(rows);
+    return good && code == SQLITE_DONE;
+}
+
+// The file as a connection of its own sees it (with its journal or, immutable, without), read
+// only and leaving every file as it was.
+SqlitePrefs::Census SqlitePrefs::CensusOf(const char* query) const {
+    Census census;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(FileUri(path_, query).c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return census;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool whole = false;
+    const int code = Integrity(db, whole);
+    census.read = code == SQLITE_DONE || IsUnreadable(code);
+    const int mark = QueryIntOn(db, "PRAGMA application_id", 0);
+    census.sound = whole && (mark == 0 || mark == kApplicationId);
+    sqlite3_stmt* rows = nullptr;
+    if (census.sound && sqlite3_prepare_v2(db, "SELECT key, kind, value, digest FROM prefs", -1, &rows,
+                                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            ++census.rows;
+            if (!Verified(ColumnBytes(rows, 0), sqlite3_column_int(rows, 1), ColumnBytes(rows, 2),
+                          ColumnBytes(rows, 3))
+                     .has_value())
+                ++census.failing;
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(db);
+    return census;
 }
 
 // This game's record carries its mark; a record from a build before the mark has the prefs table
@@ -304,6 +559,10 @@ SqlitePrefs::OpenResult SqlitePrefs::Recognise() {
     const bool hasAnything = QueryInt("SELECT count(*) FROM sqlite_schema", 0) > 0;
     if (!hasTable && hasAnything) return Bad(OpenResult::Foreign, "is a database without the game's table");
     if (!hasTable && readOnly_) return Bad(OpenResult::Foreign, "holds no record yet");
+    // A record that cannot be written and has no table yet reads as empty.
+    if (!hasTable && stuck_ &&
+        !(Exec("PRAGMA temp_store=MEMORY") && Exec((std::string("CREATE TEMP TABLE ") + kTableSql).c_str())))
+        return Fail(sqlite3_errcode(db_), "set up");
     if (hasTable) {
         // Tried before anything is written, so a table of another shape is kept aside as found.
         sqlite3_stmt* shape = nullptr;
@@ -357,7 +616,7 @@ bool SqlitePrefs::MoveSideFilesAside(const fs::path& to) {
     for (const char* suffix : kSideSuffixes) {
         fs::path side = path_.string() + suffix;
         std::error_code error;
-        if (!fs::exists(side, error)) continue;
+        if (!Present(side)) continue;
         fs::rename(side, to.string() + suffix, error);
         if (error) {
             Debug::LogError("Player record: could not move " + side.string() + " aside: " + error.message());
@@ -368,6 +627,7 @@ bool SqlitePrefs::MoveSideFilesAside(const fs::path& to) {
 }
 
 bool SqlitePrefs::MoveBadFileAside(const std::string& why) {
+    RemoveMadeHere();
     fs::path aside = DataFolder::MoveAside(path_);
     if (aside.empty()) return false;
     bool allMoved = MoveSideFilesAside(aside);
@@ -495,13 +755,15 @@ bool SqlitePrefs::Begin() {
     }
     inTransaction_ = true;
     transactionFailed_ = false;
+    changesAtBegin_ = sqlite3_total_changes64(db_);
     return true;
 }
 
 bool SqlitePrefs::Commit() {
     if (!inTransaction_) return false;
     bool stored = !transactionFailed_ && Exec("COMMIT");
-    writeFailed_ = !stored;
+    // Only a commit that wrote something shows that writes reach the disk again.
+    if (!stored || sqlite3_total_changes64(db_) != changesAtBegin_) writeFailed_ = !stored;
     if (!stored) {
         if (!transactionFailed_) lastError_ = sqlite3_errmsg(db_);
         Debug::LogError("Player record: an action was not stored: " + lastError_);
@@ -539,8 +801,8 @@ SqlitePrefs::Listing SqlitePrefs::List() {
     Listing listing;
     if (db_ == nullptr) return listing;
     sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs ORDER BY key", -1, &rows,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value, digest FROM prefs NOT INDEXED ORDER BY key", -1,
+                           &rows, nullptr) != SQLITE_OK) {
         Debug::LogError(std::string("Player record: could not list the keys: ") + sqlite3_errmsg(db_));
         return listing;
     }

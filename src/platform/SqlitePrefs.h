@@ -72,15 +72,35 @@ private:
         std::string bytes;
     };
 
+    // What a file holds, as one connection sees it: whether SQLite finds it whole and this game's,
+    // and how many of its rows this install's key reads.
+    struct Census {
+        bool read = false;  // the file could be opened and checked at all
+        bool sound = false;
+        int rows = 0;
+        int failing = 0;
+    };
+
     bool OpenSoundFile();
+    bool SetForeignFilesAside();
+    bool JournalIsForeign() const;
+    bool MoveJournalAside(const std::string& why);
+    bool MakeRecordFile();
+    bool StartReadOnly();
+    void RemoveMadeHere();
     OpenResult TryOpen();
+    OpenResult CheckWhole();
+    OpenResult RebuildIndex();
+    bool RowsVerify();
+    Census CensusOf(const char* query) const;
     OpenResult Recognise();
     OpenResult Bad(OpenResult result, std::string why);
     OpenResult Fail(int code, const std::string& what);
     bool Exec(const char* sql);
     int QueryInt(const char* sql, int otherwise);
     void Close();
-    void SetUpKey(std::optional<DataFolder::Key> given, const std::filesystem::path& dataDir);
+    DataFolder::KeyFile LoadKey(std::optional<DataFolder::Key> given, const std::filesystem::path& dataDir);
+    void SetUpKey(DataFolder::KeyFile state, const std::filesystem::path& dataDir);
     bool MoveBadFileAside(const std::string& why);
     bool MoveSideFilesAside(const std::filesystem::path& to);
     bool HasRows();
@@ -95,6 +115,12 @@ private:
 
     std::filesystem::path path_;
     bool readOnly_ = false;
+    bool stuck_ = false;          // opened read-only because nothing could be written (a full disk)
+    bool keyKnown_ = false;       // key_ is this install's key, from the settings or the key file
+    bool ignoreJournal_ = false;  // a backup reads the file without a journal that is not its own
+    bool indexDamaged_ = false;   // a backup reads past a damaged key index straight from the rows
+    std::vector<std::filesystem::path> madeHere_;  // files this start made, while it may still fail
+    long long changesAtBegin_ = 0;     // the connection's count of changed rows when the action began
     std::string why_;                  // why the file last tried is not a record of this game
     std::filesystem::path keptAside_;  // where an unusable record was moved when this one opened
     bool writeFailed_ = false;         // the last write did not reach the disk

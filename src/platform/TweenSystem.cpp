@@ -68,9 +68,16 @@ void TweenSystem::Unregister(Tween* tween) {
     if (!tween->listed_) return;
     Lists& state = State();
     std::erase(state.joining, tween);
-    // Only marked here: the list may be being walked.
     auto it = std::find(state.running.begin(), state.running.end(), tween);
-    if (it != state.running.end()) *it = nullptr;
+    if (it == state.running.end()) return;
+    // While the list is walked the entry is only marked, and the pass tidies it; otherwise it goes
+    // now, so that a tween started before the next pass (a scene built after the old one's tweens
+    // died) is never sorted against a gap.
+    if (state.stepping) {
+        *it = nullptr;
+    } else {
+        state.running.erase(it);
+    }
 }
 
 TweenSystem::Lists& TweenSystem::State() {

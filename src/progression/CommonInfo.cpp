@@ -48,6 +48,10 @@ void CommonInfo::SetRuneStone(int _stone) {
     Global::MY_RUNESTONE(RecordBounds::Add(Global::MY_RUNESTONE(), _stone));
     if (lbl_myRuneStone != nullptr) lbl_myRuneStone->SetText(Utility::SetComma(Global::MY_RUNESTONE()));
 }
+void CommonInfo::ShowCurrencies() {
+    if (lbl_myPearl != nullptr) lbl_myPearl->SetText(Utility::SetComma(Global::MY_JEWEL()));
+    if (lbl_myRuneStone != nullptr) lbl_myRuneStone->SetText(Utility::SetComma(Global::MY_RUNESTONE()));
+}
 
 int CommonInfo::MY_RANK_EXP() {
     return RecordBounds::kCount.Clamp(PlayerPrefs::GetInt("MY_RANK_EXP"));

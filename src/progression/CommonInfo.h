@@ -43,6 +43,8 @@ public:
     // label; 0 only redraws.
     void SetJewel(int _jewel);
     void SetRuneStone(int _stone);
+    // Draws both totals as the record holds them, writing nothing.
+    void ShowCurrencies();
 
     static int MY_RANK_EXP();
     static void MY_RANK_EXP(int value);

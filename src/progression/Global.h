@@ -48,9 +48,11 @@ public:
     static int VIBRATION_CHK();
     static void VIBRATION_CHK(int value);
 
+    // Reads the array-shaped parts of the record into memory again.
+    static void LoadArrays();
+
 private:
     static void WriteFirstRunValues();
-    static void LoadArrays();
     Routine _CoroutineUpdate();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "progression/CommonInfo.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UIRewardManager.h"
 #include "shell/LobbyManager.h"
 #include "shell/UIManager.h"
@@ -61,8 +62,9 @@ void LobbyEvent::GetReward_TEAM() {
     if (m_fGaugeFill_TEAM < 1.0f) return;
     // Battles beyond the third are not carried over.
     GAMERESULT_TEAM(0);
-    InitGamePlayReward_TEAM();
     if (_uiRewardManager != nullptr) _uiRewardManager->ShowItemReward(UIRewardManager::ICON_PVP_KEY, 1);
+    if (!action.Commit()) RecordReload::AfterFailedAction();
+    InitGamePlayReward_TEAM();
 }
 
 void LobbyEvent::InitGamePlayReward_PVP() {
@@ -111,6 +113,7 @@ void LobbyEvent::GetReward_PVP() {
     if (_uiRewardManager != nullptr) _uiRewardManager->ShowItemReward(UIRewardManager::ICON_JEWEL, gems);
     CommonInfo::_incetance->SetJewel(gems);
     PVP_REWARD(claimed + 1);
+    if (!action.Commit()) RecordReload::AfterFailedAction();
     InitGamePlayReward_PVP();
 }
 

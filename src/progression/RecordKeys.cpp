@@ -48,7 +48,7 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"PENTA_BOX_OWED_11", K::Int, 0, kSwitch},
         {"CREDITED_ORDER_IDS", K::String},
         // The battle helpers' settings.
-        {"BATTLE_SPEED", K::Int, 0, 3},
+        {"BATTLE_SPEED", K::Int, 0, 3},  // earlier builds kept the speed; read no more, still taken
         {"LANGUAGE_CHOICE", K::Int, 0, 2},
         {"HINTS_SEEN", K::Int, 0, 7},  // one bit a hint
     };
@@ -103,6 +103,10 @@ bool RecordKeys::IsValidText(std::string_view key, const std::string& value) {
         const auto u = static_cast<unsigned char>(c);
         if ((u < 0x20 && !(orderIds && c == '\n')) || u == 0x7F) return false;
     }
+    // Every order id is followed by its newline: without the last one the next id would be glued
+    // onto it, and the order it ends with would no longer be known as credited.
+    if (orderIds && !value.empty())
+        return value.back() == '\n' && value.front() != '\n' && value.find("\n\n") == std::string::npos;
     return true;
 }
 

@@ -44,8 +44,8 @@ std::string UIBattleReport::EndingText(const BattleStats& stats, bool duel) {
     const BattleStats::Ending& end = stats.ending();
     if (!end.ended) return "";
     const T::Id lane = end.lane == 0 ? T::LANE_MINE : (duel ? T::LANE_OPPONENT : T::LANE_PARTNER);
-    const std::string enemy =
-        T::Format(BattleStats::IsBossSlot(end.slot) ? T::BOSS : T::ENEMY, {std::to_string(end.enemy)});
+    // The enemy's number is the trace's, not the player's: a player reads which kind and which lane.
+    const std::string enemy = T::Get(BattleStats::IsBossSlot(end.slot) ? T::BOSS : T::ENEMY);
     return T::Format(T::ENDED, {enemy, T::Get(lane), std::to_string(end.stage)});
 }
 

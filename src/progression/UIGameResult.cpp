@@ -18,6 +18,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/LobbyEvent.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPlayerInfo.h"
 #include "shell/Sound_EffectManager.h"
 
@@ -50,6 +51,7 @@ void UIGameResult::ShowGameResult(int _gameType) {
     } else if (_gameType == RESULT_TEAM) {
         ShowTeamResult(game);
     }
+    if (!payout.Commit()) RecordReload::AfterFailedAction();
 }
 
 void UIGameResult::ShowPvpResult(int _gameType, GameManager* game) {

@@ -8,6 +8,7 @@
 #include "platform/PlayerPrefs.h"
 #include "progression/CommonInfo.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UILevelRewardList.h"
 #include "progression/UIPlayerInfo.h"
 #include "progression/UIRewardManager.h"
@@ -117,6 +118,7 @@ void UILevelReward::GetReward(int _index) {
     if (CommonInfo::_incetance != nullptr) CommonInfo::_incetance->SetRuneStone(amount);
     if (_uiRewardManager != nullptr)
         _uiRewardManager->ShowItemReward(UIRewardManager::ICON_RUNESTONE, amount);
+    if (!action.Commit()) RecordReload::AfterFailedAction();
     InitUI();
 }
 

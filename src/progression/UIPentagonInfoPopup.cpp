@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/PentagonData.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPentagonInfo.h"
 #include "progression/UIPentagonManager.h"
 #include "shell/Sound_EffectManager.h"
@@ -80,6 +81,13 @@ void UIPentagonInfoPopup::SetRemove() {
     if (entry == nullptr) return;
     if (entry->UsedCheck > 0) PentagonData::SetPentagonEquipData(slot, "");
     PentagonData::SetPentagonValue(position, "");
+    // An item whose discarding was not stored stays in the inventory and on the screen.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        _uiPentagonManager->InitPentagon();
+        Close();
+        return;
+    }
     _uiPentagonManager->InitPentagon();
     GameObject::Destroy(entry->gameObject);
     _uiPentagonManager->_inventory_PentagonInfo[static_cast<size_t>(position)] = nullptr;

@@ -12,6 +12,7 @@
 #include "progression/FloatText.h"
 #include "progression/Global.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UIRuneInfo.h"
 #include "progression/UIRunePopupInfo.h"
 #include "shell/Cs_Localization_UITEXT.h"
@@ -253,6 +254,11 @@ void UIRuneManager::SetUpgrade() {
     }
     CommonInfo::_incetance->SetRuneStone(-price);
     SetRuneLevel(index, level + 1);
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        InitRune();
+        return;
+    }
     InitRune();
     Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeRune);
     if (_uiRunePopupInfo != nullptr) _uiRunePopupInfo->gameObject->SetActive(false);
@@ -275,6 +281,11 @@ void UIRuneManager::ResetRune() {
             SetRuneLevel(index, 0);
     }
     CommonInfo::_incetance->SetRuneStone(refund);
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        InitRune();
+        return;
+    }
     InitRune();
     if (UIManager::_incetance != nullptr && UIManager::_incetance->g_RuneResetPopup != nullptr) {
         UIManager::_incetance->g_RuneResetPopup->SetActive(false);

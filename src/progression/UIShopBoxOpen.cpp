@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "progression/PentagonData.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPentagonManager.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/GlobalToast.h"
@@ -62,6 +63,7 @@ UIShopBoxOpen* UIShopBoxOpen::Slot(int _slot) {
 }
 
 void UIShopBoxOpen::ShowBox(int _boxIndex) {
+    SetActive(g_NoRoom, false);
     SetActive(g_BoxReward01, false);
     SetActive(g_BoxReward11, false);
     GameObject* shown = _boxIndex == BOUGHT_BOX ? g_BoxReward11
@@ -79,12 +81,23 @@ void UIShopBoxOpen::OnClick() {
 void UIShopBoxOpen::SetClick() {
     PlayerPrefs::Transaction action;
     // The free position was there when the box was offered, but the inventory may have filled up
-    // since; opening now would drop the item, so the box waits closed for a free position.
+    // since; opening now would drop the item, so the box stays owed until a position is free.
     if (UIPentagonManager::GetEmptyPentaInventory() <= 0) {
-        GlobalToast::Instance()->ShowGlobalToast(Cs_Localization_UITEXT::GetGameText(2, "", "", ""), "");
+        GlobalToast::Instance()->ShowGlobalToast(Cs_Localization_UITEXT::GetGameText(2), "");
+        SetActive(g_NoRoom, true);
         return;
     }
 
+    // The item and the box it came from are stored together: one item per box paid for.
+    const int item = GetBoxItemIndex();
+    if (item > 0 && PentagonData::AddPentagonItem(item) > 0 && Owed(BoxIndex) > 0)
+        SetOwed(BoxIndex, Owed(BoxIndex) - 1);
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return;
+    }
+
+    SetActive(g_NoRoom, false);
     SetActive(g_BoxResultBestEffect, false);
     SetActive(gameObject->parent(), false);
     for (GameObject* replayed : {g_OpenBox, g_OpenCard}) {
@@ -92,19 +105,20 @@ void UIShopBoxOpen::SetClick() {
         SetActive(replayed, true);
     }
     if (_updateRotation != nullptr) _updateRotation->SetEnabled(true);
-
-    const int item = GetBoxItemIndex();
     if (sprite_WarriorType != nullptr) PentagonData::SetPentaWarriorType(sprite_WarriorType, item);
     if (sprite_ItemImage != nullptr) PentagonData::SetPentaImage(sprite_ItemImage, item);
     if (sprite_Tier != nullptr) PentagonData::SetPentaTierImage(sprite_Tier, item);
     if (sprite_ItemBG != nullptr) SetPentaBGImage(sprite_ItemBG, item);
-
-    // The item and the box it came from are stored together: one item per box paid for.
-    if (item > 0 && PentagonData::AddPentagonItem(item) > 0 && Owed(BoxIndex) > 0)
-        SetOwed(BoxIndex, Owed(BoxIndex) - 1);
-
     Sound_EffectManager::Play(&Sound_EffectManager::_GetPenta);
     SetActive(g_HideButton, true);
+}
+
+void UIShopBoxOpen::CloseWaitingBox() {
+    SetActive(g_NoRoom, false);
+    SetActive(g_BoxReward01, false);
+    SetActive(g_BoxReward11, false);
+    SetActive(ParentOf(g_BoxReward01), false);
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
 }
 
 int UIShopBoxOpen::GetBoxItemIndex() {
@@ -177,7 +191,7 @@ void UIShopBoxOpen::HideResultBox() {
     }
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     SetActive(ParentOf(g_BoxReward01), false);
-    ShowOwedBox();
+    OfferOwedBox(true);
 }
 
 int UIShopBoxOpen::PENTA_BOX_OWED_01() {
@@ -212,10 +226,29 @@ void UIShopBoxOpen::OweBox(int _boxIndex) {
     if (owed < std::numeric_limits<int>::max()) SetOwed(_boxIndex, owed + 1);
 }
 
-void UIShopBoxOpen::ShowOwedBox() {
+bool UIShopBoxOpen::IsWindowShown() {
+    for (int kind : {FREE_BOX, BOUGHT_BOX}) {
+        UIShopBoxOpen* box = Slot(kind);
+        GameObject* window = box != nullptr ? ParentOf(box->g_BoxReward01) : nullptr;
+        if (window != nullptr && window->activeSelf()) return true;
+    }
+    return false;
+}
+
+void UIShopBoxOpen::TellNoRoom() {
+    GlobalToast::Instance()->ShowGlobalToast(
+        Cs_Localization_UITEXT::GetGameText(2) + "\n" + Cs_Localization_UITEXT::GetGameText(kNoRoomText), "");
+}
+
+void UIShopBoxOpen::OfferOwedBox(bool tell) {
+    if (IsWindowShown()) return;
     for (int kind : {BOUGHT_BOX, FREE_BOX}) {
         UIShopBoxOpen* box = Slot(kind);
         if (box == nullptr || Owed(kind) <= 0) continue;
+        if (UIPentagonManager::GetEmptyPentaInventory() <= 0) {
+            if (tell) TellNoRoom();
+            return;
+        }
         box->ShowBox(kind);
         return;
     }

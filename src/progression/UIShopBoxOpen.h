@@ -17,6 +17,7 @@ class UIShopBoxOpen : public Behaviour {
 public:
     static constexpr int FREE_BOX = 1;
     static constexpr int BOUGHT_BOX = 11;
+    static constexpr int kNoRoomText = 122;  ///< no free position: free one and the box comes again
 
     // Weight and penta index of every entry of the free box (tiers 1 and 2) and the bought box
     // (tiers 2 to 4); both weigh 4800 in all.
@@ -32,6 +33,7 @@ public:
     GameObject* g_OpenCard = nullptr;
     GameObject* g_BoxResultBestEffect = nullptr;  ///< marks a tier 4 result; may be absent
     GameObject* g_HideButton = nullptr;
+    GameObject* g_NoRoom = nullptr;  ///< why the box cannot open, with the control that closes the window
     Behaviour* _updateRotation = nullptr;  ///< spins the result card while it is shown
     Sprite* sprite_WarriorType = nullptr;
     Sprite* sprite_ItemImage = nullptr;
@@ -46,8 +48,12 @@ public:
     // The closed box pressed.
     void OnClick() override;
     // Opens the box: draws the item, stores it in the first free inventory position and shows it.
-    // With no position free the box stays closed, so a paid box is never lost.
+    // With no position free the box stays closed and owed, and the window says why and can be
+    // closed; an opening that cannot be stored leaves the box closed and owed as well.
     void SetClick();
+    // The window closed over a box that cannot open for lack of room: the box stays owed and is
+    // offered again once a position is free.
+    void CloseWaitingBox();
     // Draws a penta index from this box's table.
     int GetBoxItemIndex();
     // The penta index that draw a (0 to 4799) gives from the table of _boxIndex; 0 when none does.
@@ -66,11 +72,16 @@ public:
     static void PENTA_BOX_OWED_11(int value);
     // One more box of that kind owed: in the same transaction as its price.
     static void OweBox(int _boxIndex);
-    // Shows the closed box of one owed box, if any; the lobby does so when it starts.
-    static void ShowOwedBox();
+    // Shows the closed box of one owed box when no box window is up and a position is free for
+    // it, so an owed box never stands where it cannot open. With no position free it waits, still
+    // owed, and `tell` says so with a toast.
+    static void OfferOwedBox(bool tell);
+    // Whether a box window (a closed box or a result) is up.
+    static bool IsWindowShown();
 
 private:
     static int Owed(int _boxIndex);
+    static void TellNoRoom();
     static void SetOwed(int _boxIndex, int _count);
     static void SetActive(GameObject* object, bool active);
     static GameObject* ParentOf(GameObject* object);

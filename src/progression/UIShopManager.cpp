@@ -9,10 +9,13 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/RecordBounds.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
+#include "services/PluginMng.h"
 #include "shell/Cs_Localization_UITEXT.h"
+#include "shell/ExtraTexts.h"
 #include "shell/GlobalToast.h"
 #include "shell/RecordNotice.h"
 #include "shell/Sound_EffectManager.h"
@@ -39,8 +42,15 @@ bool UIShopManager::HasFreeInventory() {
     return false;
 }
 
+bool UIShopManager::WaitForReward() {
+    if (!m_bVideoRewardPending) return false;
+    ShowToast(kRewardPendingText);
+    return true;
+}
+
 void UIShopManager::ShowFreePentaBox() {
     if (Global::m_fFreePentaBoxReaminTime > 0.0f) return;
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
@@ -48,6 +58,7 @@ void UIShopManager::ShowFreePentaBox() {
 }
 
 void UIShopManager::BuyPentaBox() {
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (!HasFreeInventory()) return;
@@ -61,18 +72,25 @@ void UIShopManager::BuyPentaBox() {
     if (box == nullptr || CommonInfo::_incetance == nullptr) return;
     CommonInfo::_incetance->SetJewel(-PENTA_BOX_PRICE);
     UIShopBoxOpen::OweBox(UIShopBoxOpen::BOUGHT_BOX);
+    // The box is shown only once it is stored as paid for and owed.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return;
+    }
     box->ShowBox(UIShopBoxOpen::BOUGHT_BOX);
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
 }
 
 void UIShopManager::ShowFreePvpKey() {
     if (Global::m_fFreeKeyReaminTime > 0.0f) return;
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PVP_KEY);
 }
 
 void UIShopManager::BuyPvpKey() {
+    if (WaitForReward()) return;
     if (RecordNotice::RefusePurchase()) return;
     PlayerPrefs::Transaction action;
     if (Global::MY_JEWEL() < PVP_KEY_PRICE) {
@@ -84,6 +102,7 @@ void UIShopManager::BuyPvpKey() {
     if (popup == nullptr || CommonInfo::_incetance == nullptr) return;
     CommonInfo::_incetance->SetJewel(-PVP_KEY_PRICE);
     popup->ShowItemReward(UIRewardManager::ICON_PVP_KEY, 1);
+    if (!action.Commit()) RecordReload::AfterFailedAction();
 }
 
 void UIShopManager::BuyJewelPack(int _pack) {
@@ -93,6 +112,12 @@ void UIShopManager::BuyJewelPack(int _pack) {
     static const Confirm kConfirms[] = {Confirm::SHOP_BUY_JEWEL01, Confirm::SHOP_BUY_JEWEL02,
                                         Confirm::SHOP_BUY_JEWEL03, Confirm::SHOP_BUY_JEWEL04};
     if (_pack < 1 || _pack > 4) return;
+    if (PluginMng::m_bPurchasingUnavailable) {
+        // No store to pay with: saying so beats a confirmation that leads nowhere.
+        Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+        ExtraTexts::Toast(ExtraTexts::PACKS_NOT_SOLD);
+        return;
+    }
     if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (SystempPopup::_systemPopup == nullptr) return;

@@ -31,6 +31,9 @@ public:
     // Shows the rewarded video that pays a free offer (REWARD_PENTA_BOX or REWARD_PVP_KEY). The
     // ad manager plugs itself in here; without one nothing is shown and the offer stays available.
     static inline std::function<void(int)> m_ShowRewardedVideo;
+    // A watched video's reward is about to be granted: the shop's offers wait for it.
+    static inline bool m_bVideoRewardPending = false;
+    static constexpr int kRewardPendingText = 123;
 
     // The shop's buttons.
     static void ShowFreePentaBox();       ///< a free penta box for a video, once per ten minutes
@@ -48,6 +51,8 @@ public:
 private:
     static void ShowToast(int _textIndex);
     static bool HasFreeInventory();
+    // True, with a word, while a video's reward is on its way.
+    static bool WaitForReward();
 };
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/LineRenderer.h"
+#include "platform/PopupLayer.h"
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
 #include "scenes/BattleLayout.h"
@@ -43,7 +44,8 @@ constexpr ControlsLayout kDuelControls{{-100.0f, 66.0f}, {0.0f, 66.0f}, {100.0f,
 constexpr Vector2 kMeterAt{0.0f, 66.0f};
 constexpr float kMeterColumnX = 135.0f;
 constexpr Vector2 kSmallButton{80.0f, 80.0f};
-// Under the quit question, which pauses too, and over everything on the board.
+// The pause box, the meter and a unit's card share this layer, the one opened last on top: under
+// the quit question and the result, over everything on the board and the hints.
 constexpr int kPauseDepth = kResultScreenDepth - 20;
 
 // A small pressable plate with a short text on it.
@@ -70,6 +72,7 @@ GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
     // With a keyboard, the keys do the same.
     W::Sized(W::Text("lbl_Keys", panel, {0.0f, -118.0f}, ExtraTexts::Get(ExtraTexts::KEYS_HELP)), 22.0f,
              540.0f);
+    panel->AddComponent<PopupLayer>();
     panel->SetActive(false);
     return panel;
 }
@@ -78,9 +81,16 @@ BattleMeter* BuildMeter(GameObject* ui, Vector2 at) {
     auto* meter = W::Panel("BattleMeter", ui)->AddComponent<BattleMeter>();
     GameObject* panel = W::Panel("g_MeterPanel", ui, at);
     W::Picture("Window", panel, {0.0f, 0.0f}, "popup_bg", 580, 400, kAtlas)->SetAlpha(0.85f);
-    meter->lbl_Me = W::Sized(W::Text("lbl_Me", panel, {-kMeterColumnX, -20.0f}), 24.0f, 260.0f);
-    meter->lbl_AI = W::Sized(W::Text("lbl_AI", panel, {kMeterColumnX, -20.0f}), 24.0f, 260.0f);
+    // The title in the window's header band; the two columns start under its divider.
+    W::Sized(W::Text("lbl_Title", panel, {0.0f, 130.0f}, ExtraTexts::Get(ExtraTexts::METER_TITLE)), 32.0f,
+             500.0f);
+    meter->lbl_Me = W::Sized(W::Text("lbl_Me", panel, {-kMeterColumnX, -45.0f}), 24.0f, 260.0f);
+    meter->lbl_AI = W::Sized(W::Text("lbl_AI", panel, {kMeterColumnX, -45.0f}), 24.0f, 260.0f);
     meter->g_MeterPanel = panel;
+    // Opened over the pause box it must take the touches it covers too; a tap puts it away.
+    W::AddTouchArea(panel, 580.0f, 400.0f, kPauseDepth);
+    panel->AddComponent<Button>()->onClick.push_back([meter] { meter->Toggle(); });
+    panel->AddComponent<PopupLayer>();
     panel->SetActive(false);
     return meter;
 }
@@ -90,11 +100,12 @@ void BuildUnitCard(GameObject* ui) {
     constexpr Vector2 kCardSize{600.0f, 170.0f};
     auto* card = W::Panel("UnitCard", ui)->AddComponent<UnitCard>();
     GameObject* panel = W::Button("g_UnitCard", ui, kMeterAt, static_cast<int>(kCardSize.x),
-                                  static_cast<int>(kCardSize.y), kPauseDepth - 5, [card] { card->Hide(); });
+                                  static_cast<int>(kCardSize.y), kPauseDepth, [card] { card->Hide(); });
     W::AddSprite(panel, "popup_bg", static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), kAtlas)
         ->SetAlpha(0.92f);
     card->lbl_Text = W::Sized(W::Text("lbl_Text", panel, {0.0f, -12.0f}), 26.0f, kCardSize.x - 40.0f);
     card->g_Card = panel;
+    panel->AddComponent<PopupLayer>();
     panel->SetActive(false);
 }
 

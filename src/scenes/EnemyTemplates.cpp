@@ -4,6 +4,8 @@
 
 #include "battle/EnemyAI.h"
 #include "battle/EnemyInfo.h"
+#include "effects/EnemyLook.h"
+#include "platform/Application.h"
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"
@@ -66,6 +68,7 @@ GameObject* Build(const Look& look) {
     info->g_FrozenEffect = MakeEffect(root, "FrozenEffect", "Effect_Frozen", Vector3{0.0f, 0.0f, 0.0f});
     info->g_StunEffect = MakeEffect(root, "StunEffect", "Effect_Stun", Vector3{0.0f, 1.2f, 0.0f});
     ai->_enemyInfo = info;
+    if (Application::presentationShown) root->AddComponent<EnemyLook>();  // only a viewer needs it
     return root;
 }
 

@@ -33,6 +33,7 @@
 #include "scenes/ResultScreen.h"
 #include "scenes/Widgets.h"
 #include "shell/CommonInfo_AI.h"
+#include "shell/ExtraTexts.h"
 #include "shell/UIManager.h"
 
 namespace qm {
@@ -229,6 +230,9 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     if (mode != EnemyManager::PVP) screens->_uiGameResult->gameObject->FindChild("Rank")->SetActive(false);
     screens->g_GameExitPopup = BuildExitPopup(ui);
     screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
+    // A touch in the opening would otherwise vanish without a word.
+    screens->Panel_TouchBlock->AddComponent<Button>()->onClick.push_back(
+        [] { ExtraTexts::Toast(ExtraTexts::STARTS_AT_GO); });
     game->_uiManager = screens;
 
     BuildBattleBoard(ui);

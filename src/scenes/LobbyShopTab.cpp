@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/AdsClient.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -96,6 +97,12 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
     W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
+    // Under a box that cannot open for lack of room: why, and the way out of the window.
+    GameObject* noRoom = W::Panel("NoRoom", window, {0.0f, -190.0f});
+    W::Sized(W::Caption("Label_NoRoom", noRoom, {0.0f, 0.0f}, UIShopBoxOpen::kNoRoomText), 28.0f, 640.0f);
+    GameObject* close = W::Blocker("Button_CloseBox", noRoom, {0.0f, -110.0f}, 260, 90, kBoxWindowDepth + 2);
+    W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 260, 90);
+    W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
 
     for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
         GameObject* closed = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
@@ -110,6 +117,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
         box->g_OpenCard = card;
         box->g_BoxResultBestEffect = best;
         box->g_HideButton = hide;
+        box->g_NoRoom = noRoom;
         box->sprite_WarriorType = type;
         box->sprite_ItemImage = item;
         box->sprite_Tier = tier;
@@ -118,8 +126,9 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     }
     UIShopBoxOpen* freeBox = reward01->GetComponentInChildren<UIShopBoxOpen>(true);
     hide->AddComponent<Button>()->onClick.push_back([freeBox] { freeBox->HideResultBox(); });
+    close->AddComponent<Button>()->onClick.push_back([freeBox] { freeBox->CloseWaitingBox(); });
 
-    for (GameObject* hidden : {reward01, reward11, openBox, card, best, hide, window})
+    for (GameObject* hidden : {reward01, reward11, openBox, card, best, hide, noRoom, window})
         hidden->SetActive(false);
 }
 
@@ -156,6 +165,8 @@ void BuildJewelPacks(GameObject* tabRoot) {
 
 void BuildLobbyShopTab(GameObject* tabRoot) {
     UIManager* ui = SceneUIManager(tabRoot);
+    // The free offers show a video's play mark only where a video really pays for them.
+    const std::string free = AdsClient::Current().ShowsVideos() ? "_free" : "_gift";
     auto* shop = tabRoot->AddComponent<UIShopManager>();
     if (ui != nullptr) ui->_uiShopManager = shop;
     W::Sized(W::Caption("Label_Title", tabRoot, {0.0f, 465.0f}, 42), 40.0f, 600.0f);
@@ -163,7 +174,7 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     // Two rows of offers, each a free one on the left and a bought one on the right, under its title.
     GameObject* pentaRow = W::Panel("PentaBox", tabRoot, {0.0f, 255.0f});
     W::Sized(W::Caption("Label_PentaBox", pentaRow, {0.0f, 140.0f}, 25), 30.0f, 480.0f);
-    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box_free",
+    GameObject* freeBox = FaceButton("SHOP_ADS_PENTA", pentaRow, {-kOfferX, 0.0f}, "shop_box" + free,
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePentaBox);
     W::Sized(W::Caption("Label_Free", freeBox, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
     shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f, 306.0f);
@@ -175,7 +186,7 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
 
     GameObject* keyRow = W::Panel("PvpKey", tabRoot, {0.0f, -15.0f});
     W::Sized(W::Caption("Label_Key", keyRow, {0.0f, 125.0f}, 30), 30.0f, 680.0f);
-    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key_free",
+    GameObject* freeKey = FaceButton("SHOP_ADS_PVPKEY", keyRow, {-kOfferX, 0.0f}, "shop_key" + free,
                                      kOfferWidth, kOfferHeight, UIShopManager::ShowFreePvpKey);
     W::Sized(W::Caption("Label_Free", freeKey, {0.0f, 30.0f}, 27), 32.0f, 300.0f);
     shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f, 306.0f);

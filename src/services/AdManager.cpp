@@ -7,6 +7,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/VideoNetwork.h"
 #include "progression/Global.h"
+#include "progression/RecordReload.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
 #include "progression/UIShopManager.h"
@@ -55,6 +56,8 @@ void AdManager::OnDestroy() {
     if (_incetance == this) {
         _incetance = nullptr;
         UIShopManager::m_ShowRewardedVideo = nullptr;
+        // Its grant, if one was waiting, went with it.
+        UIShopManager::m_bVideoRewardPending = false;
     }
 }
 
@@ -106,26 +109,40 @@ void AdManager::SetViewAds() {
 
 Routine AdManager::_setViewAds() {
     Debug::Log("Ads Complete");
+    // From the reward to the grant the shop takes no other order: the grant's box or key must not
+    // meet a purchase that took its room or its popup.
+    UIShopManager::m_bVideoRewardPending = true;
     co_await WaitForSeconds{kGrantDelay};
+    UIShopManager::m_bVideoRewardPending = false;
     PlayerPrefs::Transaction grant;
     UIManager* ui = UIManager::_incetance;
     UIShopManager* shop = ui != nullptr ? ui->_uiShopManager : nullptr;
-    if (m_iVideoRewardIndex == UIShopManager::REWARD_PVP_KEY) {
+    const int reward = m_iVideoRewardIndex;
+    m_iVideoRewardIndex = 0;
+    if (reward == UIShopManager::REWARD_PVP_KEY) {
         Global::FREE_KEY_TIME(kFreeOfferTime);
-        Global::m_fFreeKeyReaminTime = kFreeOfferTime;
         if (ui != nullptr && ui->_uiRewardManager != nullptr)
             ui->_uiRewardManager->ShowItemReward(UIRewardManager::ICON_PVP_KEY, 1);
-        if (shop != nullptr && shop->g_FreeKeyNotice != nullptr) shop->g_FreeKeyNotice->SetActive(false);
     }
-    if (m_iVideoRewardIndex == UIShopManager::REWARD_PENTA_BOX) {
+    if (reward == UIShopManager::REWARD_PENTA_BOX) {
         Global::FREE_PENTA_TIME(kFreeOfferTime);
         UIShopBoxOpen::OweBox(UIShopBoxOpen::FREE_BOX);
+    }
+    // Not stored: the offer stays available, its timer as the record holds it.
+    if (!grant.Commit()) {
+        RecordReload::AfterFailedAction();
+        co_return;
+    }
+    if (reward == UIShopManager::REWARD_PVP_KEY) {
+        Global::m_fFreeKeyReaminTime = kFreeOfferTime;
+        if (shop != nullptr && shop->g_FreeKeyNotice != nullptr) shop->g_FreeKeyNotice->SetActive(false);
+    }
+    if (reward == UIShopManager::REWARD_PENTA_BOX) {
         Global::m_fFreePentaBoxReaminTime = kFreeOfferTime;
-        UIShopBoxOpen* box = ui != nullptr ? ui->_uiShopBoxOpen[UIShopBoxOpen::FREE_BOX] : nullptr;
-        if (box != nullptr) box->ShowBox(UIShopBoxOpen::FREE_BOX);
+        // After a box already shown, if any, and only where it can open.
+        UIShopBoxOpen::OfferOwedBox(true);
         if (shop != nullptr && shop->g_FreePentaNotice != nullptr) shop->g_FreePentaNotice->SetActive(false);
     }
-    m_iVideoRewardIndex = 0;
 }
 
 }  // namespace qm

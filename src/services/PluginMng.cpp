@@ -10,6 +10,7 @@
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
 #include "progression/RecordKeys.h"
+#include "progression/RecordReload.h"
 #include "shell/RecordNotice.h"
 
 namespace qm {
@@ -29,6 +30,7 @@ void PluginMng::OnDestroy() {
     if (_instance == this) {
         storeController = nullptr;
         extensionProvider = nullptr;
+        m_bPurchasingUnavailable = false;
     }
     Singleton<PluginMng>::OnDestroy();
 }
@@ -81,7 +83,9 @@ void PluginMng::SetInappSuccess(const std::string& _productID, const std::string
         if (_productID != S_Product_Name[i]) continue;
         // A store that names no order cannot repeat one either.
         if (!_transactionID.empty()) {
-            const std::string credited = CREDITED_ORDER_IDS();
+            std::string credited = CREDITED_ORDER_IDS();
+            // A list that lost its last newline still ends with an order: it is one line.
+            if (!credited.empty() && credited.back() != '\n') credited += '\n';
             if (("\n" + credited).find("\n" + _transactionID + "\n") != std::string::npos) {
                 Debug::Log("Purchase " + _transactionID + " was credited already");
                 return;
@@ -113,11 +117,19 @@ void PluginMng::OnInitialized(IPurchaseClient::Controller* sc, IPurchaseClient::
 
 void PluginMng::OnInitializeFailed(IPurchaseClient::InitializationFailureReason reason) {
     Debug::Log("OnInitializeFailed InitializationFailureReason:" + IPurchaseClient::Name(reason));
+    m_bPurchasingUnavailable = reason == IPurchaseClient::InitializationFailureReason::PurchasingUnavailable;
 }
 
 IPurchaseClient::ProcessingResult PluginMng::ProcessPurchase(const IPurchaseClient::Product& product) {
+    PlayerPrefs::Transaction action;
     SetInappSuccess(product.definition.id, product.transactionID);
-    // Always complete, so the pack is consumed and can be bought again.
+    // Gems that were not stored are not credited: the order stays pending, so the store delivers it
+    // again instead of consuming a paid pack.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return IPurchaseClient::ProcessingResult::Pending;
+    }
+    // Complete, so the pack is consumed and can be bought again.
     return IPurchaseClient::ProcessingResult::Complete;
 }
 

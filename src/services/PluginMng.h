@@ -25,6 +25,9 @@ public:
     // Set once the client reports that it is initialised.
     static inline IPurchaseClient::Controller* storeController = nullptr;
     static inline IPurchaseClient::Extensions* extensionProvider = nullptr;
+    // Set when the client answers that purchasing is unavailable here (no store on this device):
+    // the shop then says that the packs are not sold instead of offering them.
+    static inline bool m_bPurchasingUnavailable = false;
 
     void Awake() override;
     void OnDestroy() override;

@@ -98,6 +98,10 @@ constexpr GameText kTexts[] = {
     // The game's own additions: the nickname window and the shop.
     {111, "닉네임을 입력해주세요", "Please enter a nickname"},
     {112, "지금 받을 수 있습니다", "Ready to claim"},
+    // An action that could not be stored, and the boxes that wait for room or for a reward.
+    {121, "저장하지 못해 아무것도 바뀌지 않았습니다", "Could not be saved; nothing has changed"},
+    {122, "슬롯을 비우면 상자를 다시 드립니다", "Free a slot and the box is offered again"},
+    {123, "받을 보상이 오는 중입니다", "A reward is on its way"},
 };
 
 // One pass over the pattern, so a value that itself holds a mark is shown as it stands.

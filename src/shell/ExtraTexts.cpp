@@ -25,12 +25,12 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"빛", "Light"},
     {"궁수", "archer"},
     {"마법사", "wizard"},
-    {"적(#{0})", "An enemy (#{0})"},
-    {"보스(#{0})", "A boss (#{0})"},
+    {"적이", "An enemy"},
+    {"보스가", "A boss"},
     {"내 라인", "your lane"},
     {"동료의 라인", "your partner's lane"},
     {"상대의 라인", "the opponent's lane"},
-    {"{2} 스테이지에서 {0}이(가) {1}을 통과했습니다", "{0} got through {1} at stage {2}"},
+    {"{2} 스테이지에서 {0} {1}을 통과했습니다", "{0} got through {1} at stage {2}"},
     {"피해량: 나 {0} · 상대 {1}", "Damage: me {0} · AI {1}"},
     {"최고 유닛: {0}", "Top units: {0}"},
     {"운: 치명타 {1}번 중 {0}번 (기대 {2})", "Luck: criticals {0} of {1} (expected {2})"},
@@ -49,6 +49,11 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
      "Drag a unit onto its twin to merge\nTap to close"},
     {"강화: 골드는 처치 보상, 속성은 그 속성 피해량\n눌러서 닫기",
      "Upgrades: gold per kill, element damage\nTap to close"},
+    {"GO! 와 함께 전투가 시작됩니다", "The battle starts at GO!"},
+    {"이 버전에서는 보석을 판매하지 않습니다", "Gems are not sold in this version"},
+    {"판매 안 함", "Not sold"},
+    {"가한 피해량: 속성별, 유닛별", "Damage dealt, by element and unit"},
+    {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
 };
 
 }  // namespace

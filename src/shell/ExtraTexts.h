@@ -42,6 +42,11 @@ public:
         HINT_SUMMON,
         HINT_MERGE,
         HINT_UPGRADE,
+        STARTS_AT_GO,
+        PACKS_NOT_SOLD,
+        NOT_SOLD,
+        METER_TITLE,
+        REPLAY_NOT_KEPT,
         kCount,
     };
 

@@ -4,10 +4,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SnapScrollList.h"
 #include "platform/Time.h"
 #include "progression/CommonInfo.h"
 #include "progression/Global.h"
+#include "progression/RecordReload.h"
 #include "progression/UILevelReward.h"
 #include "progression/UIRuneManager.h"
 #include "progression/UIShopBoxOpen.h"
@@ -67,7 +69,12 @@ void LobbyManager::Start() {
     if (text_mode01 != nullptr) text_mode01->SetText(Cs_Localization_UITEXT::GetGameText(67, "", "", ""));
     if (text_mode02 != nullptr) text_mode02->SetText(Cs_Localization_UITEXT::GetGameText(68, "", "", ""));
     // A box paid for in an earlier run and never opened waits here.
-    UIShopBoxOpen::ShowOwedBox();
+    UIShopBoxOpen::OfferOwedBox(true);
+}
+
+void LobbyManager::Update() {
+    // A box that waited for room comes back as soon as a position is free.
+    UIShopBoxOpen::OfferOwedBox(false);
 }
 
 void LobbyManager::GotoGameMode_TEAM() {
@@ -124,9 +131,15 @@ void LobbyManager::PlayPvpMode() {
         return;
     }
     if (bEnterFlag) return;
+    // A key not stored as spent is not spent: no duel without it.
+    PlayerPrefs::Transaction action;
+    UIShopManager::GAMEKEY_PVP(UIShopManager::GAMEKEY_PVP() - 1);
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return;
+    }
     bEnterFlag = true;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
-    UIShopManager::GAMEKEY_PVP(UIShopManager::GAMEKEY_PVP() - 1);
     ShowKeyCount();
     StartCoroutine(_PlayPvpMode());
 }

@@ -39,6 +39,7 @@ public:
     void OnDestroy() override;
     // The lobby set-up.
     void Start() override;
+    void Update() override;
 
     void GotoGameMode_TEAM();
     void GotoGameMode_PVP();
@@ -53,8 +54,10 @@ public:
     Routine _PlayTeamMode();
     Routine _PlayPvpMode();
 
-private:
+    // The duel panel's key count, as the record holds it.
     void ShowKeyCount();
+
+private:
     void ShowFade(const char* sceneName);
 };
 

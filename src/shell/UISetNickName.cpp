@@ -7,6 +7,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/TextInput.h"
 #include "progression/Global.h"
+#include "progression/RecordReload.h"
 #include "progression/UIPlayerInfo.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/GlobalToast.h"
@@ -49,9 +50,14 @@ void UISetNickName::OnClick() {
     }
     PlayerPrefs::Transaction action;
     Global::PLAYER_NICKNAME(name);
+    Global::NICK_CHANGE_COUNT(1);
+    // The window stays for another try.
+    if (!action.Commit()) {
+        RecordReload::AfterFailedAction();
+        return;
+    }
     if (_uiPlayerInfo != nullptr && _uiPlayerInfo->lbl_NickName != nullptr)
         _uiPlayerInfo->lbl_NickName->SetText(name);
-    Global::NICK_CHANGE_COUNT(1);
     if (g_NickInputButton != nullptr) g_NickInputButton->SetActive(false);
     if (g_Window != nullptr) g_Window->SetActive(false);
 }

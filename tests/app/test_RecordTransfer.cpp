@@ -114,6 +114,16 @@ TEST_F(RecordTransferTest, ABadFileIsRefusedAndNothingIsWritten) {
         {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,5,x"}})", "cannot read"},
         {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,5,"}})", "cannot read"},
         {R"({"keys": {"MY_JEWEL": 5, "PLAYER_NICKNAME": "two\nlines"}})", "cannot read"},
+        // The credited orders as the game writes them: each id followed by its newline.
+        {R"({"keys": {"MY_JEWEL": 5, "CREDITED_ORDER_IDS": "GPA.1"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "CREDITED_ORDER_IDS": "GPA.1\nGPA.2"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "CREDITED_ORDER_IDS": "GPA.1\n\nGPA.2\n"}})", "cannot read"},
+        {R"({"keys": {"MY_JEWEL": 5, "CREDITED_ORDER_IDS": "\nGPA.1\n"}})", "cannot read"},
+        // Equipment whose item is not where its text says.
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_EQUIP_01": "111,5"}})",
+         "\"PENTAGON_EQUIP_01\" equips inventory position 5, which does not hold that item"},
+        {R"({"keys": {"MY_JEWEL": 5, "PENTAGON_SLOT_05": "112", "PENTAGON_EQUIP_01": "111,5"}})",
+         "position 5, which does not hold"},
     };
     auto record = Open(here);
     for (const Case& c : cases) {
@@ -130,8 +140,9 @@ TEST_F(RecordTransferTest, EveryValueTheGameCanWriteIsTaken) {
     std::string error;
     ASSERT_TRUE(RecordTransfer::Import(nlohmann::json::parse(R"({"keys": {
         "MY_JEWEL": 1000000000, "RUNE_LEVEL_15": 2, "RUNE_LEVEL_11": 5, "FREE_KEY_TIME": -0.02,
-        "FREE_PENTA_TIME": 600, "PLAYER_LEVEL": 60, "PVP_REWARD": 17, "PENTAGON_SLOT_60": "946",
-        "PENTAGON_EQUIP_01": "111,60", "PENTAGON_EQUIP_06": "946,1", "PLAYER_NICKNAME": "Player#1234567"}})"),
+        "FREE_PENTA_TIME": 600, "PLAYER_LEVEL": 60, "PVP_REWARD": 17, "PENTAGON_SLOT_60": "111",
+        "PENTAGON_SLOT_01": "946", "PENTAGON_EQUIP_01": "111,60", "PENTAGON_EQUIP_06": "946,1",
+        "PLAYER_NICKNAME": "Player#1234567", "CREDITED_ORDER_IDS": "GPA.1\nGPA.2\n"}})"),
                                        *record, error))
         << error;
     EXPECT_EQ(record->Get("RUNE_LEVEL_15"), PrefsStore::Value(2));

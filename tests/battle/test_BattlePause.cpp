@@ -111,7 +111,7 @@ TEST_F(BattlePauseTest, AnEndedBattleIsNeverHeldPaused) {
     EXPECT_EQ(BattlePause::StepsPerFrame(), 1);
 }
 
-TEST_F(BattlePauseTest, TheSpeedStepsThroughThreeAndIsKeptForTheNextBattle) {
+TEST_F(BattlePauseTest, TheSpeedStepsThroughThreeAndEachBattleStartsAtNormalSpeed) {
     OpenBattle();
     auto speedText = [] { return Named("btn_Speed")->FindChild("Label")->GetComponent<Label>()->text; };
     EXPECT_EQ(speedText(), "x1");
@@ -120,24 +120,20 @@ TEST_F(BattlePauseTest, TheSpeedStepsThroughThreeAndIsKeptForTheNextBattle) {
         ASSERT_TRUE(Tap("btn_Speed"));
         EXPECT_EQ(speedText(), expected);
     }
-    EXPECT_EQ(PlayerPrefs::GetInt(BattlePause::kSpeedKey), 2);
     EXPECT_EQ(BattlePause::StepsPerFrame(), 2);
     ASSERT_TRUE(Tap("btn_Pause"));
     EXPECT_EQ(BattlePause::StepsPerFrame(), 1);  // paused: the window only draws
     ASSERT_TRUE(Tap("btn_Resume"));
     EXPECT_EQ(BattlePause::StepsPerFrame(), 2);
 
+    // A record of an earlier build that kept the speed changes nothing either.
+    PlayerPrefs::SetInt("BATTLE_SPEED", 3);
     Engine::Reset();
     GameManager::m_bGamePlay = false;
     OpenBattle();
-    EXPECT_EQ(speedText(), "x2");
-}
-
-TEST_F(BattlePauseTest, AStoredSpeedOutOfRangeReadsAsOne) {
-    for (int stored : {0, -1, 4, 1000}) {
-        PlayerPrefs::SetInt(BattlePause::kSpeedKey, stored);
-        EXPECT_EQ(BattlePause::StoredSpeed(), 1) << stored;
-    }
+    EXPECT_EQ(speedText(), "x1");
+    GameManager::m_bGamePlay = true;
+    EXPECT_EQ(BattlePause::StepsPerFrame(), 1);
 }
 
 }  // namespace

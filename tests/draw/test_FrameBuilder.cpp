@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/pool_child.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/UIRoot.h"
@@ -138,6 +140,63 @@ TEST_F(ListSizeTest, TheLobbyIsTheSameListForASmallAndALargeTarget) {
         }
     }
     EXPECT_EQ(moved, 0);
+}
+
+// Hits in one place make numbers that each find room of their own or are left out: never one blob.
+class FloatingNumberTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->transform.SetPosition({0.0f, 20.0f, 0.0f});
+        camera->transform.SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
+        camera->AddComponent<Camera>()->orthographicSize = 12.5f;
+    }
+
+    // A damage number as the battle's pool shows it: critical ones red throughout.
+    static void Number(const std::string& text, Vector3 at, bool critical) {
+        GameObject* object = GameObject::Create("DamageText");
+        auto* child = object->AddComponent<pool_child>();
+        child->lbl_Text = object->AddComponent<Label>();
+        child->lbl_Text->SetText(text);
+        child->lbl_Text->applyGradient = true;
+        child->lbl_Text->gradientTop = {1.0f, 0.07f, 0.07f, 1.0f};
+        child->lbl_Text->gradientBottom =
+            critical ? child->lbl_Text->gradientTop : Color{1.0f, 0.94f, 0.0f, 1.0f};
+        object->transform.SetPosition(at);
+        object->transform.localScale = Vector3{critical ? 0.05f : 0.04f};
+    }
+
+    FixedMeasure measure;
+    FrameBuilder builder;
+};
+
+TEST_F(FloatingNumberTest, NumbersAtOnePlaceNeverCoverEachOther) {
+    for (int i = 0; i < 12; ++i) Number(std::to_string(100 + i), {0.0f, 2.0f, 0.0f}, false);
+    const DrawList& list = builder.Build(measure, 0.5625f);
+    std::vector<const Item*> shown;
+    for (const Item* text : Texts(list))
+        if (text->color.a == 255 && text->color.r == 255) shown.push_back(text);  // not the shadows
+    EXPECT_GE(shown.size(), 4u) << "several find room";
+    EXPECT_LT(shown.size(), 12u) << "the rest are left out";
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const Item &p = *shown[a], &q = *shown[b];
+            const bool apart =
+                p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h * 0.8f <= q.y || q.y + q.h * 0.8f <= p.y;
+            EXPECT_TRUE(apart) << list.TextOf(p) << " covers " << list.TextOf(q);
+        }
+}
+
+TEST_F(FloatingNumberTest, ACriticalHitsNumberHasABurstBehindIt) {
+    Number("250", {0.0f, 2.0f, 0.0f}, false);
+    const size_t plain = builder.Build(measure, 0.5625f).items.size();
+    Engine::Reset();
+    SetUp();
+    Number("250", {0.0f, 2.0f, 0.0f}, true);
+    const size_t critical = builder.Build(measure, 0.5625f).items.size();
+    EXPECT_GT(critical, plain + 10);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "platform/SqlitePrefs.h"
 #include "progression/UIRuneManager.h"
 #include "record/RecordTransfer.h"
-#include "replay/BattleReplay.h"
 #include "replay/ReplayCommand.h"
+#include "session/BattleReplay.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -55,10 +55,16 @@ protected:
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
         return record::RecordTransfer::Export(record)["keys"];
     }
-    // Adds whole numbers to the record, the rest of it as it is.
+    // Adds whole numbers and texts to the record, the rest of it as it is.
     void Give(const nlohmann::json& keys) {
         SqlitePrefs record(SqlitePrefs::Options{folder.path()});
-        for (const auto& [key, value] : keys.items()) record.Set(key, value.get<int>());
+        for (const auto& [key, value] : keys.items()) {
+            if (value.is_string()) {
+                record.Set(key, value.get<std::string>());
+            } else {
+                record.Set(key, value.get<int>());
+            }
+        }
     }
 
     // The text of the label at the end of `path` in the last dump that shows it; empty if none does.
@@ -406,6 +412,121 @@ TEST_F(UnopenedBoxTest, AFreeBoxWhoseVideoWasWatched) {
                                0);
 }
 
+// Owed boxes never lock the lobby: a box that cannot open for lack of room waits, still owed, while
+// the lobby and the penta tab stay usable, and comes back once when a position is free.
+class OwedBoxTest : public DriveScriptTest {
+protected:
+    // Positions 1 to `filled` hold items: a tier 1 item at 1, the rest tier 2, so neither a bought
+    // box (tiers 2 to 4) nor the one pressed below is mistaken for another.
+    static nlohmann::json Inventory(int filled) {
+        nlohmann::json keys = nlohmann::json::object();
+        for (int n = 1; n <= filled; ++n) {
+            char key[32];
+            std::snprintf(key, sizeof key, "PENTAGON_SLOT_%02d", n);
+            keys[key] = n == 1 ? "111" : "121";
+        }
+        return keys;
+    }
+    int Items() {
+        const nlohmann::json record = Record();
+        int items = 0;
+        for (const auto& [key, value] : record.items())
+            items += key.starts_with("PENTAGON_SLOT_") && !value.get<std::string>().empty();
+        return items;
+    }
+    int Owed() {
+        const nlohmann::json record = Record();
+        return record.value("PENTA_BOX_OWED_01", 0) + record.value("PENTA_BOX_OWED_11", 0);
+    }
+};
+
+// One free position, a free box's video watched, and a box bought while its reward is on its way:
+// the purchase waits for the reward, so the reward's box opens into the last position and no box is
+// left that cannot open.
+TEST_F(OwedBoxTest, APurchaseWhileAVideosRewardIsOnItsWayIsRefused) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(59));
+    Give({{"MY_JEWEL", 200}, {"FREE_PENTA_TIME", 0}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_ADS_PENTA
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg A reward is on its way
+wait 2
+press BoxReward01/Box
+wait 3
+press HideResultBox
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg Insufficient Saving slot
+press TabButton_02
+dump
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+    EXPECT_EQ(ShownAtLastDump(run, "ShopBoxWindow"), 0);
+    EXPECT_EQ(Record()["MY_JEWEL"], 200) << "the refused purchase took nothing";
+    EXPECT_EQ(Items() + Owed(), 59 + 1) << "the one box paid for, as an item";
+    EXPECT_EQ(Owed(), 0);
+}
+
+// What a record left by an older copy of the game can hold: two boxes owed and one free position.
+// The first opens into it; the second waits without a window over the lobby, comes back once when
+// the player discards an item, and never again after it is opened.
+TEST_F(OwedBoxTest, ABoxWithoutRoomWaitsUntilAPositionIsFreeAndComesBackOnce) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(59));
+    Give({{"PENTA_BOX_OWED_01", 1}, {"PENTA_BOX_OWED_11", 1}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press BoxReward11/Box
+wait 3
+press HideResultBox
+dump
+press TabButton_02
+press Penta_111
+press SetRemove
+wait 1
+dump
+press BoxReward01/Box
+wait 3
+press HideResultBox
+wait 1
+dump
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+    const std::vector<nlohmann::json> dumps = Dumps(run);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_FALSE(DumpShows(dumps[0], "ShopBoxWindow")) << "no window over the lobby while there is no room";
+    EXPECT_EQ(TextOf(run, "Toast/Label_Msg"),
+              "Insufficient Saving slot\nFree a slot and the box is offered again");
+    EXPECT_TRUE(DumpShows(dumps[1], "BoxReward01/Box")) << "offered once a position is free";
+    EXPECT_FALSE(DumpShows(dumps[2], "ShopBoxWindow"));
+    // 59 items, one discarded, two boxes opened.
+    EXPECT_EQ(Items(), 60);
+    EXPECT_EQ(Owed(), 0);
+
+    Outcome next = Drive(std::string(kToLobby) + "dump\npress TabButton_02\n");
+    ASSERT_EQ(next.exit, DriveSession::kOk) << next.last();
+    EXPECT_EQ(ShownAtLastDump(next, "ShopBoxWindow"), 0) << "opened once, gone for good";
+    EXPECT_EQ(CoveredPresses(next), std::vector<nlohmann::json>{});
+    EXPECT_EQ(Items() + Owed(), 60);
+}
+
+// A box owed over a full inventory at the start: the lobby opens without its window, and the penta
+// tab is there to make room.
+TEST_F(OwedBoxTest, AStartWithABoxOwedAndNoRoomOpensOnTheLobby) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give(Inventory(60));
+    Give({{"PENTA_BOX_OWED_11", 1}});
+    for (int start = 0; start < 2; ++start) {
+        Outcome run = Drive(std::string(kToLobby) + "dump\npress TabButton_02\n");
+        ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(ShownAtLastDump(run, "ShopBoxWindow"), 0);
+        EXPECT_EQ(CoveredPresses(run), std::vector<nlohmann::json>{});
+        EXPECT_EQ(Items() + Owed(), 61) << "nothing lost and nothing given twice";
+    }
+}
+
 TEST_F(DriveScriptTest, AnUpgradedRuneReachesTheBattleFromTheNextLobbyOn) {
     ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
     Give({{"MY_RUNESTONE", 50}});
@@ -524,7 +645,7 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
     const Case cases[] = {
         {"the record copied alone to another machine", [&] { fs::remove(keyFile); }},
         {"a key file made anew", [&] { std::ofstream(keyFile, std::ios::trunc) << std::string(32, 'n'); }},
-        {"a file of no bytes", [&] { std::ofstream(db, std::ios::trunc); }},
+        {"a file of one byte", [&] { std::ofstream(db, std::ios::trunc) << 'x'; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,7 +668,7 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
                   "The saved record could not be read; it is kept as\n" + aside.filename().string() +
                       " and a new record was started");
 
-        if (fs::file_size(aside) == 0) continue;
+        if (fs::file_size(aside) == 1) continue;
         // The way back: the old key and the old file in their places.
         std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << key;
         fs::rename(aside, db);
@@ -555,6 +676,47 @@ TEST_F(DriveScriptTest, ARecordTheGameCannotUseIsKeptAsideAndThePlayerIsTold) {
         ASSERT_EQ(back.exit, DriveSession::kOk) << back.last();
         EXPECT_FALSE(Shows(back, "g_KeptAside"));
     }
+}
+
+// A first start killed before it wrote anything leaves a record file of no bytes: the next start
+// simply begins, with nothing to report.
+TEST_F(DriveScriptTest, ARecordThatNeverHeldARowIsSimplyEmpty) {
+    std::ofstream(folder / SqlitePrefs::kDefaultFileName, std::ios::trunc);
+    Outcome run = Drive(std::string("wait 1\ndump\n") + kToLobby + "expect lbl_myPearl 0\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_FALSE(Shows(run, "g_KeptAside"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_EQ(Record()["NEW_PLAYER_01"], 1);
+}
+
+// A full disk at start: the game starts on the record as it is, says that nothing is saved and
+// sells nothing, and leaves nothing behind that would stop a backup.
+TEST_F(DriveScriptTest, AFullDiskAtStartReadsTheRecordAsItIsAndLeavesNothingBehind) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"MY_JEWEL", 500}});
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    test::FaultyDisk disk;
+    disk.full = true;
+    Outcome run = Drive(std::string(kToLobby) + R"(
+expect g_NotSaving/Label_Msg "Progress is not being saved"
+expect lbl_myPearl 500
+press TabButton_01
+press SHOP_BUY_PENTA
+expect Toast/Label_Msg "No purchases while progress is not being saved"
+)");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(files(), before);
+    SqlitePrefs backup(SqlitePrefs::Options{.dataDir = folder.path(), .readOnly = true});
+    ASSERT_TRUE(backup.IsOpen());
+    EXPECT_EQ(backup.Get("MY_JEWEL"), PrefsStore::Value{500});
 }
 
 // A full disk or a read-only record: the game says so for as long as it lasts and sells nothing,
@@ -636,7 +798,6 @@ TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
     EXPECT_NE(atOne.find("\"ev\":\"summon\""), std::string::npos);
     EXPECT_NE(atOne.find("\"ev\":\"hit\""), std::string::npos);
     EXPECT_EQ(atOne, atThree);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 3);
 }
 
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
@@ -681,7 +842,6 @@ dump
     EXPECT_FALSE(DumpShows(dumps[2], "g_MeterPanel/lbl_Me"));
     // The paused half minute was no battle time.
     EXPECT_LT(run.last()["seconds"].get<double>(), 9 + 4 + 6 + 1.0);
-    EXPECT_EQ(Record()["BATTLE_SPEED"], 2);
 }
 
 // The result screen says why the battle ended and how it went, from the battle's own events.
@@ -699,7 +859,7 @@ TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
     ASSERT_TRUE(texts.contains(report + "lbl_Ending")) << "no result screen";
     EXPECT_TRUE(std::regex_match(
         texts[report + "lbl_Ending"],
-        std::regex(R"((An enemy|A boss) \(#\d+\) got through your (lane|partner's lane) at stage \d+)")))
+        std::regex(R"((An enemy|A boss) got through your (lane|partner's lane) at stage \d+)")))
         << texts[report + "lbl_Ending"];
     EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
                                  std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))
@@ -762,9 +922,9 @@ wait 5
     const std::filesystem::path kept = folder.path() / "replays" / "battle-000001.json";
     ASSERT_TRUE(std::filesystem::exists(kept));
     std::ifstream file(kept);
-    replay::BattleReplay battle;
+    session::BattleReplay battle;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(nlohmann::json::parse(file), battle, error)) << error;
     EXPECT_EQ(battle.scene, "Game_Team");
 
     const std::string again = (traces.path() / "again.jsonl").string();
@@ -791,15 +951,102 @@ TEST_F(DriveScriptTest, TheLastTwentyBattlesAreKept) {
     EXPECT_EQ(names.back(), "battle-000021.json");
 }
 
+// A battle to its result and back to the lobby, where a replay that could not be kept is told of.
+constexpr const char* kBattleToLobby = R"(press Button_TeamPlay
+wait 6
+press g_Hint
+press _uiDeckInfo/0
+wait 600
+press GotoLobby
+wait 2
+)";
+
+// A shared replay holds what its battle reads and no more: not the nickname, not the store orders.
+// A file of an earlier build, which held the whole record, still plays the same battle.
+TEST_F(DriveScriptTest, AKeptBattleHoldsOnlyWhatItsBattleReads) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    {
+        SqlitePrefs record(SqlitePrefs::Options{folder.path()});
+        record.Set("PLAYER_NICKNAME", std::string("Quellfan"));
+        record.Set("CREDITED_ORDER_IDS", std::string("GPA.3301-0001\n"));
+    }
+    test::TempFolder traces;
+    tracePath = (traces.path() / "session.jsonl").string();
+    Outcome run = Drive(std::string(kToLobby) +
+                        "press Button_TeamPlay\nwait 6\npress g_Hint\n"
+                        "press _uiDeckInfo/0\npress _uiDeckInfo/1\nwait 40\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    std::ifstream file(folder.path() / "replays" / "battle-000001.json");
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(text.find("Quellfan"), std::string::npos);
+    EXPECT_EQ(text.find("GPA."), std::string::npos);
+    nlohmann::json kept = nlohmann::json::parse(text);
+    const std::vector<std::string>& battleKeys = session::BattleReplay::BattleKeys();
+    EXPECT_TRUE(kept["record"].contains("PLAYER_LEVEL"));
+    for (const auto& [key, value] : kept["record"].items())
+        EXPECT_NE(std::find(battleKeys.begin(), battleKeys.end(), key), battleKeys.end()) << key;
+
+    const nlohmann::json whole = Record();  // what an earlier build kept
+    for (const auto& [key, value] : whole.items()) kept["record"][key] = value;
+    ASSERT_TRUE(kept["record"].contains("PLAYER_NICKNAME"));
+    session::BattleReplay earlier;
+    std::string error;
+    ASSERT_TRUE(session::BattleReplay::Parse(kept.dump(), earlier, error)) << error;
+    const std::string again = (traces.path() / "again.jsonl").string();
+    ASSERT_EQ(replay::ReplayCommand::RunHeadless(earlier, again), 0);
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(read(tracePath).find("\"ev\":\"summon\""), std::string::npos);
+    EXPECT_EQ(read(again), read(tracePath));
+}
+
+// A battle whose replay cannot be written says so, and leaves no file behind.
+TEST_F(DriveScriptTest, ABattleWhoseReplayCannotBeKeptSaysSo) {
+    std::ofstream(folder.path() / "replays") << "not a folder";
+    Outcome run = Drive(std::string(kToLobby) + kBattleToLobby +
+                        "expect Toast/Label_Msg \"This battle's replay could not be kept\"\n");
+    ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    EXPECT_EQ(run.last()["scene"], "Lobby");
+}
+
+// Only whole replays count toward the twenty kept: empty files that an earlier build left on a full
+// disk go, a cut-off one stays aside, and no good replay is pruned to make room for them.
+TEST_F(DriveScriptTest, PruningCountsOnlyWholeReplays) {
+    const std::filesystem::path replays = folder.path() / "replays";
+    std::filesystem::create_directories(replays);
+    auto name = [](int n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "battle-%06d.json", n);
+        return std::string(text);
+    };
+    for (int n = 1; n <= 19; ++n) std::ofstream(replays / name(n)) << "{}\n";
+    for (int n = 20; n <= 22; ++n) std::ofstream(replays / name(n)) << "";
+    std::ofstream(replays / name(23)) << R"({"quellmark_replay":1,"sce)";
+    std::ofstream(replays / "battle-000019.json.part") << "{";  // a write cut off by a kill
+
+    ASSERT_EQ(Drive(std::string(kToLobby) + kBattleToLobby).exit, DriveSession::kOk);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(replays))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 19; ++n) expected.push_back(name(n));
+    expected.push_back(name(23));
+    expected.push_back(name(24));
+    EXPECT_EQ(names, expected);
+}
+
 TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
-    replay::BattleReplay good;
+    session::BattleReplay good;
     good.scene = "Game_Team";
     good.frames = 10;
     good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
     const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
-    replay::BattleReplay out;
+    session::BattleReplay out;
     std::string error;
-    ASSERT_TRUE(replay::BattleReplay::FromJson(base, out, error)) << error;
+    ASSERT_TRUE(session::BattleReplay::FromJson(base, out, error)) << error;
     EXPECT_EQ(out.inputs.at(0).x, 1.0f);
 
     struct Case {
@@ -822,7 +1069,7 @@ TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     with("a seed that is no number", [](nlohmann::json& d) { d["random"][0] = "x"; });
     for (const Case& c : cases) {
         error.clear();
-        EXPECT_FALSE(replay::BattleReplay::FromJson(c.document, out, error)) << c.what;
+        EXPECT_FALSE(session::BattleReplay::FromJson(c.document, out, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }

@@ -199,6 +199,29 @@ TEST(SqliteTransactionTest, OnlyACommittedActionOutlivesTheProcess) {
     EXPECT_EQ(prefs->Get("MY_RUNESTONE"), PrefsStore::Value{7});
 }
 
+// A record in memory that cannot begin an action (as when another connection holds the write
+// lock): stored key by key, the action could keep its item and lose its price.
+class NoActionsPrefs : public MemoryPrefs {
+public:
+    bool Begin() override { return false; }
+};
+
+TEST(PlayerPrefsActionTest, AnActionThatCannotBeginStoresNoneOfItsWrites) {
+    PlayerPrefs::SetBackend(std::make_unique<NoActionsPrefs>());
+    PlayerPrefs::SetInt("MY_JEWEL", 200);
+    {
+        PlayerPrefs::Transaction action;
+        PlayerPrefs::SetInt("MY_JEWEL", 80);
+        PlayerPrefs::SetString("PENTAGON_SLOT_01", "111");
+        EXPECT_FALSE(action.Commit());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 200);
+    EXPECT_EQ(PlayerPrefs::GetString("PENTAGON_SLOT_01"), "");
+    PlayerPrefs::SetInt("MY_JEWEL", 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 7) << "a write of its own after the action is stored";
+    PlayerPrefs::Reset();
+}
+
 TEST(PlayerPrefsResetTest, ResetStartsAFreshRecordInMemory) {
     PlayerPrefs::SetInt("MY_JEWEL", 5);
     PlayerPrefs::Reset();

@@ -381,10 +381,9 @@ TEST_F(SqlitePrefsTest, ASingleDamagedRowDoesNotSetTheRecordAside) {
 TEST_F(SqlitePrefsTest, AFileOfAnotherProgramIsKeptAsideAndNeverAdopted) {
     struct Case {
         const char* what;
-        const char* sql;  // makes the file; empty for a file of no bytes
+        const char* sql;  // makes the file
     };
     const Case cases[] = {
-        {"a file of no bytes", ""},
         {"a database without the game's table",
          "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"},
         {"another program's mark",
@@ -396,11 +395,7 @@ TEST_F(SqlitePrefsTest, AFileOfAnotherProgramIsKeptAsideAndNeverAdopted) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
         fs::path db = dir / SqlitePrefs::kDefaultFileName;
-        if (*c.sql == '\0') {
-            WriteBytes(db, "");
-        } else {
-            ExecOnFile(db, c.sql);
-        }
+        ExecOnFile(db, c.sql);
         const std::string before = ReadBytes(db);
 
         LogCapture log;
@@ -574,6 +569,379 @@ TEST_F(SqlitePrefsTest, SavingStopsWithAFailedWriteAndComesBackWithTheNextStored
     fs::path notAFolder = folder_ / "taken";
     WriteBytes(notAFolder, "x");
     EXPECT_FALSE(Open(notAFolder)->IsSaving());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The data folder's files are never followed out of it and never written over blindly: a link in
+// a file's place is kept aside (as a link) and the file it names elsewhere stays as it was; a file
+// that cannot be a database is kept aside too.
+TEST_F(SqlitePrefsTest, NoFileIsFollowedOutOfTheFolderOrWrittenOverBlindly) {
+    struct Case {
+        const char* what;
+        const char* name;          // the folder's file that is spoilt
+        std::string elsewhere;     // the bytes of the file a link names ("" for a dangling link)
+        std::string bytes;         // without a link: what the file itself holds
+        bool recordStays = false;  // the record beside it is the player's still
+    };
+    const Case cases[] = {
+        {"the record a link to a file of one byte", "player.db", "x", ""},
+        {"the record a link to nothing", "player.db", "", ""},
+        {"a record of one byte", "player.db", "", "x"},
+        {"a record shorter than a page, with a database's header", "player.db", "",
+         std::string("SQLite format 3\0", 16) + std::string(200, '\0')},
+        {"the journal a link to a file elsewhere", "player.db-wal", "other data", "", true},
+        {"the index a link to a file elsewhere", "player.db-shm", "other data", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir, outside;
+        if (std::string(c.name) != "player.db" || c.recordStays) {
+            auto prefs = Open(dir.path(), KeyOf(1));
+            WriteRecord(*prefs);
+        }
+        const fs::path spoilt = dir / c.name;
+        const fs::path target = outside / "target";
+        const bool link = c.bytes.empty();
+        if (link) {
+            if (!c.elsewhere.empty()) WriteBytes(target, c.elsewhere);
+            fs::create_symlink(target, spoilt);
+        } else {
+            WriteBytes(spoilt, c.bytes);
+        }
+
+        LogCapture log;
+        {
+            auto prefs = Open(dir.path(), KeyOf(1));
+            ASSERT_TRUE(prefs->IsOpen());
+            if (c.recordStays) {
+                ExpectRecord(*prefs);
+                EXPECT_EQ(prefs->KeptAside(), "");
+            } else {
+                EXPECT_TRUE(prefs->IsEmpty());
+                EXPECT_NE(prefs->KeptAside(), "") << "the player is told";
+            }
+            WriteRecord(*prefs);
+        }
+        std::vector<fs::path> aside = FilesStartingWith(dir.path(), std::string(c.name) + ".corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        if (link) {
+            EXPECT_TRUE(fs::is_symlink(aside[0]));
+            EXPECT_EQ(fs::read_symlink(aside[0]), target);
+            EXPECT_EQ(fs::exists(target), !c.elsewhere.empty()) << "nothing is made outside the folder";
+            if (!c.elsewhere.empty()) {
+                EXPECT_EQ(ReadBytes(target), c.elsewhere);
+            }
+        } else {
+            EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+        }
+        EXPECT_TRUE(log.Contains("kept it as " + aside[0].string()));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "player.db")));
+        auto prefs = Open(dir.path(), KeyOf(1));
+        ExpectRecord(*prefs);
+    }
+}
+
+// A key file that is a link is never read through: kept aside as a key lost, with the record it
+// no longer reads.
+TEST_F(SqlitePrefsTest, AKeyFileThatIsALinkIsNeverReadThrough) {
+    TempFolder outside;
+    {
+        auto prefs = Open();
+        WriteRecord(*prefs);
+    }
+    const fs::path keyFile = folder_ / DataFolder::kKeyFileName;
+    fs::rename(keyFile, outside / "key");
+    fs::create_symlink(outside / "key", keyFile);
+    const std::string key = ReadBytes(outside / "key");
+
+    auto prefs = Open();
+    ASSERT_TRUE(prefs->IsOpen());
+    EXPECT_TRUE(prefs->IsEmpty());
+    EXPECT_FALSE(fs::is_symlink(keyFile));
+    EXPECT_NE(ReadBytes(keyFile), key);
+    EXPECT_EQ(ReadBytes(outside / "key"), key);
+    EXPECT_EQ(FilesStartingWith(folder_.path(), "digest.key.corrupt-").size(), 1u);
+    EXPECT_EQ(FilesStartingWith(folder_.path(), "player.db.corrupt-").size(), 1u);
+}
+
+// The record and the files SQLite makes beside it are the player's alone, whatever the folder's
+// own rights.
+TEST_F(SqlitePrefsTest, ANewRecordAndItsSideFilesArePrivate) {
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    auto prefs = Open();
+    WriteRecord(*prefs);
+    for (const char* name : {"player.db", "player.db-wal", "player.db-shm", "digest.key"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((folder_ / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+}
+
+// A first start killed before its first row was stored leaves files that hold nothing: the next
+// start takes them for the empty record they are, and tells the player nothing.
+TEST_F(SqlitePrefsTest, ARecordThatNeverHeldARowIsSimplyEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& db)> leave;
+    };
+    const Case cases[] = {
+        {"a record file of no bytes", [](const fs::path& db) { WriteBytes(db, ""); }},
+        {"a record file of no bytes, with empty side files",
+         [](const fs::path& db) {
+             WriteBytes(db, "");
+             WriteBytes(db.string() + "-wal", "");
+             WriteBytes(db.string() + "-shm", "");
+         }},
+        {"the game's table and no row",
+         [](const fs::path& db) {
+             ExecOnFile(
+                 db,
+                 "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                 "NOT NULL, value BLOB NOT NULL, digest BLOB NOT NULL)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        c.leave(dir / SqlitePrefs::kDefaultFileName);
+        LogCapture log;
+        {
+            auto prefs = Open(dir.path());
+            ASSERT_TRUE(prefs->IsOpen());
+            EXPECT_TRUE(prefs->IsEmpty());
+            EXPECT_EQ(prefs->KeptAside(), "");
+            EXPECT_TRUE(prefs->IsSaving());
+            WriteRecord(*prefs);
+        }
+        EXPECT_FALSE(log.Contains("kept it as"));
+        EXPECT_TRUE(FilesStartingWith(dir.path(), "player.db.corrupt-").empty());
+        auto prefs = Open(dir.path());
+        ExpectRecord(*prefs);
+    }
+}
+
+// A record's last writes wait in its journal when the game was killed. A journal of another
+// install (another key's rows) put beside it is never read into it: it goes aside alone, the
+// record stays as it was, and a backup reads the record without it.
+TEST_F(SqlitePrefsTest, AJournalOfAnotherInstallNeverReplacesTheRecord) {
+    {
+        auto prefs = Open(folder_.path(), KeyOf(1));
+        WriteRecord(*prefs);
+    }
+    std::string journal;
+    {
+        TempFolder other;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqlitePrefs prefs(SqlitePrefs::Options{.dataDir = other.path(), .key = KeyOf(2)});
+            for (int i = 0; i < 30; ++i)
+                prefs.Set("PENTAGON_SLOT_" + std::to_string(i), std::string(40, 'o'));
+            prefs.Set("MY_JEWEL", 9999);
+            char done = 'w';
+            if (::write(ready[1], &done, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        char done = 0;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        journal = ReadBytes(other / "player.db-wal");
+        ASSERT_FALSE(journal.empty());
+    }
+    const std::string record = ReadBytes(DbFile());
+    WriteBytes(DbFile().string() + "-wal", journal);
+
+    {
+        SqlitePrefs backup(
+            SqlitePrefs::Options{.dataDir = folder_.path(), .key = KeyOf(1), .readOnly = true});
+        ASSERT_TRUE(backup.IsOpen());
+        ExpectRecord(backup);
+        EXPECT_TRUE(backup.List().damaged.empty());
+    }
+    EXPECT_EQ(ReadBytes(DbFile()), record);
+
+    LogCapture log;
+    {
+        auto prefs = Open(folder_.path(), KeyOf(1));
+        ExpectRecord(*prefs);
+        EXPECT_EQ(prefs->KeptAside(), "");
+        EXPECT_TRUE(prefs->List().damaged.empty());
+    }
+    std::vector<fs::path> aside = FilesStartingWith(folder_.path(), "player.db-wal.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), journal);
+    EXPECT_TRUE(log.Contains("kept the journal as " + aside[0].string()));
+    EXPECT_TRUE(FilesStartingWith(folder_.path(), "player.db.corrupt-").empty());
+    ExpectRecord(*Open(folder_.path(), KeyOf(1)));
+}
+
+// The byte offset of `text` within the key index's page, which a single flipped bit then damages
+// where the quick check does not look.
+long IndexOffsetOf(const fs::path& db, const std::string& text) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(db.c_str(), &handle);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                       "WHERE name = 'sqlite_autoindex_prefs_1'",
+                       -1, &query, nullptr);
+    long page = 0;
+    long size = 0;
+    if (sqlite3_step(query) == SQLITE_ROW) {
+        page = sqlite3_column_int(query, 0);
+        size = sqlite3_column_int(query, 1);
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(handle);
+    const std::string bytes = ReadBytes(db);
+    const std::size_t at = bytes.find(text, static_cast<std::size_t>((page - 1) * size));
+    return page > 0 && at != std::string::npos && at < static_cast<std::size_t>(page * size)
+               ? static_cast<long>(at)
+               : -1;
+}
+
+void FlipBit(const fs::path& file, long offset) {
+    std::string bytes = ReadBytes(file);
+    bytes[static_cast<std::size_t>(offset)] =
+        static_cast<char>(bytes[static_cast<std::size_t>(offset)] ^ 0x01);
+    WriteBytes(file, bytes);
+}
+
+// One flipped bit in the key index hides a whole row from the key that reads it. The whole check at
+// open sees it: with every row whole and signed the index is rebuilt, the value reads again and
+// the next write updates its row instead of adding a second one; with other damage the file is
+// kept aside.
+TEST_F(SqlitePrefsTest, ADamagedKeyIndexIsRebuiltFromItsRowsWhenEveryRowIsWhole) {
+    {
+        auto prefs = Open();
+        WriteRecord(*prefs);
+        prefs->Set("MY_JEWEL", 4321);
+    }
+    const long at = IndexOffsetOf(DbFile(), "MY_JEWEL");
+    ASSERT_GE(at, 0);
+    FlipBit(DbFile(), at + 3);
+    const std::string damaged = ReadBytes(DbFile());
+    {
+        SqlitePrefs backup(SqlitePrefs::Options{.dataDir = folder_.path(), .readOnly = true});
+        ASSERT_TRUE(backup.IsOpen());
+        EXPECT_EQ(backup.Get("MY_JEWEL"), PrefsStore::Value{4321});
+        EXPECT_EQ(backup.List().keys.size(), 4u);
+    }
+    EXPECT_EQ(ReadBytes(DbFile()), damaged) << "a backup changes nothing";
+
+    LogCapture log;
+    {
+        auto prefs = Open();
+        EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{4321});
+        EXPECT_EQ(prefs->KeptAside(), "");
+        EXPECT_TRUE(log.Contains("rebuilt it"));
+        prefs->Set("MY_JEWEL", 4000);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbFile().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs NOT INDEXED WHERE key = 'MY_JEWEL'", -1,
+                                 &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    EXPECT_EQ(Open()->Get("MY_JEWEL"), PrefsStore::Value{4000});
+}
+
+TEST_F(SqlitePrefsTest, ADamagedKeyIndexBesideARowThatFailsItsDigestKeepsTheFileAside) {
+    {
+        auto prefs = Open();
+        WriteRecord(*prefs);
+    }
+    ExecOnFile(DbFile(), "UPDATE prefs SET digest = zeroblob(32) WHERE key = 'MY_RUNESTONE'");
+    const long at = IndexOffsetOf(DbFile(), "MY_JEWEL");
+    ASSERT_GE(at, 0);
+    FlipBit(DbFile(), at + 3);
+    const std::string damaged = ReadBytes(DbFile());
+
+    auto prefs = Open();
+    ASSERT_TRUE(prefs->IsOpen());
+    EXPECT_TRUE(prefs->IsEmpty());
+    std::vector<fs::path> aside = FilesStartingWith(folder_.path(), "player.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+    EXPECT_EQ(prefs->KeptAside(), aside[0].string());
+}
+
+// The notice that nothing is saved stays until a write reaches the disk: a commit that wrote
+// nothing proves nothing.
+TEST_F(SqlitePrefsTest, ACommitThatWroteNothingDoesNotEndTheNotice) {
+    test::FaultyDisk disk;
+    auto prefs = Open();
+    disk.full = true;
+    prefs->Set("MY_JEWEL", 5);
+    ASSERT_FALSE(prefs->IsSaving());
+    ASSERT_TRUE(prefs->Begin());
+    EXPECT_TRUE(prefs->Commit());
+    EXPECT_FALSE(prefs->IsSaving());
+    disk.full = false;
+    ASSERT_TRUE(prefs->Begin());
+    prefs->Set("MY_JEWEL", 6);
+    EXPECT_TRUE(prefs->Commit());
+    EXPECT_TRUE(prefs->IsSaving());
+}
+
+// A disk full at start: the record is read as it is, nothing is saved (and the player is told),
+// and nothing is left behind that would stop a backup taken on the same full disk.
+TEST_F(SqlitePrefsTest, AFullDiskAtStartReadsTheRecordAsItIsAndLeavesNothingBehind) {
+    auto listing = [](const fs::path& dir) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    {
+        auto prefs = Open();
+        WriteRecord(*prefs);
+    }
+    const std::vector<std::string> before = listing(folder_.path());
+    TempFolder empty;
+    test::FaultyDisk disk;
+    disk.full = true;
+    {
+        LogCapture log;
+        auto prefs = Open();
+        ASSERT_TRUE(prefs->IsOpen());
+        EXPECT_FALSE(prefs->IsSaving());
+        EXPECT_EQ(prefs->LastError(), "database or disk is full");
+        ExpectRecord(*prefs);
+        prefs->Set("MY_JEWEL", 1);
+        EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{50});
+        EXPECT_TRUE(log.Contains("progress is not being saved"));
+    }
+    EXPECT_EQ(listing(folder_.path()), before);
+    {
+        SqlitePrefs backup(SqlitePrefs::Options{.dataDir = folder_.path(), .readOnly = true});
+        ASSERT_TRUE(backup.IsOpen());
+        ExpectRecord(backup);
+    }
+    {
+        // A first start: an empty record, kept nowhere.
+        auto prefs = Open(empty.path());
+        ASSERT_TRUE(prefs->IsOpen());
+        EXPECT_FALSE(prefs->IsSaving());
+        EXPECT_TRUE(prefs->IsEmpty());
+    }
+    EXPECT_TRUE(listing(empty.path()).empty());
 }
 
 }  // namespace

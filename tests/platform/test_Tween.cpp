@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/TweenAlpha.h"
@@ -221,6 +222,35 @@ TEST_F(TweenTest, DestroyedTweenIsLeftOutOfLaterFrames) {
     Engine::Steps(45);
     EXPECT_EQ(other->gameObject->transform.localScale, (Vector3{2.0f, 2.0f, 2.0f}));
     EXPECT_EQ(finished, 0);
+}
+
+// A scene change destroys tweens midway and the next scene starts its own in the same frame: the
+// list of running tweens must not keep a gap that the new ones are sorted against.
+TEST_F(TweenTest, ASceneLoadedWhileTheOldScenesTweensRunStartsItsOwn) {
+    auto grow = [](const char* name) {
+        auto* scale = GameObject::Create(name)->AddComponent<TweenScale>();
+        scale->to = {2.0f, 2.0f, 2.0f};
+        scale->ResetToBeginning();
+        return scale;
+    };
+    SceneManager::Register("Result", [&grow] {
+        grow("result-title");
+        grow("result-reward");
+    });
+    SceneManager::Register("Lobby", [&grow] {
+        grow("lobby-title");
+        grow("lobby-tab");
+    });
+    SceneManager::LoadSceneImmediate("Result");
+    Engine::Step();
+    SceneManager::LoadScene("Lobby");
+    Engine::Step();
+    Engine::Steps(45);
+    for (const char* name : {"lobby-title", "lobby-tab"}) {
+        GameObject* shown = GameObject::Find(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->transform.localScale, (Vector3{2.0f, 2.0f, 2.0f})) << name;
+    }
 }
 
 TEST_F(TweenTest, WorldSpaceMovesTheObjectInTheWorld) {

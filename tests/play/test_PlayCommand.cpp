@@ -1,3 +1,4 @@
+#include "play/GameWindow.h"
 #include "play/PlayCommand.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ TEST(PlayCommandTest, AWindowNeedsADisplayUnlessDrawnOffscreen) {
         {nullptr, nullptr, "offscreen", true}, {nullptr, nullptr, "x11", false},
     };
     for (const Case& c : cases) {
-        bool mayOpen = PlayCommand::NoDisplayReason(c.display, c.wayland, c.driver).empty();
+        bool mayOpen = GameWindow::NoDisplayReason(c.display, c.wayland, c.driver).empty();
         EXPECT_EQ(mayOpen, c.mayOpen) << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-")
                                       << " " << (c.driver ? c.driver : "-");
     }

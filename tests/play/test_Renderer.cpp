@@ -100,6 +100,45 @@ TEST_F(LobbyRenderTest, TheLobbyShowsItsButtonsAndTexts) {
     EXPECT_GT(picture.Light(), 200);
 }
 
+// A button held down is drawn pressed, smaller and darker, with its text, from the frame the finger
+// lands; a finger that slides off and lets go leaves it as it was, and nothing else changed meanwhile.
+TEST_F(LobbyRenderTest, AHeldButtonIsDrawnPressedUntilLetGo) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    auto draw = [&renderer](const std::string& name) {
+        renderer.Draw();
+        const std::string path = RenderPath(name);
+        EXPECT_TRUE(renderer.SavePng(path)) << renderer.error();
+        return std::make_unique<Picture>(path);
+    };
+    GameObject* button = Named("Button_TeamPlay");
+    ASSERT_NE(button, nullptr);
+    Engine::Step();
+    std::unique_ptr<Picture> before = draw("button_up");
+    ASSERT_TRUE(Input::PressObject(button));
+    Engine::Step();
+    std::unique_ptr<Picture> held = draw("button_held");
+    const SDL_Point c = PixelOf(renderer, button);
+    const SDL_Rect around{c.x - 60, c.y - 30, 120, 60};
+    EXPECT_GT(held->Differences(*before, around), 1000);
+    auto luminance = [&](const Picture& p) {
+        long sum = 0;
+        for (int y = around.y; y < around.y + around.h; ++y)
+            for (int x = around.x; x < around.x + around.w; ++x)
+                sum += p.At(x, y).r + p.At(x, y).g + p.At(x, y).b;
+        return sum;
+    };
+    EXPECT_LT(luminance(*held), luminance(*before)) << "darker";
+    EXPECT_EQ(held->Differences(*before, 0, around.y - 40), 0) << "nothing above it changes";
+
+    const Vector2 away{20.0f, 20.0f};
+    Input::PointerMove(away);
+    Input::PointerUp(away);
+    Engine::Step();
+    EXPECT_EQ(draw("button_let_go")->Differences(*before, around), 0);
+}
+
 // The back key's question is drawn over whatever window is open: its panel looks the same over the
 // lobby's tabs as over any of the lobby's windows.
 TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {

@@ -29,6 +29,7 @@ protected:
         openCard = GameObject::Create("OpenCard", result);
         best = GameObject::Create("Best", openCard);
         hide = GameObject::Create("Hide", result);
+        noRoom = GameObject::Create("NoRoom", window);
         spin = openCard->AddComponent<Spin>();
         for (int slot : {UIShopBoxOpen::FREE_BOX, UIShopBoxOpen::BOUGHT_BOX}) {
             GameObject* parent = slot == UIShopBoxOpen::FREE_BOX ? reward01 : reward11;
@@ -40,6 +41,7 @@ protected:
             box->g_OpenCard = openCard;
             box->g_BoxResultBestEffect = best;
             box->g_HideButton = hide;
+            box->g_NoRoom = noRoom;
             box->_updateRotation = spin;
             box->sprite_WarriorType = openCard->AddComponent<Sprite>();
             box->sprite_ItemImage = openCard->AddComponent<Sprite>();
@@ -47,7 +49,7 @@ protected:
             box->sprite_ItemBG = openCard->AddComponent<Sprite>();
             ui->_uiShopBoxOpen[slot] = box;
         }
-        for (GameObject* hidden : {window, openBox, openCard, best, hide}) hidden->SetActive(false);
+        for (GameObject* hidden : {window, openBox, openCard, best, hide, noRoom}) hidden->SetActive(false);
         spin->SetEnabled(false);
     }
 
@@ -73,6 +75,7 @@ protected:
     GameObject* openCard = nullptr;
     GameObject* best = nullptr;
     GameObject* hide = nullptr;
+    GameObject* noRoom = nullptr;
     Spin* spin = nullptr;
 };
 
@@ -158,6 +161,42 @@ TEST_F(UIShopBoxOpenTest, FullInventoryAtOpeningKeepsTheBoxClosed) {
     box->OnClick();
     EXPECT_FALSE(PentagonData::m_Pentagon_InvenData[40].empty());
     EXPECT_TRUE(openCard->activeSelf());
+}
+
+// The window over a box that cannot open says why and closes; the box stays owed and is offered
+// again, once, when a position is free.
+TEST_F(UIShopBoxOpenTest, ABoxWithoutRoomClosesOwedAndComesBackOnceThereIsRoom) {
+    FillInventory();
+    PentagonData::SetPentagonValue(60, "");
+    UIShopBoxOpen::OweBox(UIShopBoxOpen::BOUGHT_BOX);
+    UIShopBoxOpen::OfferOwedBox(true);
+    ASSERT_TRUE(reward11->activeInHierarchy());
+    PentagonData::SetPentagonValue(60, "111");  // filled while the box stood closed
+
+    UIShopBoxOpen* box = Box(UIShopBoxOpen::BOUGHT_BOX);
+    box->OnClick();
+    EXPECT_TRUE(noRoom->activeInHierarchy());
+    box->CloseWaitingBox();
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_FALSE(UIShopBoxOpen::IsWindowShown());
+    EXPECT_EQ(UIShopBoxOpen::PENTA_BOX_OWED_11(), 1);
+
+    ClearToast();
+    UIShopBoxOpen::OfferOwedBox(true);
+    EXPECT_FALSE(window->activeSelf()) << "no window while there is no room";
+    EXPECT_EQ(Toast(), "Insufficient Saving slot\nFree a slot and the box is offered again");
+
+    PentagonData::SetPentagonValue(7, "");
+    UIShopBoxOpen::OfferOwedBox(false);
+    EXPECT_TRUE(reward11->activeInHierarchy());
+    EXPECT_FALSE(noRoom->activeSelf());
+    box->OnClick();
+    EXPECT_GT(PentagonData::GetInvenPentaIndex(PentagonData::m_Pentagon_InvenData[7]), 0);
+    EXPECT_EQ(UIShopBoxOpen::PENTA_BOX_OWED_11(), 0);
+    box->HideResultBox();
+    PentagonData::SetPentagonValue(8, "");
+    UIShopBoxOpen::OfferOwedBox(false);
+    EXPECT_FALSE(window->activeSelf()) << "opened once, offered no more";
 }
 
 TEST_F(UIShopBoxOpenTest, CardBackgroundFollowsTheTier) {

@@ -210,6 +210,23 @@ TEST_F(PluginMngTest, AnOrderDeliveredTwiceIsCreditedOnce) {
     EXPECT_EQ(Global::MY_JEWEL(), 1320 + 4 * 330);
 }
 
+// A list of credited orders that lost its last newline (an older backup) still knows its last
+// order, and the next order is kept on a line of its own.
+TEST_F(PluginMngTest, AnOrderListWithoutItsLastNewlineStillKnowsItsLastOrder) {
+    PluginMng* mng = Initialised();
+    PluginMng::CREDITED_ORDER_IDS("GPA.1\nGPA.2");
+    IPurchaseClient::Product pack;
+    pack.definition.id = PluginMng::S_Product_Name[0];
+    pack.transactionID = "GPA.2";
+    mng->ProcessPurchase(pack);
+    EXPECT_EQ(Global::MY_JEWEL(), 0) << "GPA.2 was credited already";
+    pack.transactionID = "GPA.3";
+    mng->ProcessPurchase(pack);
+    mng->ProcessPurchase(pack);
+    EXPECT_EQ(Global::MY_JEWEL(), 330);
+    EXPECT_EQ(PluginMng::CREDITED_ORDER_IDS(), "GPA.1\nGPA.2\nGPA.3\n");
+}
+
 // The credited orders stay within what a backup may carry: the oldest give way, never the newest.
 TEST_F(PluginMngTest, TheCreditedOrdersKeepTheRecentOnes) {
     PluginMng* mng = Initialised();

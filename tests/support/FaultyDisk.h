@@ -49,6 +49,8 @@ private:
                 methods.faulty = *file->pMethods;
                 methods.faulty.xWrite = &Write;
                 methods.faulty.xTruncate = &Truncate;
+                if (methods.faulty.iVersion >= 2 && methods.faulty.xShmMap != nullptr)
+                    methods.faulty.xShmMap = &ShmMap;
             }
             if (methods.real == file->pMethods) {
                 file->pMethods = &methods.faulty;
@@ -72,6 +74,15 @@ private:
     static int Truncate(sqlite3_file* file, sqlite3_int64 size) {
         if (current_ != nullptr && current_->full) return SQLITE_FULL;
         return RealOf(file)->xTruncate(file, size);
+    }
+    // The WAL's shared index grows as a file does: on a full disk the file is made but cannot grow,
+    // so a record first opened then cannot be read through its journal.
+    static int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile** mapped) {
+        if (current_ == nullptr || !current_->full || extend == 0)
+            return RealOf(file)->xShmMap(file, page, pageSize, extend, mapped);
+        int code = RealOf(file)->xShmMap(file, page, pageSize, 0, mapped);
+        if (code == SQLITE_OK && *mapped != nullptr) return code;
+        return SQLITE_IOERR_SHMSIZE;
     }
 
     static inline FaultyDisk* current_ = nullptr;

@@ -231,8 +231,8 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       const events = nativeTrace(file);
       const leak = events.find((e) => e.ev === 'leak');
       assert.ok(leak && events.some((e) => e.ev === 'result'), 'the replay plays to the battle\'s end');
-      const [, enemy, stage] = ending.match(/#(\d+)\).* at stage (\d+)/) ?? [];
-      assert.equal(leak.enemy, Number(enemy), `the same enemy got through: ${ending}`);
+      const [, lane, stage] = ending.match(/got through (your lane|your partner's lane) at stage (\d+)/) ?? [];
+      assert.equal(leak.lane, lane === 'your lane' ? 'ME' : 'AI', `through the same lane: ${ending}`);
       const spawn = events.find((e) => e.ev === 'spawn' && e.id === leak.enemy);
       assert.equal(spawn.stage, Number(stage), `of the same stage: ${ending}`);
       const mine = events.filter((e) => e.ev === 'summon' && e.side === 'ME').length;

@@ -1,6 +1,6 @@
-// The game in a web page: the page (quellmark.js) owns the canvas, the clock, touches, storage and
-// sound, and calls in here. Each display frame it runs the due fixed steps, then asks for the
-// frame's draw list and paints it; nothing here keeps time or draws.
+// The game in a web page: the page (quellmark-page.js) owns the canvas, touches, storage and sound,
+// and calls in here. Each display frame it has the game session run the frames due on its clock,
+// then asks for the frame's draw list and paints it; nothing here draws.
 #include <emscripten.h>
 
 #include <cmath>
@@ -13,36 +13,32 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/BattlePause.h"
+#include "battle/HotKeys.h"
 #include "draw/FrameBuilder.h"
+#include "frontend/SoundSynth.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/ScriptedDevice.h"
 #include "platform/Sprite.h"
 #include "platform/TextInput.h"
 #include "platform/Time.h"
-#include "play/HotKeys.h"
-#include "play/SoundSynth.h"
 #include "record/RecordTransfer.h"
-#include "replay/ReplayRecorder.h"
-#include "scenes/GameScene.h"
-#include "scenes/IntroScene.h"
-#include "scenes/LobbyScene.h"
+#include "session/GameSession.h"
+#include "session/ReplayRecorder.h"
 #include "web/BrowserPrefs.h"
 #include "web/main/CanvasTextMeasure.h"
 #include "web/main/WebAudioPlayer.h"
 
 // Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
 EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToString(json)); });
+// How many writes of the record the page is still storing: the game waits for them.
+EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
 // Hands the running battle's replay so far to the page, which keeps it where a closed tab leaves it.
@@ -55,7 +51,7 @@ struct Page {
     BrowserPrefs* record = nullptr;  ///< owned by PlayerPrefs
     std::unique_ptr<WebAudioPlayer> audio;
     std::unique_ptr<draw::FrameBuilder> frames;
-    std::unique_ptr<replay::ReplayRecorder> replays;
+    std::unique_ptr<session::GameSession> session;
     CanvasTextMeasure measure;
     std::string reply;       ///< the last text handed back to the page
     size_t inputsSaved = 0;  ///< of the running battle, when its replay so far was last handed over
@@ -66,7 +62,7 @@ struct Page {
 constexpr int kRunningEvery = 45 * 3;
 
 void KeepRunning(Page& page) {
-    const replay::BattleReplay* running = page.replays->running();
+    const session::BattleReplay* running = page.session->replays()->running();
     if (running == nullptr) {
         page.inputsSaved = 0;
         page.frameSaved = Time::frameCount;
@@ -79,7 +75,7 @@ void KeepRunning(Page& page) {
     if (!gesture && Time::frameCount - page.frameSaved < kRunningEvery) return;
     page.inputsSaved = inputs;
     page.frameSaved = Time::frameCount;
-    QmKeepRunning(page.replays->SoFar().c_str());
+    QmKeepRunning(page.session->replays()->SoFar().c_str());
 }
 
 Page& ThePage() {
@@ -109,43 +105,44 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     auto record = std::make_unique<BrowserPrefs>(*key, BrowserPrefs::RowsFromJson(rowsJson), StoreRows);
     key->fill(0);
     page.record = record.get();
-    PlayerPrefs::SetBackend(std::move(record));
-
+    session::GameSession::Options options;
+    options.record = std::move(record);
+    options.language = language;
+    options.seed = seed;
+    // Every battle is kept as a replay, as the desktop keeps it in its data folder.
+    options.keepReplay = [](const std::string& json) { QmKeepReplay(json.c_str()); };
+    page.session = std::make_unique<session::GameSession>(std::move(options));
     // Before the title scene, whose music starts as it opens.
     page.audio = std::make_unique<WebAudioPlayer>();
     page.frames = std::make_unique<draw::FrameBuilder>();
-    Engine::Reset();
-    Random::InitState(seed);
-    auto device = std::make_unique<ScriptedDevice>();
-    device->languageName = language;
-    Device::SetCurrent(std::move(device));
-    RegisterIntroScene();
-    RegisterLobbyScene();
-    // Every battle is kept as a replay, as the desktop keeps it in its data folder.
-    page.replays =
-        std::make_unique<replay::ReplayRecorder>([](const std::string& json) { QmKeepReplay(json.c_str()); });
-    page.replays->Install();
-    SceneManager::LoadSceneImmediate("Intro");
+    page.session->StartAtTitle();
     return 1;
 }
 
-// One fixed 1/45 s step of the game, then its sound follows.
-EMSCRIPTEN_KEEPALIVE void qm_step() {
-    Engine::Step();
-    ThePage().replays->AfterStep();
-    KeepRunning(ThePage());
-    ThePage().audio->Update();
+// The display's frame at `nowMs` (its callback's time): the frames due on the session's clock run,
+// each only while no write of the record is still being stored, then the sound follows. How many
+// fixed frames ran: the picture changes only with one.
+EMSCRIPTEN_KEEPALIVE int qm_run_due(double nowMs) {
+    Page& page = ThePage();
+    const int ran = page.session->RunDue(nowMs / 1000.0, [] { return QmStoragePending() == 0; });
+    if (ran > 0) {
+        KeepRunning(page);
+        page.audio->Update();
+    }
+    return ran;
 }
 
-// Fixed steps per due step: the battle's speed (2x, 3x) while it runs unpaused, else 1.
-EMSCRIPTEN_KEEPALIVE int qm_steps_per_frame() {
-    return BattlePause::StepsPerFrame();
+// One fixed 1/45 s frame of the game, then its sound follows.
+EMSCRIPTEN_KEEPALIVE void qm_step() {
+    ThePage().session->Step();
+    KeepRunning(ThePage());
+    ThePage().audio->Update();
 }
 
 // A keyboard's key by its lower-case name ("space", "s", "d"), as the window has them: 1 when it
 // acted on the battle.
 EMSCRIPTEN_KEEPALIVE int qm_key(const char* name) {
-    return play::HotKeys::Press(name) ? 1 : 0;
+    return HotKeys::Press(name) ? 1 : 0;
 }
 
 // Touches in virtual screen points (origin bottom-left, y up): 0 press, 1 drag, 2 release.
@@ -191,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE const int16_t* qm_clip(const char* name, uint32_t* count) {
 }
 
 EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
-    return play::SoundSynth::kRate;
+    return frontend::SoundSynth::kRate;
 }
 
 // The text field shown, for the page's own input box laid over it: its text, or null when none is

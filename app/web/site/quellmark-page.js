@@ -5,8 +5,6 @@
 (() => {
   const SCREEN_W = 720;
   const SCREEN_H = 1280;
-  const STEP_MS = 1000 / 45;
-  const MOST_STEPS = 11;  // about a quarter second
   const FONT = 'Nanum';
   // A character no file of the font holds is drawn in the browser's own font.
   const FONTS = `${FONT}, sans-serif`;
@@ -736,23 +734,14 @@
     location.reload();
   });
 
-  // --- the display's frames: the due steps (frame-clock.js), then the painting ---
-  const clock = new FrameClock(STEP_MS, MOST_STEPS);
+  // --- the display's frames: the due steps (the game session's clock, app/session/FrameClock.h), then the painting ---
   let held = false;  // a test steps the game itself
   const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
   function frame(now) {
     const began = performance.now();
-    let ran = 0;
-    // A write of the record is on disk before the game goes on; a phone held sideways waits.
-    const waiting = held || sideways.matches;
-    for (let due = clock.due(now); due > 0 && storage.pending === 0 && !waiting; due--) {
-      // At 2x or 3x a due step runs that many fixed steps; the battle is the same, shown faster.
-      for (let k = Module._qm_steps_per_frame(); k > 0 && storage.pending === 0; k--) {
-        Module._qm_step();
-        ran++;
-      }
-      clock.stepped();
-    }
+    // A write of the record is on disk before the game goes on (the game asks storagePending); a
+    // phone held sideways waits.
+    const ran = held || sideways.matches ? 0 : Module._qm_run_due(now);
     const stepped = performance.now();
     // The picture changes only with a step (or a new size): a faster display repaints nothing.
     const dpr = window.devicePixelRatio || 1;
@@ -847,6 +836,7 @@
   window.Module = {
     page: {
       storeRows: (json) => storage.store(json),
+      storagePending: () => storage.pending,
       keepReplay: (json) => { storage.keepReplay(json); },
       keepRunning: (json) => storage.keepRunning(json),
       audio,
