@@ -9,6 +9,7 @@
 #include "draw/ArtPalette.h"
 #include "draw/Shapes.h"
 #include "effects/AutoHide.h"
+#include "effects/Celebration.h"
 #include "effects/EnemyLook.h"
 #include "effects/pool_child.h"
 #include "platform/Animator.h"
@@ -142,23 +143,32 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     if (world) DrawWorld(objects);
 
     // A button held down is drawn pressed, with everything on it: 0.95 of its size about its centre
-    // and darker, from the frame the finger lands until it lets go.
+    // and darker, from the frame the finger lands until it lets go. A celebrated picture grows in and
+    // bursts the same way, everything on it with it.
+    struct Zoom {
+        const GameObject* root;
+        Point at;
+        float factor;
+    };
+    std::vector<Zoom> zooms;
     const GameObject* pressed = PressedButton();
-    Point pressedAt{0.0f, 0.0f};
     if (pressed != nullptr) {
         const Vector3 p = pressed->transform.position();
-        pressedAt = ToPixel(UIRoot::UIToScreen({p.x, p.y}));
+        zooms.push_back({pressed, ToPixel(UIRoot::UIToScreen({p.x, p.y})), kPressedScale});
     }
     for (GameObject* object : UiInDrawOrder(objects)) {
         Vector3 at = object->transform.position();
         Point centre = ToPixel(UIRoot::UIToScreen({at.x, at.y}));
         float scale = object->transform.lossyScale().y * scale_;
+        if (auto* celebration = object->GetComponent<Celebration>())
+            zooms.push_back({object, centre, Celebrate(*object, *celebration, centre, scale)});
         pressTint_ = Color::White();
-        if (pressed != nullptr && Within(object, pressed)) {
-            centre = {pressedAt.x + (centre.x - pressedAt.x) * kPressedScale,
-                      pressedAt.y + (centre.y - pressedAt.y) * kPressedScale};
-            scale *= kPressedScale;
-            pressTint_ = kPressedTint;
+        for (const Zoom& zoom : zooms) {
+            if (!Within(object, zoom.root)) continue;
+            centre = {zoom.at.x + (centre.x - zoom.at.x) * zoom.factor,
+                      zoom.at.y + (centre.y - zoom.at.y) * zoom.factor};
+            scale *= zoom.factor;
+            if (zoom.root == pressed) pressTint_ = kPressedTint;
         }
         if (auto* sprite = object->GetComponent<Sprite>()) DrawSprite(*sprite, centre, scale);
         if (auto* label = object->GetComponent<Label>()) DrawLabel(*label, centre, scale);
@@ -171,6 +181,40 @@ const DrawList& FrameBuilder::Build(TextMeasure& measure, float pixelsPerUnit) {
     pressTint_ = Color::White();
     measure_ = nullptr;
     return list_;
+}
+
+// The light behind a celebrated picture, in the colour of what it celebrates (a box's item by the
+// tier its frame shows), and the picture's scale at this point of it.
+float FrameBuilder::Celebrate(const GameObject& object, const Celebration& celebration, Point centre,
+                              float scale) {
+    struct Look {
+        std::string_view sprite;
+        Color color;
+        int tier;
+    };
+    static constexpr Look kLooks[] = {
+        {"bg_bronze", {0.86f, 0.55f, 0.3f, 1.0f}, 1}, {"bg_silver", {0.85f, 0.9f, 1.0f, 1.0f}, 2},
+        {"bg_gold", {1.0f, 0.82f, 0.25f, 1.0f}, 3},   {"bg_red", {1.0f, 0.4f, 0.35f, 1.0f}, 4},
+        {"result_win", {1.0f, 0.85f, 0.3f, 1.0f}, 3}, {"levelup", {0.55f, 0.88f, 1.0f, 1.0f}, 2},
+        {"fx_rankup", {0.78f, 0.55f, 1.0f, 1.0f}, 3}};
+    // A text with nothing to say (the stage line of a duel's result) celebrates nothing.
+    if (const auto* label = object.GetComponent<Label>(); label != nullptr && label->text.empty())
+        return 1.0f;
+    const Sprite* picture = object.GetComponent<Sprite>();
+    if (picture == nullptr)
+        for (const GameObject* child : object.children())
+            if (child->activeSelf() && (picture = child->GetComponent<Sprite>()) != nullptr) break;
+    Look look{"", {1.0f, 0.85f, 0.3f, 1.0f}, 2};
+    float half = 45.0f * scale;
+    if (picture != nullptr) {
+        const std::string name = Lower(picture->spriteName);
+        for (const Look& known : kLooks)
+            if (name == known.sprite) look = known;
+        half = static_cast<float>(picture->width + picture->height) * 0.25f * scale;
+    }
+    const float progress = celebration.Progress();
+    celebrations_.Behind(centre, half, look.color, look.tier, progress, Time::time);
+    return CelebrationArt::ScaleAt(progress);
 }
 
 // The UI object a finger holds down, when it is a button-sized touch area: a backdrop that swallows

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "draw/BattleArt.h"
+#include "draw/CelebrationArt.h"
 #include "draw/DrawList.h"
 #include "draw/SpriteArt.h"
 #include "draw/TextMeasure.h"
 #include "platform/MathTypes.h"
 
 namespace qm {
+class Celebration;
 class GameObject;
 class Label;
 class LineRenderer;
@@ -37,6 +39,7 @@ public:
 
 private:
     static const GameObject* PressedButton();
+    float Celebrate(const GameObject& object, const Celebration& celebration, Point centre, float scale);
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawLine(const LineRenderer& line);
@@ -68,6 +71,7 @@ private:
     DrawList list_;
     SpriteArt art_;  ///< pictures, and the shapes everything else is drawn with
     BattleArt battle_{art_};
+    CelebrationArt celebrations_{art_};
     TextMeasure* measure_ = nullptr;
     float scale_ = 1.0f;                            ///< pixels per virtual unit
     Color pressTint_ = Color::White();              ///< darker on a button held down

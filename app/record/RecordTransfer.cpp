@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PrefsTransaction.h"
 #include "progression/PentagonData.h"
 #include "progression/RecordKeys.h"
 
@@ -171,11 +172,13 @@ bool RecordTransfer::Import(const nlohmann::json& document, PrefsStore& record, 
         return false;
     };
     if (!record.IsSaving()) return failed("the player record cannot be written");
-    if (!record.Begin()) return failed("could not start writing the player record");
+    // The game's own scope for an action: an exception on the way leaves the record as it was.
+    PrefsTransaction action(record);
+    if (!action.began()) return failed("could not start writing the player record");
     for (const auto& [key, value] : writes) {
         record.Set(key, value);
         if (!record.IsSaving()) {
-            record.Rollback();
+            action.Rollback();
             return failed("could not write " + Quoted(key));
         }
     }
@@ -183,11 +186,11 @@ bool RecordTransfer::Import(const nlohmann::json& document, PrefsStore& record, 
         if (keys->contains(entry.key)) continue;
         record.Remove(entry.key);
         if (!record.IsSaving()) {
-            record.Rollback();
+            action.Rollback();
             return failed("could not reset " + Quoted(entry.key) + " to its default");
         }
     }
-    if (!record.Commit()) return failed("could not store the player record");
+    if (!action.Commit()) return failed("could not store the player record");
     return true;
 }
 

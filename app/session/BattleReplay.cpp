@@ -136,10 +136,10 @@ int Nesting(std::string_view text) {
 }  // namespace
 
 const std::vector<std::string>& BattleReplay::BattleKeys() {
-    // The units' runes and items come with the option tables; these are the rest: the speed and the
-    // hints a battle opens with, and what its result screen shows and counts on from.
-    static const std::vector<std::string> keys = {"BATTLE_SPEED", "HINTS_SEEN",  "PLAYER_LEVEL",
-                                                  "PLAYER_EXP",   "MY_RANK_EXP", "GAMERESULT_TEAM"};
+    // The units' runes and items come with the option tables; these are the rest: the hints a battle
+    // opens with, and what its result screen shows and counts on from.
+    static const std::vector<std::string> keys = {"HINTS_SEEN", "PLAYER_LEVEL", "PLAYER_EXP", "MY_RANK_EXP",
+                                                  "GAMERESULT_TEAM"};
     return keys;
 }
 

@@ -21,6 +21,8 @@ DataFolderRecord DataFolderRecord::Open(const std::filesystem::path& explicitDir
         opened.error = "cannot open the player record in " + opened.folder.string();
         return opened;
     }
+    // Pruning the kept replays must never delete files in a folder a link names.
+    DataFolder::MakeSubfolder(opened.folder, "replays");
     opened.record = std::move(record);
     return opened;
 }

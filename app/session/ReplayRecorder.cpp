@@ -141,8 +141,8 @@ std::string ReplayRecorder::SoFar() const {
 
 std::string ReplayRecorder::FileOf(BattleReplay r) {
     r.frames = std::max(Time::frameCount - r.startFrame, r.inputs.empty() ? 0 : r.inputs.back().frame);
-    // A stored text that is not UTF-8 (a damaged nickname) is kept with its bad bytes replaced: the
-    // battle does not read it, and the file must still be written.
+    // Should a text (the language, a key's name) not be UTF-8, its bad bytes are replaced: the file
+    // must still be written.
     return r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
@@ -174,7 +174,7 @@ bool ReplayRecorder::WriteWhole(const std::filesystem::path& path, const std::st
                                 std::string& error) {
     // Not named like a kept replay, so that a kill part-way leaves nothing that counts as one.
     const std::filesystem::path part = path.string() + ".part";
-    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) {
         error = Failure("cannot create the file");
         return false;

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
 #include "shell/ExtraTexts.h"
 #include "shell/UIManager.h"
 
@@ -18,22 +19,44 @@ bool BattleHints::Seen(Hint hint) {
 }
 
 void BattleHints::Update() {
-    if (shown_ != 0 || !GameManager::m_bGamePlay) return;
-    // Not while the opening still holds the board.
+    if (!GameManager::m_bGamePlay) return;
+    if (shown_ != 0) {
+        shownFor_ += Time::deltaTime;
+        if (Done() || shownFor_ >= kShownSeconds) Dismiss();
+        return;
+    }
+    // Not while the opening still holds the board, nor right on the last hint's heels.
     UIManager* ui = UIManager::_incetance;
     if (ui != nullptr && ui->Panel_TouchBlock != nullptr && ui->Panel_TouchBlock->activeSelf()) return;
+    sinceLast_ += Time::deltaTime;
+    if (sinceLast_ < kGapSeconds) return;
     if (!Seen(SUMMON)) {
         Show(SUMMON);
     } else if (!Seen(MERGE) && TwinsOnBoard()) {
         Show(MERGE);
-    } else if (!Seen(UPGRADE) && DeckManager::m_iDeckMakeCount > 0 &&
+    } else if (!Seen(UPGRADE) && DeckManager::m_iDeckMakeCount >= kSummonsBeforeUpgrades &&
                GameManager::GameGold >= DeckManager::GetGoldUpgradePrice(DeckManager::m_iGetGoldLevel)) {
         Show(UPGRADE);
     }
 }
 
+bool BattleHints::Done() const {
+    switch (shown_) {
+        case SUMMON:
+            return DeckManager::m_iDeckMakeCount > summonsAtShow_;
+        case MERGE:
+            return !TwinsOnBoard();
+        case UPGRADE:
+            return Upgrades() > upgradesAtShow_;
+    }
+    return false;
+}
+
 void BattleHints::Show(Hint hint) {
     shown_ = hint;
+    shownFor_ = 0.0f;
+    summonsAtShow_ = DeckManager::m_iDeckMakeCount;
+    upgradesAtShow_ = Upgrades();
     const ExtraTexts::Id text = hint == SUMMON  ? ExtraTexts::HINT_SUMMON
                                 : hint == MERGE ? ExtraTexts::HINT_MERGE
                                                 : ExtraTexts::HINT_UPGRADE;
@@ -45,7 +68,14 @@ void BattleHints::Dismiss() {
     if (shown_ == 0) return;
     PlayerPrefs::SetInt(kKey, PlayerPrefs::GetInt(kKey) | shown_);
     shown_ = static_cast<Hint>(0);
+    sinceLast_ = 0.0f;
     if (g_Hint != nullptr) g_Hint->SetActive(false);
+}
+
+int BattleHints::Upgrades() {
+    int levels = DeckManager::m_iGetGoldLevel;
+    for (int level : DeckManager::m_iElementalLevel) levels += level;
+    return levels;
 }
 
 bool BattleHints::TwinsOnBoard() {

@@ -113,6 +113,27 @@ bool DataFolder::Create(const fs::path& dir) {
     return true;
 }
 
+bool DataFolder::MakeSubfolder(const fs::path& dir, const std::string& name) {
+    const fs::path folder = dir / name;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return true;
+        if (!S_ISLNK(info.st_mode)) {
+            Debug::LogError("Player record: " + folder.string() + " is not a folder");
+            return false;
+        }
+        const fs::path aside = MoveAside(folder);
+        if (aside.empty()) return false;
+        Debug::LogWarning("Player record: " + folder.string() +
+                          " is a link, not a folder of its own; kept it as " + aside.string());
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        Debug::LogError("Player record: could not make " + folder.string() + ": " + ErrnoText());
+        return false;
+    }
+    return true;
+}
+
 fs::path DataFolder::MoveAside(const fs::path& file) {
     std::string base = file.string() + ".corrupt-" + UtcStamp();
     fs::path aside = base;

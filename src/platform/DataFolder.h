@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace qm {
 
@@ -28,6 +29,11 @@ public:
     // Makes a new key and writes it to the key file; a key another copy of the game wrote first is
     // used instead. Nothing on failure (logged).
     static std::optional<Key> CreateKey(const std::filesystem::path& dir);
+
+    // Makes sure `dir/name` is a folder of the game's own, never a link out of the data folder: a
+    // link in its place is kept aside (MoveAside), and a new folder is private to the player.
+    // False (and logged) when there is no such folder, a file in its place included.
+    static bool MakeSubfolder(const std::filesystem::path& dir, const std::string& name);
 
     // Renames a file that cannot be used to "<name>.corrupt-<UTC time>" (with a counter when that
     // name is taken), so that it is never overwritten. Returns the new name, or empty on failure.

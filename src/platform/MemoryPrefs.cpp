@@ -23,6 +23,7 @@ void MemoryPrefs::Remove(std::string_view key) {
 }
 
 bool MemoryPrefs::Begin() {
+    if (before_.has_value()) return false;  // one action at a time, as every store has it
     before_ = values_;
     return true;
 }

@@ -19,9 +19,6 @@ public:
     static void SetString(std::string_view key, const std::string& value);
     static std::string GetString(std::string_view key, const std::string& defaultValue = "");
 
-    // Writes are already stored; kept so that callers used to a save step have one.
-    static void Save() {}
-
     // False while the record cannot be written (closed, read-only, a full disk): what the player
     // does then is not kept, so the game says so and takes no payment.
     static bool IsSaving();
@@ -32,7 +29,9 @@ public:
 
     // One player action that writes several keys: its writes are stored together when the scope
     // ends (or at Commit), or not at all, so a kill in between loses nothing and pays nothing
-    // twice. Reads inside see the action's writes. A scope opened inside another joins it.
+    // twice; an exception thrown through the scope rolls it back. Reads inside see the action's
+    // writes. A scope opened inside another joins it. When the record cannot begin an action, the
+    // action's writes are refused: reads inside still see them, but none is stored.
     class Transaction {
     public:
         Transaction();
@@ -49,9 +48,9 @@ public:
 
     private:
         bool outermost_ = false;
-        bool began_ = false;
         bool done_ = false;
-        int backend_ = 0;  ///< the backend it began on; one set since then is not its to end
+        int backend_ = 0;     ///< the backend it began on; one set since then is not its to end
+        int exceptions_ = 0;  ///< in flight when the scope began
     };
 
     // Null puts back a fresh in-memory record.
@@ -66,10 +65,9 @@ private:
 
     static std::unique_ptr<PrefsStore>& Slot();
     static int& OpenTransactions();
-    // While an action whose transaction could not begin is open: its writes are not made.
-    static bool& ActionRefused();
-    static bool Refused(std::string_view key);
     static int& BackendCount();
+    static void Write(std::string_view key, PrefsStore::Value value);
+    static void EndAction();
 };
 
 }  // namespace qm

@@ -109,10 +109,11 @@ void BuildUnitCard(GameObject* ui) {
     panel->SetActive(false);
 }
 
-// The first battles' hints, on the road between the two boards where no cell is touched.
+// The first battles' hints, in the strip between the player's board and the buttons they name,
+// where no cell is touched and no lane ends: clear of the end ring at the left, off the middle.
 void BuildHints(GameObject* ui) {
-    constexpr Vector2 kHintAt{0.0f, 76.0f};
-    constexpr Vector2 kHintSize{700.0f, 96.0f};
+    constexpr Vector2 kHintAt{40.0f, -338.0f};
+    constexpr Vector2 kHintSize{500.0f, 130.0f};
     auto* hints = W::Panel("BattleHints", ui)->AddComponent<BattleHints>();
     GameObject* banner =
         W::Button("g_Hint", ui, kHintAt, static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y),

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "effects/Celebration.h"
 #include "platform/AdsClient.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -87,6 +88,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     GameObject* reward11 = W::Panel("BoxReward11", window, {0.0f, 60.0f});
     GameObject* openBox = W::Picture("OpenBox", window, {0.0f, 60.0f}, "box_open", 300, 300)->gameObject;
     GameObject* card = W::Panel("OpenCard", window, {0.0f, 80.0f});
+    card->AddComponent<Celebration>();  // the item revealed, by the tier its frame shows
     Sprite* background = W::Picture("BG", card, {0.0f, 0.0f}, "bg_bronze", 240, 320);
     Sprite* item = W::Picture("Item", card, {0.0f, 20.0f}, "", 170, 170);
     Sprite* type = W::Picture("Type", card, {-80.0f, 105.0f}, "icon_archer", 44, 44);

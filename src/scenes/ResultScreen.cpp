@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "effects/Celebration.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -72,6 +73,9 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     result->g_LoseImage->SetActive(false);
     result->lbl_StageCount = W::Text("lbl_StageCount", screen, {0.0f, kTitleY});
     W::Sized(result->lbl_StageCount, 52.0f, kWindowRoom);
+    // What the player earned is celebrated as it is shown: the won duel, the stage reached, a level, a rank.
+    result->g_WinImage->AddComponent<Celebration>();
+    result->lbl_StageCount->gameObject->AddComponent<Celebration>();
 
     W::Sized(W::Caption("Label_ExpCaption", screen, {kCaptionX, kExpY}, 69), 32.0f, kHalfRoom);
     result->lbl_GetExp = W::Text("lbl_GetExp", screen, {kFigureX, kExpY});
@@ -82,6 +86,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     result->g_LevelUP = W::Picture("g_LevelUP", screen, {-60.0f, kLevelUpY}, "levelup", 220, 66)->gameObject;
     result->lbl_myLevel = W::Text("lbl_myLevel", result->g_LevelUP, {180.0f, 0.0f});
     W::Sized(result->lbl_myLevel, 32.0f, 120.0f);
+    result->g_LevelUP->AddComponent<Celebration>();
     result->g_LevelUP->SetActive(false);
 
     GameObject* rank = W::Panel("Rank", screen, {0.0f, kRankY});
@@ -100,6 +105,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     result->t_NextRankParent =
         W::Panel("t_NextRankParent", rank, {icon.x - kRankIconAt.x, icon.y - kRankIconAt.y});
     result->g_RankUpEffect = W::Picture("g_RankUpEffect", rank, icon, "fx_rankup", 90, 90)->gameObject;
+    result->g_RankUpEffect->AddComponent<Celebration>();
     result->g_RankUpEffect->SetActive(false);
 
     BuildBattleReport(screen);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,30 @@ TEST_P(PlayerPrefsTest, AScopeThatOutlivesItsRecordLeavesTheNextActionWhole) {
     EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
 }
 
+TEST_P(PlayerPrefsTest, AnActionCutShortByAnExceptionIsRolledBack) {
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    PlayerPrefs::SetInt("RUNE_11", 3);
+    try {
+        PlayerPrefs::Transaction action;
+        ResetRune();
+        throw std::runtime_error("a damaged value half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("RUNE_11"), 3);
+}
+
+// The store's own scope: one action at a time in every store.
+TEST_P(PlayerPrefsTest, AStoreBeginsNoSecondActionInsideAnOpenOne) {
+    PrefsStore& store = PlayerPrefs::Backend();
+    ASSERT_TRUE(store.Begin());
+    EXPECT_FALSE(store.Begin());
+    store.Set("MY_JEWEL", 5);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.Get("MY_JEWEL"), PrefsStore::Value(5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerPrefsTest, ::testing::ValuesIn(kBackends),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -231,6 +256,38 @@ TEST(PlayerPrefsResetTest, ResetStartsAFreshRecordInMemory) {
     PlayerPrefs::SetInt("MY_JEWEL", 5);
     PlayerPrefs::SetBackend(nullptr);
     EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 0);
+    PlayerPrefs::Reset();
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// A record that cannot begin an action (its file is locked by another program, say).
+class RefusingStore : public MemoryPrefs {
+public:
+    bool Begin() override { return false; }
+};
+
+TEST(RefusedActionTest, AnActionTheRecordCannotBeginIsRefusedWholeNotWrittenKeyByKey) {
+    auto record = std::make_unique<RefusingStore>();
+    RefusingStore& store = *record;
+    PlayerPrefs::SetBackend(std::move(record));
+    PlayerPrefs::SetInt("MY_JEWEL", 60);
+    {
+        PlayerPrefs::Transaction action;
+        ResetRune();
+        EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 10) << "the action reads its own writes";
+        EXPECT_EQ(store.Get("MY_JEWEL"), PrefsStore::Value(60)) << "but none reaches the record";
+        EXPECT_FALSE(action.Commit());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_RUNESTONE"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("RUNE_11"), 0);
+    PlayerPrefs::SetInt("MY_JEWEL", 1);  // outside an action, a write is stored at once again
+    EXPECT_EQ(store.Get("MY_JEWEL"), PrefsStore::Value(1));
     PlayerPrefs::Reset();
 }
 

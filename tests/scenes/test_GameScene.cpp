@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -85,15 +86,20 @@ Box TouchBox(const BoxCollider& area) {
 
 // How wide a label's text is reckoned, generously, since the game has no font to measure with:
 // about half its height for a Latin letter or digit, its whole height for any other character.
+// The widest line's, as the front-end shrinks a text to its widest line.
 float TextWidth(const Label& label) {
     float ems = 0.0f;
+    float widest = 0.0f;
     for (unsigned char c : label.PlainText()) {
-        if (c < 0x80)
+        if (c == '\n')
+            ems = 0.0f;
+        else if (c < 0x80)
             ems += 0.55f;
         else if ((c & 0xC0) != 0x80)
             ems += 1.0f;  // the first byte of a wider character
+        widest = std::max(widest, ems);
     }
-    return ems * 30.0f * label.transform().lossyScale().y;
+    return widest * 30.0f * label.transform().lossyScale().y;
 }
 
 // The room a label's text may take: its text is 30 units high times its scale; a label with a

@@ -44,8 +44,11 @@ json GoodReplay() {
     r.runeAI[61] = 20.0f;
     r.pentaArcher[0] = 28.0f;
     r.pentaWizardAI[0] = 28.0f * 0.9f;
-    r.record = {{"BATTLE_SPEED", 2}, {"HINTS_SEEN", 7},  {"PLAYER_LEVEL", 3},
-                {"PLAYER_EXP", 80},  {"MY_RANK_EXP", 0}, {"GAMERESULT_TEAM", 4}};
+    r.record = {{"HINTS_SEEN", 7},
+                {"PLAYER_LEVEL", 3},
+                {"PLAYER_EXP", 80},
+                {"MY_RANK_EXP", 0},
+                {"GAMERESULT_TEAM", 4}};
     r.inputs = {{3, "down", 360.0f, 716.0f, ""},  {3, "move", -20.0f, 1400.0f, ""},
                 {4, "up", 1.5f, 2.0f, ""},        {9, "key", 0.0f, 0.0f, "space"},
                 {9, "back down", 0.0f, 0.0f, ""}, {10, "back up", 0.0f, 0.0f, ""}};
@@ -161,6 +164,7 @@ TEST(BattleReplayTest, AnEarlierBuildsWholeRecordIsCutToWhatTheBattleReads) {
     old["record"]["CREDITED_ORDER_IDS"] = "GPA.1\nGPA.2";
     old["record"]["PENTAGON_SLOT_01"] = "999";  // never a valid item
     old["record"]["MY_JEWEL"] = 4321;
+    old["record"]["BATTLE_SPEED"] = 3;  // kept by earlier builds, read no more
     BattleReplay read;
     std::string error;
     ASSERT_TRUE(BattleReplay::Parse(old.dump(), read, error)) << error;
