@@ -4,10 +4,11 @@ SAN_DIR ?= build-san
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 WEB_DIR ?= build-web
+RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps web-deps build test run bench sanitize fuzz web web-test format format-check clean
+.PHONY: deps web-deps build test run bench release sanitize fuzz web web-test format format-check clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -26,6 +27,18 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/quellmark_bench
+
+# The desktop release: `quellmark` built with a profile of simulated battles (scripts/pgo-train.sh,
+# seeds apart from the fixed battles') and optimised across the program at link time, in RELEASE_DIR.
+# Its battles are checked against the fixed digests before it counts as built.
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DQM_PGO=generate -DQM_LTO=OFF -DQM_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target quellmark
+	find $(RELEASE_DIR) -name '*.gcda' -delete
+	scripts/pgo-train.sh $(RELEASE_DIR)/quellmark
+	cmake -S . -B $(RELEASE_DIR) -DQM_PGO=use -DQM_LTO=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target quellmark
+	scripts/battle-digests.sh check $(RELEASE_DIR)/quellmark
 
 sanitize: deps
 	cmake -S . -B $(SAN_DIR) -G Ninja -DQM_SANITIZE=ON -DQM_WERROR=ON -DQM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -36,6 +36,7 @@ using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;
 constexpr float kPressedScale = 0.95f;
+constexpr float kCriticalBurstUnits = 26.0f;           ///< the largest a critical hit's burst gets
 constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
 // Particle effects are sized in their own units: a rank badge is about this many across.
 constexpr float kParticleUnits = 2.2f;
@@ -346,7 +347,9 @@ void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
         const Point centre{box.x + w * 0.5f, box.y + h * 0.5f};
         const bool critical = label.applyGradient && label.gradientTop == label.gradientBottom &&
                               label.gradientTop.r > 0.9f && label.gradientTop.g < 0.3f;
-        if (critical) battle_.CriticalBurst(centre, h * 0.95f, label.color.a);
+        // The burst stays the size of a big number even while the number itself pops in large.
+        if (critical)
+            battle_.CriticalBurst(centre, std::min(h * 0.95f, kCriticalBurstUnits * scale_), label.color.a);
         DrawLabel(label, centre, f.scale, true);
     }
 }

@@ -17,6 +17,14 @@ public:
     EnemyHold(const EnemyHold&) = delete;
     EnemyHold& operator=(const EnemyHold&) = delete;
     EnemyHold(EnemyHold&& other) noexcept : slot_(std::exchange(other.slot_, -1)) {}
+    // Lets go of the enemy held before and takes over the other's.
+    EnemyHold& operator=(EnemyHold&& other) noexcept {
+        if (this != &other) {
+            Set(nullptr);
+            slot_ = std::exchange(other.slot_, -1);
+        }
+        return *this;
+    }
 
     // Holds this enemy (or none) instead of the one held before.
     void Set(EnemyAI* enemy);

@@ -8,6 +8,7 @@
 #include "battle/EnemyInfo.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
+#include "battle/UnitTurning.h"
 #include "effects/ObjectPool.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -53,8 +54,17 @@ void MyDeckAI::Start() {
     if (auto* touchArea = gameObject->GetComponent<Collider>()) touchArea->enabled = false;
 }
 
+MyDeckAI::~MyDeckAI() {
+    // The target's hold goes before the turns', as the member went before the routines did.
+    SetEnemyTarget(nullptr);
+    UnitTurning::Forget(this);
+}
+
 void MyDeckAI::OnDisable() {
     SetEnemyTarget(nullptr);
+    // Hiding or destroying a unit stops its routines, which were its turns; one switched off alone
+    // keeps them.
+    if (!gameObject->activeInHierarchy() || gameObject->destroyed()) UnitTurning::Forget(this);
 }
 
 void MyDeckAI::Update() {
@@ -127,7 +137,7 @@ Routine MyDeckAI::FireBullet() {
     }
 
     bool archer = _deckType == ARCHER;
-    StartCoroutine(lookat(enemyTarget));
+    UnitTurning::Start(this, enemyTarget);
     if (_animPlayer != nullptr)
         _animPlayer->Play(archer ? "Longbow Shoot Attack 01" : "Projectile Right Attack 01");
     co_await StartCoroutine(targetCheck(archer ? 6 : 4));
@@ -158,15 +168,9 @@ Routine MyDeckAI::targetCheck(int _loopCount) {
     }
 }
 
-Routine MyDeckAI::lookat(EnemyAI* _enemy) {
-    EnemyHold hold(_enemy);  // it may die while the turn goes on toward where it fell
-    while (lookFlag) {
-        if (_enemy != nullptr) {
-            Vector3 line = _enemy->transform().position() - transform().position();
-            transform().SetRotation(TurnStep(line, transform().rotation(), Time::deltaTime * kTurnRate));
-        }
-        co_await NextFrame{};
-    }
+void MyDeckAI::TurnToward(const EnemyAI* _enemy) {
+    Vector3 line = _enemy->transform().position() - transform().position();
+    transform().SetRotation(TurnStep(line, transform().rotation(), Time::deltaTime * kTurnRate));
 }
 
 Quaternion MyDeckAI::TurnStep(Vector3 line, Quaternion from, float weight) {

@@ -41,10 +41,12 @@ public:
     float fAttackSpeed = 0.0f;              ///< seconds between attacks, fixed when the unit starts
     bool lookFlag = false;                  ///< turning toward the target
 
+    ~MyDeckAI() override;
     // The player cannot touch a computer side's unit.
     void Start() override;
     void Update() override;
-    // A unit taken off the board (merged away) aims at nothing more, so its last target can go.
+    // A unit taken off the board (merged away) aims at nothing more, and turns no more, so its last
+    // target can go.
     void OnDisable() override;
 
     // One step of the attack clock; a held unit's clock, and every clock outside a battle, stands still.
@@ -53,8 +55,9 @@ public:
     Routine FireBullet();
     // The wind-up: _loopCount passes of 0.1 s and a frame, cut short when the target is lost.
     Routine targetCheck(int _loopCount);
-    // Turns toward the enemy every frame while the attack lasts.
-    Routine lookat(EnemyAI* _enemy);
+    // One frame's step of the turn toward the enemy that an attack makes while it lasts
+    // (UnitTurning steps them all).
+    void TurnToward(const EnemyAI* _enemy);
     // The nearest living enemy of the lanes this unit guards, or null.
     EnemyAI* GetEnemyTarget() const;
 

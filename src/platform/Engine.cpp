@@ -259,7 +259,13 @@ void Engine::UpdatePhase() {
     updating_ = false;
 }
 
+void Engine::AddRoutinePass(RoutinePass pass) {
+    if (std::find(routinePasses_.begin(), routinePasses_.end(), pass) == routinePasses_.end())
+        routinePasses_.push_back(pass);
+}
+
 void Engine::RoutinePhase() {
+    for (RoutinePass pass : routinePasses_) pass();
     // Routines started during this pass have already run to their first wait and are not due yet.
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord* record = routines_[i].get();

@@ -66,6 +66,12 @@ public:
     // Destroys now what Destroy() queued; for scene changes, which must clear the old scene first.
     static void FlushDestroys() { ProcessDestroys(); }
 
+    // Work that would otherwise be a routine on each of many objects, stepping every frame, done for
+    // all of them in one loop: run at the start of every routines' phase, before the routines that
+    // are due. Kept over Reset; adding a pass twice runs it once.
+    using RoutinePass = void (*)();
+    static void AddRoutinePass(RoutinePass pass);
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -110,6 +116,7 @@ private:
     static inline bool updatersStale_ = false;
     static inline std::vector<Behaviour*> pendingStart_;  ///< shown but not yet started, in order
     static inline bool routinesFinished_ = false;
+    static inline std::vector<RoutinePass> routinePasses_;
     static inline std::vector<GameObject*> destroyQueue_;
     static inline std::vector<GameObject*> released_;  ///< destroyed this pass, to be freed
     static inline std::vector<std::unique_ptr<GameObject>> objects_;

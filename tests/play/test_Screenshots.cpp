@@ -50,15 +50,17 @@ protected:
         std::string last() const { return lines.empty() ? "" : lines.back().dump(); }
     };
 
-    Outcome Drive(const std::string& script, bool render = true) {
+    Outcome Drive(const std::string& script, bool render = true, const std::string& language = "English",
+                  int width = kWidth, int height = kHeight) {
         drive::DriveOptions options;
-        options.dataDir = folder.path().string();
+        options.language = language;
+        options.dataDir = (folder.path() / recordName).string();
         options.renderDir = kRenderDir;
         std::istringstream in(script);
         std::ostringstream out;
         Outcome outcome;
         if (render) {
-            OffscreenCapture capture;
+            OffscreenCapture capture(width, height);
             EXPECT_TRUE(capture.ok()) << capture.error();
             outcome.exit = drive::DriveSession::Run(options, in, out, &capture);
         } else {
@@ -88,6 +90,7 @@ protected:
     }
 
     test::TempFolder folder;
+    std::string recordName;  ///< the record's folder inside it: sessions of one name share a record
 };
 
 TEST_F(ScreenshotTest, ACooperativeSessionIsPicturedFromTheTitleToTheResult) {
@@ -295,6 +298,83 @@ TEST_F(ScreenshotTest, TheNotSavingBannerIsDrawnAboveTheTabs) {
     EXPECT_GT(notSaving.Differences(saving, top, bottom), (bottom - top) * kWidth / 2);
     EXPECT_EQ(notSaving.Differences(saving, 0, top - 1), 0);
     EXPECT_EQ(notSaving.Differences(saving, bottom + 1, kHeight), 0);
+}
+
+// Every screen is pictured in both languages: each shows its texts and its art, and each language's
+// texts are its own.
+TEST_F(ScreenshotTest, EveryScreenIsPicturedInBothLanguages) {
+    const char* screens[] = {"intro",      "lobby_battle", "lobby_shop",  "lobby_penta",
+                             "lobby_rune", "lobby_option", "coop_battle", "result"};
+    for (const char* language : {"English", "Korean"}) {
+        SCOPED_TRACE(language);
+        recordName = language;  // each language starts from a fresh record
+        const std::string l = std::string(language) + "_";
+        Outcome run =
+            Drive("wait 9\nscreenshot " + l + "intro\npress g_GameStartButton\nwait 4\nscreenshot " + l +
+                      "lobby_battle\npress TabButton_01\nscreenshot " + l +
+                      "lobby_shop\npress TabButton_02\nscreenshot " + l +
+                      "lobby_penta\npress TabButton_04\nscreenshot " + l +
+                      "lobby_rune\npress TabButton_05\nscreenshot " + l +
+                      "lobby_option\npress TabButton_03\npress Button_TeamPlay\n" + kSummons + "screenshot " +
+                      l + "coop_battle\nwait 600\nscreenshot " + l + "result\n",
+                  true, language);
+        ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+    }
+    for (const char* screen : screens) {
+        SCOPED_TRACE(screen);
+        Picture english(PathOf(std::string("English_") + screen));
+        Picture korean(PathOf(std::string("Korean_") + screen));
+        ASSERT_TRUE(english.loaded() && korean.loaded());
+        EXPECT_GT(english.Light(), 200) << "texts in English";
+        EXPECT_GT(korean.Light(), 200) << "texts in Korean";
+        EXPECT_GT(korean.Differences(english, 0, kHeight), 500)
+            << "the Korean texts are not the English ones";
+    }
+    for (const char* language : {"English_", "Korean_"}) {
+        Picture battle(PathOf(std::string(language) + "coop_battle"));
+        ASSERT_TRUE(battle.loaded());
+        EXPECT_GT(battle.Count(draw::kFloorColor), 500) << language;
+        EXPECT_GT(battle.Count(draw::kEnemyColor), 100) << language;
+        EXPECT_GT(UnitPixels(battle), 300) << language;
+    }
+}
+
+// At any window size the whole screen is drawn, at its own shape, between bars; nothing of it is cut
+// off, and a bigger window shows the same picture larger.
+TEST_F(ScreenshotTest, TheWholeScreenShowsAtEveryWindowSize) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{405, 720}, {720, 1280}, {1280, 720}, {390, 844}, {600, 600}, {1000, 1400}};
+    for (const Size& size : sizes) {
+        const std::string name = "size_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        Outcome run =
+            Drive(std::string(kToLobby) + "press Button_TeamPlay\n" + kSummons + "screenshot " + name + "\n",
+                  true, "English", size.width, size.height);
+        ASSERT_EQ(run.exit, drive::DriveSession::kOk) << run.last();
+        Picture picture(PathOf(name));
+        ASSERT_TRUE(picture.loaded());
+        ASSERT_EQ(picture.width(), size.width);
+        ASSERT_EQ(picture.height(), size.height);
+        // The drawn screen: every pixel that is not the bars' colour.
+        int left = size.width, right = -1, top = size.height, bottom = -1;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (!(picture.At(x, y) == draw::kBarColor)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        const int w = right - left + 1, h = bottom - top + 1;
+        EXPECT_TRUE(w == size.width || h == size.height) << "fills the window one way";
+        EXPECT_NEAR(static_cast<double>(w) / h, 720.0 / 1280.0, 0.01) << w << " x " << h;
+        EXPECT_NEAR(left, size.width - 1 - right, 1) << "centred";
+        EXPECT_NEAR(top, size.height - 1 - bottom, 1);
+        // Cells, enemies and units are all there, in proportion to the screen's area.
+        const double area = static_cast<double>(w) * h / (405.0 * 720.0);
+        EXPECT_GT(picture.Count(draw::kFloorColor), 500 * area);
+        EXPECT_GT(UnitPixels(picture), 300 * area);
+    }
 }
 
 }  // namespace
