@@ -13,6 +13,7 @@
 #include "progression/PentagonData.h"
 #include "progression/UIGameResult.h"
 #include "progression/UIPlayerInfo.h"
+#include "progression/UIShopBoxOpen.h"
 #include "progression/UIShopManager.h"
 #include "scenes/LobbyScene.h"
 #include "scenes/ResultScreen.h"
@@ -72,6 +73,33 @@ TEST_F(LobbyShopAndRewardsTest, ABoughtBoxIsOpenedIntoTheInventory) {
     Tap(Named("SHOP_BUY_PENTA"));  // 30 gems left
     EXPECT_EQ(Global::MY_JEWEL(), 30);
     EXPECT_EQ(Named("Label_Msg", Named("GlobalToast"))->GetComponent<Label>()->text, "Insufficient Gem");
+}
+
+// A closed box whose last free position was taken while it stood: the finger reaches the window's
+// close control, then the penta tab; the box comes back, still owed, once a position is free.
+TEST_F(LobbyShopAndRewardsTest, ABoxWithoutRoomIsClosedByTouchAndComesBack) {
+    for (int n = 1; n <= 59; ++n) PentagonData::SetPentagonValue(n, "111");
+    UIShopBoxOpen::PENTA_BOX_OWED_11(1);
+    OpenLobby();
+    ASSERT_TRUE(Named("BoxReward11")->activeInHierarchy());
+    PentagonData::SetPentagonValue(60, "111");
+
+    Tap(Named("Box", Named("BoxReward11")));
+    ASSERT_TRUE(Named("NoRoom")->activeInHierarchy());
+    EXPECT_EQ(Named("Label_NoRoom")->GetComponent<Label>()->text, "Free a slot and the box is offered again");
+    Tap(Named("Button_CloseBox"));
+    EXPECT_FALSE(Named("ShopBoxWindow")->activeSelf());
+    Tap(Named("TabButton_02"));
+    Engine::Step();
+    EXPECT_FALSE(Named("ShopBoxWindow")->activeSelf()) << "not offered while there is no room";
+
+    PentagonData::SetPentagonValue(3, "");
+    Engine::Step();
+    ASSERT_TRUE(Named("BoxReward11")->activeInHierarchy());
+    EXPECT_FALSE(Named("NoRoom")->activeSelf());
+    Tap(Named("Box", Named("BoxReward11")));
+    EXPECT_FALSE(PentagonData::m_Pentagon_InvenData[3].empty());
+    EXPECT_EQ(UIShopBoxOpen::PENTA_BOX_OWED_11(), 0);
 }
 
 TEST_F(LobbyShopAndRewardsTest, LevelRewardAndCoOpRewardAreClaimedByTouch) {
