@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/EnemyAI.h"
 #include "battle/EnemyInfo.h"
+#include "battle/LaneWatch.h"
 #include "draw/ArtPalette.h"
 #include "draw/Shapes.h"
 #include "effects/AutoHide.h"
@@ -437,6 +439,12 @@ void FrameBuilder::DrawEnemy(const MeshRenderer& mesh, const std::string& model,
     const GameObject& object = *mesh.gameObject;
     const BattleArt::EnemyPose pose = BattleArt::PoseOf(object.GetComponent<EnemyInfo>(),
                                                         object.GetComponent<EnemyLook>(), model, Time::time);
+    // Whose lane it walks, at its feet in the lane owner's colour: the lanes share a road.
+    if (const auto* walker = object.GetComponent<EnemyAI>()) {
+        Color owner = LaneWatch::OwnerColor(walker->_enemyUser);
+        owner.a = 0.9f;
+        art_.FillEllipse({at.x, at.y + unit * 0.42f}, unit * 0.52f, unit * 0.17f, owner);
+    }
     battle_.Enemy(pose, at, unit * 0.5f, mesh.color);
 }
 

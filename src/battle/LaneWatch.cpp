@@ -34,7 +34,7 @@ void LaneWatch::Update() {
         }
         if (LineRenderer* road = _roads[at]) {
             const bool bright = (Time::frameCount / kFlashFrames) % 2 == 0;
-            road->endColor = !warning_[at] ? kExitColor : (bright ? kWarnColor : kWarnColor2);
+            road->endColor = !warning_[at] ? OwnerColor(lane) : (bright ? kWarnColor : kWarnColor2);
         }
     }
 }

@@ -16,7 +16,14 @@ class LaneWatch : public Behaviour {
 public:
     static constexpr float kWarnDistance = 3.0f;  ///< world units: under three seconds of walking
     static constexpr int kFlashFrames = 9;
-    static constexpr Color kExitColor{0.85f, 0.85f, 0.8f, 0.9f};
+    // Whose lane is whose, on its road, its end and its enemies' marks, and in the result's words: the
+    // player's side and the computer side, a pair apart from the four element colours.
+    static constexpr Color kPlayerColor{0.7f, 0.55f, 1.0f, 1.0f};
+    static constexpr Color kComputerColor{1.0f, 0.4f, 0.62f, 1.0f};
+    static constexpr const char* kPlayerHex = "b38cff";  ///< kPlayerColor as a label's colour mark
+    static constexpr const char* kComputerHex = "ff669e";
+    static constexpr Color OwnerColor(int lane) { return lane == 1 ? kComputerColor : kPlayerColor; }
+    static constexpr const char* OwnerHex(int lane) { return lane == 1 ? kComputerHex : kPlayerHex; }
     static constexpr Color kWarnColor{1.0f, 0.2f, 0.15f, 1.0f};
     static constexpr Color kWarnColor2{1.0f, 0.85f, 0.2f, 1.0f};
 

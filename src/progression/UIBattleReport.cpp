@@ -6,6 +6,7 @@
 #include "battle/BattleMeter.h"
 #include "battle/BattleStats.h"
 #include "battle/EnemyManager.h"
+#include "battle/LaneWatch.h"
 #include "platform/Label.h"
 #include "services/Utility.h"
 #include "shell/ExtraTexts.h"
@@ -46,7 +47,9 @@ std::string UIBattleReport::EndingText(const BattleStats& stats, bool duel) {
     const T::Id lane = end.lane == 0 ? T::LANE_MINE : (duel ? T::LANE_OPPONENT : T::LANE_PARTNER);
     // The enemy's number is the trace's, not the player's: a player reads which kind and which lane.
     const std::string enemy = T::Get(BattleStats::IsBossSlot(end.slot) ? T::BOSS : T::ENEMY);
-    return T::Format(T::ENDED, {enemy, T::Get(lane), std::to_string(end.stage)});
+    // The lane in its owner's colour, as its road, its end and its enemies' marks are drawn.
+    const std::string named = std::string("[") + LaneWatch::OwnerHex(end.lane) + "]" + T::Get(lane) + "[-]";
+    return T::Format(T::ENDED, {enemy, named, std::to_string(end.stage)});
 }
 
 std::string UIBattleReport::DamageText(const BattleStats& stats) {

@@ -1,6 +1,8 @@
 #include "scenes/BattleControls.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "battle/BattleHints.h"
 #include "battle/BattleMeter.h"
@@ -126,24 +128,57 @@ void BuildHints(GameObject* ui) {
 
 }  // namespace
 
+namespace {
+
+// The part of a road from halfway along it to its end.
+std::vector<Vector3> SecondHalf(const std::vector<Vector3>& road) {
+    float length = 0.0f;
+    for (size_t i = 1; i < road.size(); ++i) length += Math::Distance(road[i - 1], road[i]);
+    float left = length * 0.5f;
+    for (size_t i = 1; i < road.size(); ++i) {
+        const float leg = Math::Distance(road[i - 1], road[i]);
+        if (leg < left) {
+            left -= leg;
+            continue;
+        }
+        std::vector<Vector3> half{road[i - 1] + (road[i] - road[i - 1]) * (leg > 0.0f ? left / leg : 0.0f)};
+        half.insert(half.end(), road.begin() + static_cast<std::ptrdiff_t>(i), road.end());
+        return half;
+    }
+    return road;
+}
+
+}  // namespace
+
 void BuildLaneRoads(EnemyManager* enemies) {
     constexpr float kRoadWidth = 0.9f;
+    constexpr float kOwnedWidth = 0.5f;  ///< a lane's own colour down the road's middle
     constexpr Color kRoadColor{0.36f, 0.33f, 0.27f, 0.85f};
     auto* watch = GameObject::Create("LaneWatch")->AddComponent<LaneWatch>();
     watch->_enemyManager = enemies;
     const bool duel = enemies->_gameMode == EnemyManager::PVP;
+    const Vector3 origin = BattleLayout::EnemyContainerPosition();
     for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
-        auto* road =
-            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
-        const Vector3 origin = BattleLayout::EnemyContainerPosition();
+        std::vector<Vector3> points;
         for (Vector3 corner :
              EnemyAI::LaneCorners(duel, lane, BattleLayout::SpawnPoint(enemies->_gameMode, lane)))
-            road->points.push_back(origin + corner);
+            points.push_back(origin + corner);
+        // The co-operative lanes share one road, walked both ways: each lane owns the half that leads
+        // to its end. A duel's lanes are roads of their own.
+        auto* road = GameObject::Create(lane == EnemyAI::ME ? "Road_ME_Ground" : "Road_AI_Ground")
+                         ->AddComponent<LineRenderer>();
+        road->points = points;
         road->width = kRoadWidth;
         road->color = kRoadColor;
-        road->endMark = true;
-        road->endColor = LaneWatch::kExitColor;
-        watch->_roads[lane] = road;
+        auto* owned =
+            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
+        owned->points = duel ? points : SecondHalf(points);
+        owned->width = kOwnedWidth;
+        owned->color = LaneWatch::OwnerColor(lane);
+        owned->color.a = 0.85f;
+        owned->endMark = true;
+        owned->endColor = LaneWatch::OwnerColor(lane);
+        watch->_roads[lane] = owned;
     }
 }
 

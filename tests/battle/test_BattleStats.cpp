@@ -75,8 +75,10 @@ TEST_F(BattleStatsTest, OnlyTheFirstEnemyThroughEndsTheBattle) {
     stats.OnSpawn({9, 0, 1, 50.0f, 10});
     stats.OnLeak({8, 1, 1});
     stats.OnLeak({9, 0, 1});
-    EXPECT_EQ(UIBattleReport::EndingText(stats, false), "A boss got through your partner's lane at stage 10");
-    EXPECT_EQ(UIBattleReport::EndingText(stats, true), "A boss got through the opponent's lane at stage 10");
+    EXPECT_EQ(UIBattleReport::EndingText(stats, false),
+              "A boss got through [ff669e]your partner's lane[-] at stage 10");
+    EXPECT_EQ(UIBattleReport::EndingText(stats, true),
+              "A boss got through [ff669e]the opponent's lane[-] at stage 10");
     BattleStats none;
     EXPECT_EQ(UIBattleReport::EndingText(none, false), "");
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "battle/BattleMeter.h"
 #include "battle/EnemyAI.h"
+#include "battle/EnemyManager.h"
 #include "battle/LaneWatch.h"
 #include "draw/FrameBuilder.h"
 #include "platform/AudioClip.h"
@@ -64,7 +66,10 @@ TEST_P(LaneRoadsTest, AnEnemyNearItsEndIsWarnedOfBeforeItGetsThrough) {
     ASSERT_NE(watch, nullptr);
     FixedMeasure measure;
     draw::FrameBuilder builder;
-    EXPECT_EQ(RingsOf(builder.Build(measure, 0.5625f), LaneWatch::kExitColor), 2);  // both ends drawn
+    // Both ends drawn, each in its owner's colour.
+    const draw::DrawList& start = builder.Build(measure, 0.5625f);
+    EXPECT_EQ(RingsOf(start, LaneWatch::kPlayerColor), 1);
+    EXPECT_EQ(RingsOf(start, LaneWatch::kComputerColor), 1);
 
     int warnedLane = -1;
     bool sounded = false;
@@ -88,6 +93,30 @@ TEST_P(LaneRoadsTest, AnEnemyNearItsEndIsWarnedOfBeforeItGetsThrough) {
     EXPECT_EQ(BattleMeter::_incetance->stats().ending().lane, warnedLane);
     Engine::Step();
     EXPECT_FALSE(watch->warning(0) || watch->warning(1));  // an ended battle warns of nothing
+}
+
+// The lanes share colours by owner: each enemy is marked at its feet in its lane owner's colour.
+TEST_P(LaneRoadsTest, EachEnemyIsMarkedInItsLaneOwnersColour) {
+    ASSERT_NE(LoadBattle(GetParam()), nullptr);
+    Engine::RunSeconds(8.0f);
+    const auto& enemies = EnemyManager::_incetance;
+    ASSERT_FALSE(enemies->lst_EnemyAI_ME.empty());
+    ASSERT_FALSE(enemies->lst_EnemyAI_AI.empty());
+    FixedMeasure measure;
+    draw::FrameBuilder builder;
+    const draw::DrawList& list = builder.Build(measure, 0.5625f);
+    auto near = [](uint8_t got, float want) { return std::abs(got - want * 255.0f) <= 1.0f; };
+    auto marks = [&](Color owner) {
+        size_t count = 0;
+        for (const draw::Item& item : list.items) {
+            if (item.kind != draw::Kind::kPolygon || item.count == 0) continue;
+            const draw::Rgba c = list.vertices[item.first].color;  // a polygon's colours are its corners'
+            count += near(c.r, owner.r) && near(c.g, owner.g) && near(c.b, owner.b) && near(c.a, 0.9f);
+        }
+        return count;
+    };
+    EXPECT_EQ(marks(LaneWatch::kPlayerColor), enemies->lst_EnemyAI_ME.size());
+    EXPECT_EQ(marks(LaneWatch::kComputerColor), enemies->lst_EnemyAI_AI.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, LaneRoadsTest, ::testing::Values("Game_Team", "Game_Pvp"));

@@ -231,7 +231,8 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
       const events = nativeTrace(file);
       const leak = events.find((e) => e.ev === 'leak');
       assert.ok(leak && events.some((e) => e.ev === 'result'), 'the replay plays to the battle\'s end');
-      const [, lane, stage] = ending.match(/got through (your lane|your partner's lane) at stage (\d+)/) ?? [];
+      const plain = ending.replace(/\[[0-9a-fA-F]{6}\]|\[-\]/g, '');
+      const [, lane, stage] = plain.match(/got through (your lane|your partner's lane) at stage (\d+)/) ?? [];
       assert.equal(leak.lane, lane === 'your lane' ? 'ME' : 'AI', `through the same lane: ${ending}`);
       const spawn = events.find((e) => e.ev === 'spawn' && e.id === leak.enemy);
       assert.equal(spawn.stage, Number(stage), `of the same stage: ${ending}`);
