@@ -277,6 +277,7 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     const float ppu = PixelsPerWorldUnit();
     std::vector<Floating> floating;
+    std::vector<Bar> bars;
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* sprite = object->GetComponent<Sprite>();
@@ -294,13 +295,33 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
             floating.push_back({label, centre, scale});
             continue;
         }
-        if (sprite != nullptr) {
-            DrawSprite(*sprite, centre, scale);
-            DrawBarChip(*object, *sprite, centre, scale);
+        if (sprite != nullptr && IsEnemyBar(*object, *sprite)) {
+            bars.push_back({sprite, centre, scale});
+            continue;
         }
+        if (sprite != nullptr) DrawSprite(*sprite, centre, scale);
         if (label != nullptr) DrawLabel(*label, centre, scale);
     }
+    // Enemies' bars over every body, the nearer (lower) over the farther, each in its dark frame, so
+    // bunched enemies' bars still read; an ordinary enemy unhurt has nothing to read and shows none.
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const Bar& a, const Bar& b) { return a.centre.y < b.centre.y; });
+    for (const Bar& bar : bars) {
+        const GameObject& enemy = *bar.sprite->gameObject->parent();
+        const auto* info = enemy.GetComponent<EnemyInfo>();
+        const auto* look = enemy.GetComponent<EnemyLook>();
+        const bool unhurt = bar.sprite->fillAmount() >= 1.0f && (look == nullptr || look->shownFill >= 1.0f);
+        if (unhurt && info->e_enemyType != EnemyInfo::BOSS) continue;
+        DrawSprite(*bar.sprite, bar.centre, bar.scale);
+        DrawBarChip(*bar.sprite->gameObject, *bar.sprite, bar.centre, bar.scale);
+    }
     DrawFloatingNumbers(floating);
+}
+
+bool FrameBuilder::IsEnemyBar(const GameObject& object, const Sprite& sprite) {
+    const GameObject* enemy = object.parent();
+    const auto* info = enemy != nullptr ? enemy->GetComponent<EnemyInfo>() : nullptr;
+    return info != nullptr && info->sprite_HP == &sprite;
 }
 
 // What a bar lost in the last moments drains away in a light piece beside the rest, so a hit reads

@@ -56,6 +56,12 @@ private:
         float scale;
     };
     void DrawFloatingNumbers(std::vector<Floating>& floating);
+    struct Bar {
+        const Sprite* sprite;
+        Point centre;
+        float scale;
+    };
+    static bool IsEnemyBar(const GameObject& object, const Sprite& sprite);
     void DrawBarChip(const GameObject& object, const Sprite& sprite, Point centre, float scale);
     void FillRoundRect(float x, float y, float w, float h, float radius, Color color) {
         art_.RoundRect({x, y, w, h}, radius, color);

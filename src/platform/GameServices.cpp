@@ -1,23 +1,10 @@
 #include "platform/GameServices.h"
 
 #include "platform/ScriptedGameServices.h"
+#include "platform/ServiceLocatorImpl.h"
 
 namespace qm {
 
-IGameServicesClient& GameServices::Current() {
-    if (!current_) Reset();
-    return *current_;
-}
-
-void GameServices::SetCurrent(std::unique_ptr<IGameServicesClient> client) {
-    if (client) current_ = std::move(client);
-}
-
-ScriptedGameServices& GameServices::Reset() {
-    auto made = std::make_unique<ScriptedGameServices>();
-    ScriptedGameServices& scripted = *made;
-    current_ = std::move(made);
-    return scripted;
-}
+template class ServiceLocator<IGameServicesClient, ScriptedGameServices>;
 
 }  // namespace qm

@@ -233,6 +233,30 @@ TEST_F(BattleArtTest, AHitEnemyFlashesForAFewFramesWithoutMoving) {
     EXPECT_EQ(enemy->transform.position(), at);
 }
 
+// An unhurt enemy shows no bar (nothing to read in a crowd of them); a hurt one and any boss do.
+TEST_F(BattleArtTest, OnlyAHurtEnemyOrABossShowsItsBar) {
+    const SDL_Rect bar{kWidth / 2 - 50, kHeight / 2 - 78, 100, 30};
+    auto barPixels = [&](const Picture& p) {
+        const draw::Rgb background = p.At(2, 2);
+        int n = 0;
+        for (int y = bar.y; y < bar.y + bar.h; ++y)
+            for (int x = bar.x; x < bar.x + bar.w; ++x) n += p.At(x, y) == background ? 0 : 1;
+        return n;
+    };
+    GameObject* enemy = MakeEnemy(1, 3);
+    Engine::Step();
+    EXPECT_EQ(barPixels(*Render("unhurt")), 0);
+    enemy->GetComponent<EnemyInfo>()->SetDamage(5, 0, nullptr, 0, nullptr);
+    Engine::RunSeconds(1.0f);
+    EXPECT_GT(barPixels(*Render("hurt")), 300);
+
+    Engine::Reset();
+    MakeCamera();
+    MakeEnemy(11, 5);
+    Engine::Step();
+    EXPECT_GT(barPixels(*Render("boss")), 300);
+}
+
 // Slow, stun, freeze and poison each mark the enemy in a way of their own.
 TEST_F(BattleArtTest, EachStatusMarksTheEnemyItsOwnWay) {
     struct Case {
