@@ -67,6 +67,10 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocatingFrames) / static_cast<double>(frames));
     state.counters["battle_x_realtime"] =
         benchmark::Counter(static_cast<double>(frames) / 45.0, benchmark::Counter::kIsRate);
+    // A frame's time for each unit on the board: a late frame should cost no more than twice an
+    // early one by this measure.
+    state.counters["s_per_unit"] = benchmark::Counter(
+        state.counters["units"], benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Engine::Reset();
 }
 BENCHMARK(BM_BattleFrame)

@@ -37,6 +37,7 @@ using art::Shade;
 using art::ToRgba;
 
 constexpr float kLabelUnits = 30.0f;
+constexpr float kEndTextUnits = 24.0f;  ///< a lane end's words: the smallest that carries meaning
 constexpr float kPressedScale = 0.95f;
 constexpr float kCriticalBurstUnits = 26.0f;           ///< the largest a critical hit's burst gets
 constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
@@ -272,6 +273,10 @@ void FrameBuilder::DrawWorld(const std::vector<GameObject*>& objects) {
     }
     for (GameObject* object : objects) {
         if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
+        if (auto* line = object->GetComponent<LineRenderer>()) DrawEndText(*line);
+    }
+    for (GameObject* object : objects) {
+        if (object->layer == Layer::UI || !object->activeInHierarchy()) continue;
         auto* mesh = object->GetComponent<MeshRenderer>();
         if (mesh != nullptr && mesh->enabled) DrawModel(*mesh);
     }
@@ -397,6 +402,25 @@ void FrameBuilder::DrawLine(const LineRenderer& line) {
     art_.Ring(end, width * 0.9f, std::max(2.0f, width * 0.18f), line.endColor);
     art_.ThickLine({end.x - width * 0.45f, end.y}, {end.x + width * 0.45f, end.y},
                    std::max(2.0f, width * 0.2f), line.endColor);
+}
+
+// A lane end's words beside its ring, toward the screen's middle and inside its edges, shadowed to
+// read on the field; over every road and cell, under the figures.
+void FrameBuilder::DrawEndText(const LineRenderer& line) {
+    if (!line.endMark || line.endText.empty() || line.points.empty() || measure_ == nullptr) return;
+    const float width = std::max(2.0f, line.width * PixelsPerWorldUnit());
+    const Vector3 screen = Camera::main->WorldToScreenPoint(line.points.back());
+    const Point end = ToPixel({screen.x, screen.y});
+    const int size = std::max(6, static_cast<int>(std::lround(kEndTextUnits * scale_)));
+    const TextMeasure::Size measured = measure_->Measure(line.endText, size);
+    const float screenW = UIRoot::kWidth * scale_, screenH = UIRoot::kHeight * scale_;
+    const float w = static_cast<float>(measured.width), h = static_cast<float>(measured.height);
+    const float x = std::clamp(end.x - w * 0.5f, 4.0f, screenW - w - 4.0f);
+    const float y = end.y < screenH * 0.5f ? end.y + width * 1.1f : end.y - width * 1.1f - h;
+    const float off = std::max(1.0f, std::round(static_cast<float>(size) * 0.08f));
+    const Color shadow{0.0f, 0.0f, 0.0f, 0.8f};
+    AddText(line.endText, size, {std::floor(x + off), std::floor(y + off)}, measured, shadow, shadow);
+    AddText(line.endText, size, {std::floor(x), std::floor(y)}, measured, line.endColor, line.endColor);
 }
 
 void FrameBuilder::DrawFloor(const GameObject& object) {

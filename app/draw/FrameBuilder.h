@@ -43,6 +43,7 @@ private:
     std::vector<GameObject*> UiInDrawOrder(const std::vector<GameObject*>& objects);
     void DrawWorld(const std::vector<GameObject*>& objects);
     void DrawLine(const LineRenderer& line);
+    void DrawEndText(const LineRenderer& line);
     void DrawFloor(const GameObject& object);
     void DrawModel(const MeshRenderer& mesh);
     void DrawUnit(const MeshRenderer& mesh, const std::string& model, Point at, float size);

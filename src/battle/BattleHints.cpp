@@ -29,12 +29,17 @@ void BattleHints::Update() {
     UIManager* ui = UIManager::_incetance;
     if (ui != nullptr && ui->Panel_TouchBlock != nullptr && ui->Panel_TouchBlock->activeSelf()) return;
     sinceLast_ += Time::deltaTime;
-    if (sinceLast_ < kGapSeconds) return;
-    if (!Seen(SUMMON)) {
+    if (sinceLast_ < kGapSeconds || allSeen_) return;
+    // The record is read once a frame, and not at all once every hint is seen: nothing in a battle
+    // takes a hint back.
+    const int seen = PlayerPrefs::GetInt(kKey);
+    if ((seen & (SUMMON | MERGE | UPGRADE)) == (SUMMON | MERGE | UPGRADE)) {
+        allSeen_ = true;
+    } else if ((seen & SUMMON) == 0) {
         Show(SUMMON);
-    } else if (!Seen(MERGE) && TwinsOnBoard()) {
+    } else if ((seen & MERGE) == 0 && TwinsOnBoard()) {
         Show(MERGE);
-    } else if (!Seen(UPGRADE) && DeckManager::m_iDeckMakeCount >= kSummonsBeforeUpgrades &&
+    } else if ((seen & UPGRADE) == 0 && DeckManager::m_iDeckMakeCount >= kSummonsBeforeUpgrades &&
                GameManager::GameGold >= DeckManager::GetGoldUpgradePrice(DeckManager::m_iGetGoldLevel)) {
         Show(UPGRADE);
     }

@@ -41,6 +41,7 @@ private:
     float sinceLast_ = kGapSeconds;
     int summonsAtShow_ = 0;
     int upgradesAtShow_ = 0;
+    bool allSeen_ = false;  ///< every hint was seen when this battle last looked
 };
 
 }  // namespace qm

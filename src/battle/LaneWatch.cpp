@@ -17,12 +17,15 @@ void LaneWatch::Update() {
         const std::vector<EnemyAI*>& walking =
             lane == 0 ? _enemyManager->lst_EnemyAI_ME : _enemyManager->lst_EnemyAI_AI;
         EnemyAI* nearest = nullptr;
-        float left = kWarnDistance;
+        float left = kWarnSeconds;
         for (EnemyAI* enemy : walking) {
             if (enemy == nullptr) continue;
-            const float distance = enemy->DistanceToExit();
-            if (distance < left) {
-                left = distance;
+            // Its normal pace, so a frozen or slowed enemy is not forgotten while it stands.
+            const float pace = enemy->MOVESPEED > 0.0f ? enemy->MOVESPEED : enemy->moveSpeed;
+            if (pace <= 0.0f) continue;
+            const float seconds = enemy->DistanceToExit() / pace;
+            if (seconds < left) {
+                left = seconds;
                 nearest = enemy;
             }
         }

@@ -9,12 +9,14 @@ namespace qm {
 class EnemyManager;
 class LineRenderer;
 
-// Watches both lanes for the enemy nearest its lane's end: while one is within kWarnDistance of it,
-// the lane's exit mark flashes, and each enemy that comes that close sounds the warning once.
-// It only reads where the enemies are.
+// Watches both lanes for the enemy nearest its lane's end: while one is within kWarnSeconds of
+// battle time of it at its normal pace (a fast enemy is warned of from further away), the lane's
+// exit mark flashes, and each enemy that comes that close sounds the warning once. Counted in battle
+// time, the warning comes as early in the battle at 2x and 3x as at 1x. It only reads where the
+// enemies are and how fast they walk.
 class LaneWatch : public Behaviour {
 public:
-    static constexpr float kWarnDistance = 3.0f;  ///< world units: under three seconds of walking
+    static constexpr float kWarnSeconds = 6.0f;
     static constexpr int kFlashFrames = 9;
     // Whose lane is whose, on its road, its end and its enemies' marks, and in the result's words: the
     // player's side and the computer side, a pair apart from the four element colours.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -16,6 +17,7 @@ public:
     Color color = Color::White();
     bool endMark = false;
     Color endColor = Color::White();
+    std::string endText;  ///< a few words beside the end mark, in its colour, when not empty
 };
 
 }  // namespace qm

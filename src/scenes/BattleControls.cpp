@@ -165,20 +165,23 @@ void BuildLaneRoads(EnemyManager* enemies) {
             points.push_back(origin + corner);
         // The co-operative lanes share one road, walked both ways: each lane owns the half that leads
         // to its end. A duel's lanes are roads of their own.
-        auto* road = GameObject::Create(lane == EnemyAI::ME ? "Road_ME_Ground" : "Road_AI_Ground")
-                         ->AddComponent<LineRenderer>();
+        auto* road =
+            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
         road->points = points;
         road->width = kRoadWidth;
         road->color = kRoadColor;
-        auto* owned =
-            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
+        road->endMark = true;
+        road->endColor = LaneWatch::OwnerColor(lane);
+        road->endText = ExtraTexts::Get(lane == EnemyAI::ME ? ExtraTexts::END_MINE
+                                        : duel              ? ExtraTexts::END_OPPONENT
+                                                            : ExtraTexts::END_PARTNER);
+        watch->_roads[lane] = road;
+        auto* owned = GameObject::Create(lane == EnemyAI::ME ? "Road_ME_Owned" : "Road_AI_Owned")
+                          ->AddComponent<LineRenderer>();
         owned->points = duel ? points : SecondHalf(points);
         owned->width = kOwnedWidth;
         owned->color = LaneWatch::OwnerColor(lane);
-        owned->color.a = 0.85f;
-        owned->endMark = true;
-        owned->endColor = LaneWatch::OwnerColor(lane);
-        watch->_roads[lane] = owned;
+        owned->color.a = 1.0f;
     }
 }
 

@@ -53,6 +53,10 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"이 버전에서는 보석을 판매하지 않습니다", "Gems are not sold in this version"},
     {"판매 안 함", "Not sold"},
     {"가한 피해량: 속성별, 유닛별", "Damage dealt, by element and unit"},
+    {"내 라인 끝", "Your lane's end"},
+    {"동료 라인 끝", "Partner's end"},
+    {"상대 라인 끝", "Opponent's end"},
+    {"적 하나라도 라인 끝을 통과하면\n전투가 끝납니다", "One enemy through a lane's end\nends the battle"},
     {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
 };
 

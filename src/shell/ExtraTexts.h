@@ -46,6 +46,10 @@ public:
         PACKS_NOT_SOLD,
         NOT_SOLD,
         METER_TITLE,
+        END_MINE,
+        END_PARTNER,
+        END_OPPONENT,
+        RULE_ONE_THROUGH,
         REPLAY_NOT_KEPT,
         kCount,
     };

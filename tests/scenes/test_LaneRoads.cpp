@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
+#include "platform/Time.h"
 #include "progression/UIGameResult.h"
 #include "shell/UIManager.h"
 #include "support/BattleSceneFixture.h"
@@ -71,15 +72,18 @@ TEST_P(LaneRoadsTest, AnEnemyNearItsEndIsWarnedOfBeforeItGetsThrough) {
     EXPECT_EQ(RingsOf(start, LaneWatch::kPlayerColor), 1);
     EXPECT_EQ(RingsOf(start, LaneWatch::kComputerColor), 1);
 
-    int warnedLane = -1;
     bool sounded = false;
     bool drawnRed = false;
+    float warnedSince[2] = {-1.0f, -1.0f};  // battle time each lane's warning last came on
+    float endedAt = -1.0f;
     for (int frame = 0; frame < 45 * 600 && !UIManager::_incetance->_uiGameResult->gameObject->activeSelf();
          ++frame) {
+        const bool wasWarning[2] = {watch->warning(0), watch->warning(1)};
         Engine::Step();
+        endedAt = Time::time;
         for (int lane : {0, 1}) {
             if (!watch->warning(lane)) continue;
-            if (warnedLane < 0) warnedLane = lane;
+            if (!wasWarning[lane]) warnedSince[lane] = Time::time;
             sounded = sounded || Sounded("LaneWarning");
             const draw::DrawList& list = builder.Build(measure, 0.5625f);
             drawnRed =
@@ -90,7 +94,10 @@ TEST_P(LaneRoadsTest, AnEnemyNearItsEndIsWarnedOfBeforeItGetsThrough) {
     EXPECT_TRUE(sounded);
     EXPECT_TRUE(drawnRed);
     ASSERT_TRUE(BattleMeter::_incetance->stats().ending().ended);
-    EXPECT_EQ(BattleMeter::_incetance->stats().ending().lane, warnedLane);
+    // Warned a fixed span of battle time ahead, whatever the speed the battle is shown at.
+    const int lost = BattleMeter::_incetance->stats().ending().lane;
+    ASSERT_GE(warnedSince[lost], 0.0f) << "the lane it got through was never warned of";
+    EXPECT_GE(endedAt - warnedSince[lost], LaneWatch::kWarnSeconds - 0.05f);
     Engine::Step();
     EXPECT_FALSE(watch->warning(0) || watch->warning(1));  // an ended battle warns of nothing
 }
