@@ -77,12 +77,16 @@ void ObjectPool::Place(GameObject* copy, Vector3 makePos, bool isLocal, bool zer
     }
 }
 
+bool ObjectPool::Unseen() const {
+    return cosmetic && !Application::presentationShown;
+}
+
 void ObjectPool::Restart(GameObject* copy) {
     if (copy != nullptr) copy->ShowAgain();
 }
 
 GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal) {
-    if (!Application::presentationShown) return nullptr;  // only an effect: it hurts nobody
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, false);
     Restart(copy);
@@ -91,6 +95,7 @@ GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal) {
 }
 
 GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal, MyDeckAI* _myDeckAI) {
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, false);
     if (copy != nullptr) {
@@ -106,6 +111,7 @@ GameObject* ObjectPool::ObjectMake(Vector3 makePos, bool isLocal, MyDeckAI* _myD
 
 GameObject* ObjectPool::ObjectMake_Bullet(Vector3 makePos, bool isLocal, EnemyAI* _enemyAi,
                                           MyDeckAI* _myDeckAI) {
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, true);
     if (copy != nullptr) {
@@ -122,6 +128,7 @@ GameObject* ObjectPool::ObjectMake_Bullet(Vector3 makePos, bool isLocal, EnemyAI
 
 GameObject* ObjectPool::ObjectMake_BulletChain(Vector3 makePos, bool isLocal, Transform* _targetTransform,
                                                MyDeckAI* _myDeckAI) {
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     Place(copy, makePos, isLocal, true);
     if (copy != nullptr) {
@@ -137,7 +144,7 @@ GameObject* ObjectPool::ObjectMake_BulletChain(Vector3 makePos, bool isLocal, Tr
 }
 
 GameObject* ObjectPool::ObjectMake_ItemValue(Vector3 makePos, bool, int, int _itemValue) {
-    if (!Application::presentationShown) return nullptr;
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     pool_child* child = copy != nullptr ? copy->GetComponent<pool_child>() : nullptr;
     if (child != nullptr) {
@@ -152,7 +159,7 @@ GameObject* ObjectPool::ObjectMake_ItemValue(Vector3 makePos, bool, int, int _it
 
 GameObject* ObjectPool::ObjectMake_LABEL_TweenPos_Color(Vector3 tweenMakePos, const std::string& _text,
                                                         const std::string& _textColor) {
-    if (!Application::presentationShown) return nullptr;
+    if (Unseen()) return nullptr;
     GameObject* copy = Current();
     pool_child* child = copy != nullptr ? copy->GetComponent<pool_child>() : nullptr;
     if (child != nullptr) SetFlight(*child, tweenMakePos + kUp * 1.0f, tweenMakePos + kUp * 5.0f, 1.8f);

@@ -25,6 +25,9 @@ public:
     Label* lbl_UpLabel = nullptr;       ///< the label last written by the damage-number hand-out
     BulletChain* _currentBulletChain = nullptr;
     Arrow_Auto* _arrow = nullptr;
+    // What it hands out only a viewer sees (the scene says so where it builds the pool): a battle
+    // nobody watches hands out nothing from it.
+    bool cosmetic = false;
 
     // An effect that only needs to appear at a place; restarts whatever it plays on showing.
     GameObject* ObjectMake(Vector3 makePos, bool isLocal);
@@ -42,6 +45,7 @@ public:
                                                 const std::string& _textColor);
 
 private:
+    bool Unseen() const;
     GameObject* Current() const;  ///< the copy at the cursor; null for an empty ring or entry
     void MoveOn();
     static void Place(GameObject* copy, Vector3 makePos, bool isLocal, bool zeroRotation);

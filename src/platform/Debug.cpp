@@ -14,8 +14,6 @@ spdlog::logger& Debug::Logger() {
         auto made = std::make_shared<spdlog::logger>("quellmark",
                                                      std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made->set_pattern("[%l] %v");
-        // Tests capture what they need; keep their output quiet.
-        if (std::getenv("QM_TEST") != nullptr) made->sinks().front()->set_level(spdlog::level::off);
         return made;
     }();
     return *logger;

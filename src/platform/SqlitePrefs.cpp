@@ -694,6 +694,7 @@ std::optional<PrefsStore::Value> SqlitePrefs::Verified(std::string_view key, int
 void SqlitePrefs::Set(std::string_view key, const Value& value) {
     if (write_ == nullptr) {
         Debug::LogError("Player record: could not store \"" + std::string(key) + "\": the record is closed");
+        if (inTransaction_) transactionFailed_ = true;
         return;
     }
     if (transactionFailed_) {
@@ -747,6 +748,11 @@ void SqlitePrefs::Remove(std::string_view key) {
 
 bool SqlitePrefs::Begin() {
     if (db_ == nullptr || inTransaction_) return false;
+    // A record read as it is (a full disk at start) stores no action: none may seem to be stored.
+    if (write_ == nullptr) {
+        Debug::LogError("Player record: could not begin an action: " + lastError_);
+        return false;
+    }
     // IMMEDIATE takes the write lock now, so a second copy of the game cannot make the commit fail.
     if (!Exec("BEGIN IMMEDIATE")) {
         lastError_ = sqlite3_errmsg(db_);

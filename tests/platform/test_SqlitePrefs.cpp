@@ -926,6 +926,7 @@ TEST_F(SqlitePrefsTest, AFullDiskAtStartReadsTheRecordAsItIsAndLeavesNothingBehi
         ExpectRecord(*prefs);
         prefs->Set("MY_JEWEL", 1);
         EXPECT_EQ(prefs->Get("MY_JEWEL"), PrefsStore::Value{50});
+        EXPECT_FALSE(prefs->Begin()) << "no action seems stored";
         EXPECT_TRUE(log.Contains("progress is not being saved"));
     }
     EXPECT_EQ(listing(folder_.path()), before);
