@@ -36,11 +36,12 @@ using art::FromRgb;
 using art::Shade;
 using art::ToRgba;
 
-constexpr float kLabelUnits = 30.0f;
+constexpr float kLabelUnits = 30.0f;    ///< the height of a label's text in its own units
 constexpr float kEndTextUnits = 24.0f;  ///< a lane end's words: the smallest that carries meaning
 constexpr float kPressedScale = 0.95f;
-constexpr float kCriticalBurstUnits = 26.0f;           ///< the largest a critical hit's burst gets
-constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};  ///< the height of a label's text in its own units
+constexpr float kCriticalBurstUnits = 26.0f;  ///< the largest a critical hit's burst gets
+constexpr float kLargestNumberUnits = 44.0f;  ///< a damage number's largest text: the titles' size
+constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1.0f};
 // Particle effects are sized in their own units: a rank badge is about this many across.
 constexpr float kParticleUnits = 2.2f;
 
@@ -355,7 +356,9 @@ void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
     for (const Floating& f : floating) {
         const Label& label = *f.label;
         if (label.text.empty() || label.color.a <= 0.0f) continue;
-        const int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * f.scale)), 6, 240);
+        // A number pops in large, but never past the type scale's titles, so it covers no figure whole.
+        const float scale = std::min(f.scale, kLargestNumberUnits / kLabelUnits * scale_);
+        const int size = std::clamp(static_cast<int>(std::lround(kLabelUnits * scale)), 6, 240);
         const float w = static_cast<float>(measure_->Measure(label.text, size).width) + 2.0f;
         const float h = static_cast<float>(measure_->LineSkip(size)) * 0.8f;
         const Point offsets[] = {{0.0f, 0.0f},  {0.6f, 0.0f},   {-0.6f, 0.0f}, {0.0f, -1.0f},
@@ -378,7 +381,7 @@ void FrameBuilder::DrawFloatingNumbers(std::vector<Floating>& floating) {
         // The burst stays the size of a big number even while the number itself pops in large.
         if (critical)
             battle_.CriticalBurst(centre, std::min(h * 0.95f, kCriticalBurstUnits * scale_), label.color.a);
-        DrawLabel(label, centre, f.scale, true);
+        DrawLabel(label, centre, scale, true);
     }
 }
 

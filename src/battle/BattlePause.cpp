@@ -28,17 +28,15 @@ void BattlePause::Update() {
 }
 
 void BattlePause::SetPaused(bool value) {
-    byPlayer_ = value;
+    wanted_ = value;
     Apply();
 }
 
 void BattlePause::Apply() {
     // An ended battle has nothing to pause; its result screen runs on.
-    const bool quitShown = g_ExitPopup != nullptr && g_ExitPopup->activeSelf();
-    const bool wanted = (byPlayer_ || quitShown) && GameManager::m_bGamePlay;
-    if (!GameManager::m_bGamePlay) byPlayer_ = false;
-    if (g_PausePanel != nullptr && g_PausePanel->activeSelf() != (byPlayer_ && wanted))
-        g_PausePanel->SetActive(byPlayer_ && wanted);
+    if (!GameManager::m_bGamePlay) wanted_ = false;
+    const bool wanted = wanted_;
+    if (g_PausePanel != nullptr && g_PausePanel->activeSelf() != wanted) g_PausePanel->SetActive(wanted);
     if (wanted == applied_) return;
     applied_ = wanted;
     if (wanted) {

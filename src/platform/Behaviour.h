@@ -32,6 +32,10 @@ public:
     // The first frame an active collider overlaps this object's trigger collider.
     virtual void OnTriggerEnter(Collider* /*other*/) {}
 
+    // Starts, updates and resumes its routines in paused frames too (the pause itself, the back key's
+    // question, the game-wide timers); everything else stands still while the game is paused.
+    bool runsWhilePaused = false;
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;

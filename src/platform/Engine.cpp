@@ -22,8 +22,11 @@ void Engine::Step() {
     StartPhase();
     UpdatePhase();
     RoutinePhase();
-    Physics::ProcessTriggers();
-    TweenSystem::Step();
+    // Nothing of the paused world moved, and nothing of it may fire a frame of game time early.
+    if (!Time::paused) {
+        Physics::ProcessTriggers();
+        TweenSystem::Step();
+    }
     ProcessDestroys();
     SceneManager::ProcessPendingLoad();
     ProcessDestroys();
@@ -225,6 +228,10 @@ void Engine::StartPhase() {
     due->swap(pendingStart_);
     for (Behaviour* b : *due) {
         if (b == nullptr || b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
+        if (Time::paused && !b->runsWhilePaused) {
+            pendingStart_.push_back(b);  // starts in the first frame that moves, at its time
+            continue;
+        }
         b->started_ = true;
         b->Start();
     }
@@ -253,6 +260,7 @@ void Engine::UpdatePhase() {
     for (updateCursor_ = 0; updateCursor_ < updaters_.size(); ++updateCursor_) {
         Behaviour* b = updaters_[updateCursor_];
         if (!b->started_ || !b->enabledCalled_ || b->gameObject->destroyed()) continue;
+        if (Time::paused && !b->runsWhilePaused) continue;
         b->Update();
         if (b->hasNoUpdate_) updatersStale_ = true;
     }
@@ -270,6 +278,8 @@ void Engine::RoutinePhase() {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord* record = routines_[i].get();
         if (record->finished || record->running) continue;
+        // A frame wait counts only frames that move: a paused frame must not end one early.
+        if (Time::paused && (record->owner == nullptr || !record->owner->runsWhilePaused)) continue;
         bool due = false;
         switch (record->wait) {
             case RoutineRecord::Wait::Seconds:

@@ -15,7 +15,8 @@ class Behaviour;
 // The frame loop and the registry of everything alive in it. One frame, in order: queued platform
 // callbacks, input events, Start of new behaviours, Update of active behaviours (creation order),
 // routines that are due (start order), trigger overlaps, tweens, end-of-frame destroys and scene
-// changes.
+// changes. A frame begun at time scale 0 is paused (Time::paused): only behaviours that run while
+// paused start, update and resume their routines, and trigger overlaps and tweens wait.
 class Engine {
 public:
     static void Step();

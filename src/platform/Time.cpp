@@ -4,6 +4,7 @@ namespace qm {
 
 void Time::BeginFrame() {
     ++frameCount;
+    paused = timeScale <= 0.0f;
     unscaledDeltaTime = kFrameSeconds;
     deltaTime = kFrameSeconds * timeScale;
     timeAsDouble += static_cast<double>(kFrameSeconds) * static_cast<double>(timeScale);
@@ -19,6 +20,7 @@ void Time::Reset() {
     timeAsDouble = 0.0;
     unscaledTime = 0.0f;
     frameCount = 0;
+    paused = false;
 }
 
 }  // namespace qm

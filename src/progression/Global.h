@@ -20,6 +20,8 @@ public:
 
     float currentTime = 0.0f;  ///< seconds since the timers were last saved
 
+    Global() { runsWhilePaused = true; }  // the timers count play, paused or not
+
     // The first-run values on a fresh record, then the timers and the arrays from the record.
     void Awake() override;
     void Update() override;

@@ -44,6 +44,7 @@ std::optional<RecordBounds::Range> RecordBounds::Of(std::string_view key) {
         {"BATTLE_SPEED", Range{0, 3}},
         {"LANGUAGE_CHOICE", Range{0, 2}},
         {"HINTS_SEEN", Range{0, 7}},
+        {"RULES_SEEN", Range{0, 3}},
     };
     for (const Entry& entry : kSingleKeys) {
         if (entry.key == key) return entry.range;

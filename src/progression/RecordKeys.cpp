@@ -51,6 +51,7 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"BATTLE_SPEED", K::Int, 0, 3},  // earlier builds kept the speed; read no more, still taken
         {"LANGUAGE_CHOICE", K::Int, 0, 2},
         {"HINTS_SEEN", K::Int, 0, 7},  // one bit a hint
+        {"RULES_SEEN", K::Int, 0, 3},  // one bit a mode
     };
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});

@@ -1,5 +1,6 @@
 #include "scenes/BattleControls.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "battle/BattlePause.h"
 #include "battle/EnemyAI.h"
 #include "battle/LaneWatch.h"
+#include "battle/RuleCard.h"
 #include "battle/UnitCard.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -22,7 +24,6 @@
 #include "scenes/Widgets.h"
 #include "services/OddsText.h"
 #include "shell/ExtraTexts.h"
-#include "shell/UIManager.h"
 
 namespace qm {
 
@@ -148,6 +149,20 @@ std::vector<Vector3> SecondHalf(const std::vector<Vector3>& road) {
     return road;
 }
 
+// The battle's one rule, over the middle of the field while the opening holds it, under the
+// opening's pictures.
+void BuildRuleCard(GameObject* ui, bool coOperative) {
+    constexpr Vector2 kCardAt{0.0f, 330.0f};
+    constexpr Vector2 kCardSize{560.0f, 130.0f};
+    auto* rule = W::Panel("RuleCard", ui)->AddComponent<RuleCard>();
+    rule->modeBit = coOperative ? 1 : 2;
+    GameObject* card = W::Panel("g_RuleCard", ui, kCardAt);
+    W::AddSprite(card, "toast_bg", static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), kAtlas);
+    W::Sized(W::Text("lbl_Rule", card, {0.0f, 0.0f}, ExtraTexts::Get(ExtraTexts::RULE_ONE_THROUGH)), 30.0f,
+             kCardSize.x - 40.0f);
+    rule->g_Card = card;
+}
+
 }  // namespace
 
 void BuildLaneRoads(EnemyManager* enemies) {
@@ -158,42 +173,53 @@ void BuildLaneRoads(EnemyManager* enemies) {
     watch->_enemyManager = enemies;
     const bool duel = enemies->_gameMode == EnemyManager::PVP;
     const Vector3 origin = BattleLayout::EnemyContainerPosition();
+    std::array<std::vector<Vector3>, 2> roads;
     for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
-        std::vector<Vector3> points;
         for (Vector3 corner :
              EnemyAI::LaneCorners(duel, lane, BattleLayout::SpawnPoint(enemies->_gameMode, lane)))
-            points.push_back(origin + corner);
-        // The co-operative lanes share one road, walked both ways: each lane owns the half that leads
-        // to its end. A duel's lanes are roads of their own.
-        auto* road =
-            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
-        road->points = points;
+            roads[lane].push_back(origin + corner);
+    }
+    // Drawn in the order made: both roads, then each lane's own colour, then the ends over all.
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
+        auto* road = GameObject::Create(lane == EnemyAI::ME ? "Road_ME_Ground" : "Road_AI_Ground")
+                         ->AddComponent<LineRenderer>();
+        road->points = roads[lane];
         road->width = kRoadWidth;
         road->color = kRoadColor;
-        road->endMark = true;
-        road->endColor = LaneWatch::OwnerColor(lane);
-        road->endText = ExtraTexts::Get(lane == EnemyAI::ME ? ExtraTexts::END_MINE
-                                        : duel              ? ExtraTexts::END_OPPONENT
-                                                            : ExtraTexts::END_PARTNER);
-        watch->_roads[lane] = road;
+    }
+    // The co-operative lanes share one road, walked both ways: each lane owns the half that leads to
+    // its end. A duel's lanes are roads of their own.
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
         auto* owned = GameObject::Create(lane == EnemyAI::ME ? "Road_ME_Owned" : "Road_AI_Owned")
                           ->AddComponent<LineRenderer>();
-        owned->points = duel ? points : SecondHalf(points);
+        owned->points = duel ? roads[lane] : SecondHalf(roads[lane]);
         owned->width = kOwnedWidth;
         owned->color = LaneWatch::OwnerColor(lane);
-        owned->color.a = 1.0f;
+    }
+    for (EnemyAI::ENEMY_USER lane : {EnemyAI::ME, EnemyAI::AI}) {
+        auto* end =
+            GameObject::Create(lane == EnemyAI::ME ? "Road_ME" : "Road_AI")->AddComponent<LineRenderer>();
+        end->points = {roads[lane].back()};
+        end->width = kRoadWidth;
+        end->color = Color{0.0f, 0.0f, 0.0f, 0.0f};  // only its end mark shows
+        end->endMark = true;
+        end->endColor = LaneWatch::OwnerColor(lane);
+        end->endText = ExtraTexts::Get(lane == EnemyAI::ME ? ExtraTexts::END_MINE
+                                       : duel              ? ExtraTexts::END_OPPONENT
+                                                           : ExtraTexts::END_PARTNER);
+        watch->_roads[lane] = end;
     }
 }
 
-void BuildBattleControls(GameObject* uiRoot, UIManager* screens, bool coOperative) {
+void BuildBattleControls(GameObject* uiRoot, bool coOperative) {
     const ControlsLayout& layout = coOperative ? kTeamControls : kDuelControls;
     GameObject* root = W::Panel("BattlePause", uiRoot);
     auto* pause = root->AddComponent<BattlePause>();
-    pause->g_ExitPopup = screens->g_GameExitPopup;
     pause->g_PausePanel = BuildPausePanel(uiRoot, pause);
     BattleMeter* meter = BuildMeter(uiRoot, layout.meterPanel);
     BuildUnitCard(uiRoot);
     if (coOperative) BuildHints(uiRoot);
+    BuildRuleCard(uiRoot, coOperative);
     SmallButton("btn_Meter", root, layout.meterButton, ExtraTexts::Get(ExtraTexts::METER_BUTTON),
                 [meter] { meter->Toggle(); });
     SmallButton("btn_Pause", root, layout.pauseButton, "II", [pause] { pause->TogglePause(); });

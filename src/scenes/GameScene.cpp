@@ -236,7 +236,7 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     game->_uiManager = screens;
 
     BuildBattleBoard(ui);
-    BuildBattleControls(ui, screens, mode == EnemyManager::TEAM);
+    BuildBattleControls(ui, mode == EnemyManager::TEAM);
     screens->_uiGameResult->_fadeManager = BuildFadeManager(ui);
 
     game->_deckPositions = BoardCells("DeckPositions", mode, MyDeckAI::ME);

@@ -22,6 +22,8 @@ public:
     GameObject* g_KeptAside = nullptr;  ///< the word about a record kept aside; a press hides it
     Label* lbl_KeptAside = nullptr;
 
+    RecordNotice() { runsWhilePaused = true; }  // a save of a paused game fails as any other
+
     void Start() override;
     void Update() override;
 

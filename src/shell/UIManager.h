@@ -37,6 +37,8 @@ public:
     GameObject* g_Lobby_RewardNotice_TEAM = nullptr;
     GameObject* g_Lobby_RewardNotice_PVP = nullptr;
 
+    UIManager() { runsWhilePaused = true; }  // the back key's question comes in a paused battle too
+
     void Awake() override;
     void OnDestroy() override;
     // The back key shows the quit popup, or hides it when it is shown.

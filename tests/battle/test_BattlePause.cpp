@@ -86,19 +86,32 @@ TEST_F(BattlePauseTest, APauseStopsTheBattleAndCoversTheBoardUntilResumed) {
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
-TEST_F(BattlePauseTest, TheQuitQuestionPausesWhileItIsShown) {
+// Back shows the question and hides it again; the battle runs on behind it, and a pause taken
+// with it open stays until resumed.
+TEST_F(BattlePauseTest, TheQuitQuestionIsNoPause) {
     OpenBattle();
     Input::BackKey();
     Engine::Step();
     ASSERT_TRUE(UIManager::_incetance->g_GameExitPopup->activeSelf());
-    Engine::Step();
     const Vector3 before = FirstEnemyAt();
     Engine::Steps(45);
-    EXPECT_EQ(FirstEnemyAt(), before);
-    EXPECT_FALSE(Shown("g_PausePanel"));  // the question is its own cover
-    Input::BackKey();
-    Engine::Steps(10);
     EXPECT_NE(FirstEnemyAt(), before);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(Shown("g_PausePanel"));
+
+    Input::BackKey();
+    Engine::Step();
+    EXPECT_FALSE(UIManager::_incetance->g_GameExitPopup->activeSelf());
+    ASSERT_TRUE(Tap("btn_Pause"));
+    Input::BackKey();
+    Engine::Step();
+    EXPECT_TRUE(UIManager::_incetance->g_GameExitPopup->activeSelf()) << "the back key works while paused";
+    Input::BackKey();
+    Engine::Step();
+    const Vector3 paused = FirstEnemyAt();
+    Engine::Steps(45);
+    EXPECT_EQ(FirstEnemyAt(), paused);
+    EXPECT_TRUE(Shown("g_PausePanel"));
 }
 
 TEST_F(BattlePauseTest, AnEndedBattleIsNeverHeldPaused) {

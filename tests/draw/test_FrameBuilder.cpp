@@ -189,6 +189,15 @@ TEST_F(FloatingNumberTest, NumbersAtOnePlaceNeverCoverEachOther) {
         }
 }
 
+// A critical hit's number pops in four times its size; it is drawn no larger than the titles.
+TEST_F(FloatingNumberTest, ANumberPoppingInStaysWithinTheTypeScale) {
+    Number("250", {0.0f, 2.0f, 0.0f}, true);
+    GameObject::Find("DamageText")->transform.localScale = Vector3{0.15f};
+    // Within the pixel a font size rounds to.
+    for (const Item* text : Texts(builder.Build(measure, 0.5625f)))
+        EXPECT_LE(text->radius, 44.0f + 1.0f / 0.5625f);
+}
+
 TEST_F(FloatingNumberTest, ACriticalHitsNumberHasABurstBehindIt) {
     Number("250", {0.0f, 2.0f, 0.0f}, false);
     const size_t plain = builder.Build(measure, 0.5625f).items.size();

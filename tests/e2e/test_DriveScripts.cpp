@@ -800,6 +800,65 @@ TEST_F(DriveScriptTest, ABattleAtThreeTimesSpeedGivesTheSameEventsAsAtOne) {
     EXPECT_EQ(atOne, atThree);
 }
 
+// A pause is beside the battle's rules: a session with pauses of one frame, 0.2 s and 3 s, right
+// after a summon and mid-wave, gives the events of the same session without them, at the same game
+// times and with the same fields; only the frames shown differ.
+TEST_F(DriveScriptTest, PausesChangeNoEventOfTheBattleNorItsTime) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& first, const std::string& second, const std::string& third,
+                      const std::string& name) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\n" +
+                            first + "press _uiDeckInfo/1\nwait 13.3\n" + second + "press _uiDeckInfo/2\n" +
+                            third + "wait 90\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        std::ifstream file(tracePath);
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(file, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            event.erase("f");
+            events.push_back(std::move(event));
+        }
+        return events;
+    };
+    // A pause and its resume are two keys and two shown frames, of which the resume's moves: the
+    // session without them runs that one frame.
+    const std::vector<nlohmann::json> without = battle("frames 1\n", "frames 1\n", "frames 1\n", "without");
+    const std::vector<nlohmann::json> with =
+        battle("key space\nkey space\n", "key space\nframes 8\nkey space\n", "key space\nwait 3\nkey space\n",
+               "with");
+    ASSERT_GT(without.size(), 200u);
+    EXPECT_NE(without.front().dump().find("\"ev\""), std::string::npos);
+    ASSERT_EQ(with.size(), without.size());
+    for (size_t i = 0; i < with.size(); ++i) ASSERT_EQ(with[i], without[i]) << "event " << i;
+}
+
+// The quit question is no pause: 30 s with it open are the 30 s without it, frame for frame.
+TEST_F(DriveScriptTest, ABattleRunsOnBehindTheQuitQuestion) {
+    test::TempFolder traces;
+    auto battle = [&](const std::string& open, const std::string& close, const std::string& name) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        tracePath = (traces.path() / (name + ".jsonl")).string();
+        Outcome run = Drive(std::string(kToLobby) + "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\n" +
+                            open + "wait 30\n" + close + "dump\n");
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        EXPECT_EQ(ShownAtLastDump(run, "g_GameExitPopup/btn_GameExit"), 0);
+        std::ifstream file(tracePath);
+        return std::make_pair(std::string(std::istreambuf_iterator<char>(file), {}),
+                              TextOf(run, "lbl_StageText"));
+    };
+    const auto without = battle("frames 1\n", "frames 1\n", "without");
+    const auto with =
+        battle("back\nexpect g_GameExitPopup/Label_Title Quellmark: Random Defence\n", "back\n", "with");
+    EXPECT_NE(without.first.find("\"ev\":\"stage\""), std::string::npos) << "a stage went by";
+    EXPECT_EQ(with.first, without.first);
+    EXPECT_EQ(with.second, without.second);
+    EXPECT_EQ(with.second, "STAGE 02");
+}
+
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     Outcome run = Drive(std::string(kToLobby) +
                         "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");

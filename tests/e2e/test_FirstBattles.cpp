@@ -90,5 +90,32 @@ press g_PausePanel/btn_Resume
     EXPECT_EQ(covered[0]["touched"], "UI Root/g_MeterPanel");
 }
 
+// Before a first battle of each mode the card says the one rule; it goes by itself a few seconds
+// into the battle and is not shown in that mode again.
+TEST_F(FirstBattlesTest, TheRuleIsSaidBeforeTheFirstBattleOfEachMode) {
+    const auto lines = Drive(R"(press Button_TeamPlay
+wait 2.5
+dump
+wait 10
+dump
+wait 900
+press GotoLobby
+wait 4
+press Button_TeamPlay
+wait 2.5
+dump
+)");
+    EXPECT_TRUE(Errors(lines).empty()) << Errors(lines).front();
+    std::vector<bool> shown;
+    for (const nlohmann::json& line : lines) {
+        if (!line.contains("objects")) continue;
+        bool card = false;
+        for (const nlohmann::json& object : line["objects"])
+            card = card || object["path"].get<std::string>().ends_with("g_RuleCard/lbl_Rule");
+        shown.push_back(card);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
 }  // namespace
 }  // namespace qm::drive

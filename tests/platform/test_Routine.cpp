@@ -84,15 +84,33 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineGoesOnWhenItEnds) {
     EXPECT_EQ(r->log[3], "outer:after@23");
 }
 
-TEST_F(RoutineTest, TimeScaleZeroFreezesWaitsButNotFrames) {
+// A paused frame is not a frame of the paused world: neither a wait of seconds nor of one frame
+// ends in it, nor does a behaviour made just before it start or update, so each goes on in the
+// first frame that moves, as it would have without the pause. What runs while paused goes on.
+TEST_F(RoutineTest, TimeScaleZeroPausesWaitsFramesStartsAndUpdates) {
+    struct Counter : Behaviour {
+        int starts = 0, updates = 0;
+        void Start() override { ++starts; }
+        void Update() override { ++updates; }
+    };
     Recorder* r = MakeRecorder();
-    r->StartCoroutine(r->WaitThenMark(0.1f, "w"));
+    Recorder* clock = MakeRecorder();
+    clock->runsWhilePaused = true;
+    r->StartCoroutine(r->WaitThenMark(0.0f, "w"));
+    r->StartCoroutine(r->Frames(2));
+    clock->StartCoroutine(clock->Frames(4));
+    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
     Time::timeScale = 0.0f;
-    Engine::Steps(200);
-    EXPECT_EQ(r->log.size(), 1u);
+    Engine::Steps(3);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"w:begin@0", "frame@0"}));
+    EXPECT_EQ(clock->log.size(), 4u);
+    EXPECT_EQ(counter->starts, 0);
+    EXPECT_EQ(counter->updates, 0);
     Time::timeScale = 1.0f;
-    Engine::Steps(5);
-    EXPECT_EQ(r->log.size(), 2u);
+    Engine::Step();
+    EXPECT_EQ(r->log, (std::vector<std::string>{"w:begin@0", "frame@0", "w:end@4", "frame@4"}));
+    EXPECT_EQ(counter->starts, 1);
+    EXPECT_EQ(counter->updates, 1);
 }
 
 TEST_F(RoutineTest, TimeScaleStretchesWaits) {
