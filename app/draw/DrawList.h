@@ -17,7 +17,8 @@
 //
 // Items are drawn in their order, each blended over what is already drawn (straight alpha, "source
 // over"). Every struct is plain data of fixed layout (the sizes are checked below), so a page can read
-// the three arrays straight from WebAssembly memory:
+// the three arrays straight from WebAssembly memory, with the offsets and kinds DrawListLayout.h
+// exports:
 //   Item   44 bytes: kind u32, color u8x4, bottom u8x4, x, y, w, h, radius, thickness f32, first, count u32
 //   Vertex 12 bytes: x, y f32, color u8x4
 //   text   UTF-8 bytes of every text item back to back (no terminators)

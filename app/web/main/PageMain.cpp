@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/HotKeys.h"
+#include "draw/DrawListLayout.h"
 #include "draw/FrameBuilder.h"
 #include "frontend/SoundSynth.h"
 #include "platform/Application.h"
@@ -163,20 +164,44 @@ EMSCRIPTEN_KEEPALIVE int qm_quit_requested() {
     return asked ? 1 : 0;
 }
 
-// This frame's draw list for a canvas of that many pixels per virtual unit: the address of
-// {pixelsPerUnit, items, itemCount, vertices, vertexCount, text, textBytes}, 4 bytes each.
+// Where this frame's draw list is, as qm_frame hands it over: the 4-byte words of its view.
+enum FrameWord : uint32_t {
+    kPixelsPerUnit,
+    kItems,
+    kItemCount,
+    kVertices,
+    kVertexCount,
+    kText,
+    kTextBytes,
+    kWords
+};
+
+// This frame's draw list for a canvas of that many pixels per virtual unit: the address of its view,
+// kWords words of 4 bytes (see qm_draw_layout).
 EMSCRIPTEN_KEEPALIVE const uint32_t* qm_frame(float pixelsPerUnit) {
-    static uint32_t view[7];
+    static uint32_t view[kWords];
     const draw::DrawList& list = ThePage().frames->Build(ThePage().measure, pixelsPerUnit);
     static_assert(sizeof(float) == sizeof(uint32_t));
-    std::memcpy(&view[0], &list.pixelsPerUnit, sizeof(float));
-    view[1] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
-    view[2] = static_cast<uint32_t>(list.items.size());
-    view[3] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
-    view[4] = static_cast<uint32_t>(list.vertices.size());
-    view[5] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
-    view[6] = static_cast<uint32_t>(list.text.size());
+    std::memcpy(&view[kPixelsPerUnit], &list.pixelsPerUnit, sizeof(float));
+    view[kItems] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.items.data()));
+    view[kItemCount] = static_cast<uint32_t>(list.items.size());
+    view[kVertices] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.vertices.data()));
+    view[kVertexCount] = static_cast<uint32_t>(list.vertices.size());
+    view[kText] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(list.text.data()));
+    view[kTextBytes] = static_cast<uint32_t>(list.text.size());
     return view;
+}
+
+// How the page reads a frame: the draw list's layout (draw/DrawListLayout.h) and the words of
+// qm_frame's view, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* qm_draw_layout() {
+    nlohmann::json layout = nlohmann::json::parse(draw::DrawListLayoutJson());
+    layout["frame"] = {{"pixelsPerUnit", kPixelsPerUnit}, {"items", kItems},
+                       {"itemCount", kItemCount},         {"vertices", kVertices},
+                       {"vertexCount", kVertexCount},     {"text", kText},
+                       {"textBytes", kTextBytes}};
+    ThePage().reply = layout.dump();
+    return ThePage().reply.c_str();
 }
 
 // A clip's samples for the page's audio: the address of {count, samples...} as int16 after a

@@ -376,22 +376,26 @@
   }
   const decoder = new TextDecoder();
 
+  let drawLayout = null;  // the draw list's offsets and kinds, from the module at start
   // How far an item reaches out of the game's screen on a canvas of another shape: a rectangle that
   // spans the screen's width and meets its top or bottom edge goes on to the canvas's edge there (a
   // scene's sky, its ground, a window's dimming), and one that spans its height likewise sideways.
   // The reach in canvas pixels [x0, y0, x1, y1], or null for an item that stays inside.
   const reach = [0, 0, 0, 0];
-  function reachOut(u32, f32, q, vertices, X, Y, w, h) {
-    const kind = u32[q];
+  function reachOut(u32, f32, at, vertices, X, Y, w, h) {
+    const { item: I, vertex: V, kinds: K } = drawLayout;
+    const kind = u32[(at + I.kind) >> 2];
     let minX, minY, maxX, maxY;
-    if (kind === 1) {
-      minX = f32[q + 3]; minY = f32[q + 4]; maxX = minX + f32[q + 5]; maxY = minY + f32[q + 6];
-    } else if (kind === 0 && u32[q + 10] === 4) {
+    if (kind === K.roundRect) {
+      minX = f32[(at + I.x) >> 2]; minY = f32[(at + I.y) >> 2];
+      maxX = minX + f32[(at + I.w) >> 2]; maxY = minY + f32[(at + I.h) >> 2];
+    } else if (kind === K.polygon && u32[(at + I.count) >> 2] === 4) {
       minX = Infinity; minY = Infinity; maxX = -Infinity; maxY = -Infinity;
       for (let k = 0; k < 4; k++) {
-        const v = (vertices + (u32[q + 9] + k) * 12) >> 2;
-        minX = Math.min(minX, f32[v]); maxX = Math.max(maxX, f32[v]);
-        minY = Math.min(minY, f32[v + 1]); maxY = Math.max(maxY, f32[v + 1]);
+        const v = vertices + (u32[(at + I.first) >> 2] + k) * V.size;
+        const vx = f32[(v + V.x) >> 2], vy = f32[(v + V.y) >> 2];
+        minX = Math.min(minX, vx); maxX = Math.max(maxX, vx);
+        minY = Math.min(minY, vy); maxY = Math.max(maxY, vy);
       }
     } else {
       return null;
@@ -430,15 +434,17 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = BAR;
     ctx.fillRect(0, 0, w, h);
+    // The draw list's layout comes from the C++ (app/draw/DrawListLayout.h, read once at start).
+    const { frame: F, item: I, vertex: V, kinds: K } = drawLayout;
     const view = Module._qm_frame(scale) >> 2;
     const u32 = Module.HEAPU32;
     const f32 = Module.HEAPF32;
     const u8 = Module.HEAPU8;
-    const ppu = f32[view];
-    const items = u32[view + 1];
-    const count = u32[view + 2];
-    const vertices = u32[view + 3];
-    const text = u32[view + 5];
+    const ppu = f32[view + F.pixelsPerUnit];
+    const items = u32[view + F.items];
+    const count = u32[view + F.itemCount];
+    const vertices = u32[view + F.vertices];
+    const text = u32[view + F.text];
 
     const X = (x) => left + x * ppu;
     const Y = (y) => top + y * ppu;
@@ -451,19 +457,19 @@
       ctx.rect(left, top, gw, gh);
       ctx.clip('evenodd');
       for (let i = 0; i < count; i++) {
-        const at = items + i * 44;
-        const q = at >> 2;
-        const r = reachOut(u32, f32, q, vertices, X, Y, w, h);
+        const at = items + i * I.size;
+        const r = reachOut(u32, f32, at, vertices, X, Y, w, h);
         if (r === null) continue;
-        if (u32[q] === 1) {
-          ctx.fillStyle = shade(u8, at + 4, at + 8, Y(f32[q + 4]), Y(f32[q + 4] + f32[q + 6]));
+        if (u32[(at + I.kind) >> 2] === K.roundRect) {
+          const ry = f32[(at + I.y) >> 2];
+          ctx.fillStyle = shade(u8, at + I.color, at + I.bottom, Y(ry), Y(ry + f32[(at + I.h) >> 2]));
         } else {
           let topAt = 0, bottomAt = 0, minY = Infinity, maxY = -Infinity;
           for (let k = 0; k < 4; k++) {
-            const v = vertices + (u32[q + 9] + k) * 12;
-            const vy = Y(f32[(v >> 2) + 1]);
-            if (vy < minY) { minY = vy; topAt = v + 8; }
-            if (vy > maxY) { maxY = vy; bottomAt = v + 8; }
+            const v = vertices + (u32[(at + I.first) >> 2] + k) * V.size;
+            const vy = Y(f32[(v + V.y) >> 2]);
+            if (vy < minY) { minY = vy; topAt = v + V.color; }
+            if (vy > maxY) { maxY = vy; bottomAt = v + V.color; }
           }
           ctx.fillStyle = shade(u8, topAt, bottomAt, minY, maxY);
         }
@@ -477,67 +483,66 @@
     ctx.rect(left, top, gw, gh);
     ctx.clip();
     for (let i = 0; i < count; i++) {
-      const at = items + i * 44;
-      const q = at >> 2;
-      const kind = u32[q];
-      const x = f32[q + 3], y = f32[q + 4], iw = f32[q + 5], ih = f32[q + 6];
-      const radius = f32[q + 7], thickness = f32[q + 8];
-      const first = u32[q + 9], n = u32[q + 10];
+      const at = items + i * I.size;
+      const kind = u32[(at + I.kind) >> 2];
+      const x = f32[(at + I.x) >> 2], y = f32[(at + I.y) >> 2], iw = f32[(at + I.w) >> 2], ih = f32[(at + I.h) >> 2];
+      const radius = f32[(at + I.radius) >> 2], thickness = f32[(at + I.thickness) >> 2];
+      const first = u32[(at + I.first) >> 2], n = u32[(at + I.count) >> 2];
       switch (kind) {
-        case 0: {  // polygon, shaded from its topmost to its bottommost vertex
+        case K.polygon: {  // polygon, shaded from its topmost to its bottommost vertex
           if (n < 3) break;
           let topAt = 0, bottomAt = 0, minY = Infinity, maxY = -Infinity;
           ctx.beginPath();
           for (let k = 0; k < n; k++) {
-            const v = vertices + (first + k) * 12;
-            const vx = X(f32[v >> 2]), vy = Y(f32[(v >> 2) + 1]);
+            const v = vertices + (first + k) * V.size;
+            const vx = X(f32[(v + V.x) >> 2]), vy = Y(f32[(v + V.y) >> 2]);
             if (k === 0) ctx.moveTo(vx, vy); else ctx.lineTo(vx, vy);
-            if (vy < minY) { minY = vy; topAt = v + 8; }
-            if (vy > maxY) { maxY = vy; bottomAt = v + 8; }
+            if (vy < minY) { minY = vy; topAt = v + V.color; }
+            if (vy > maxY) { maxY = vy; bottomAt = v + V.color; }
           }
           ctx.closePath();
           ctx.fillStyle = shade(u8, topAt, bottomAt, minY, maxY);
           ctx.fill();
           break;
         }
-        case 1: {  // round rectangle
+        case K.roundRect: {  // round rectangle
           const rx = X(x), ry = Y(y), rw = iw * ppu, rh = ih * ppu;
           ctx.beginPath();
           ctx.roundRect(rx, ry, rw, rh, Math.min(radius * ppu, rw / 2, rh / 2));
-          ctx.fillStyle = shade(u8, at + 4, at + 8, ry, ry + rh);
+          ctx.fillStyle = shade(u8, at + I.color, at + I.bottom, ry, ry + rh);
           ctx.fill();
           break;
         }
-        case 2:  // circle
+        case K.circle:  // circle
           ctx.beginPath();
           ctx.arc(X(x), Y(y), Math.max(0, radius * ppu), 0, Math.PI * 2);
-          ctx.fillStyle = colour(u8, at + 4);
+          ctx.fillStyle = colour(u8, at + I.color);
           ctx.fill();
           break;
-        case 3: {  // ring
+        case K.ring: {  // ring
           const t = Math.max(1, thickness * ppu);
           ctx.beginPath();
           ctx.arc(X(x), Y(y), Math.max(0, radius * ppu - t / 2), 0, Math.PI * 2);
           ctx.lineWidth = t;
-          ctx.strokeStyle = colour(u8, at + 4);
+          ctx.strokeStyle = colour(u8, at + I.color);
           ctx.stroke();
           break;
         }
-        case 4: {  // one line of text at whole pixels, its upper half in one colour, its lower in another
+        case K.text: {  // one line of text at whole pixels, its upper half in one colour, its lower in another
           const pixels = Math.round(radius * ppu);
           if (pixels <= 0) break;
           const m = fontMetrics(pixels);
           const tx = Math.round(left) + Math.round(x * ppu);
           const ty = Math.round(top) + Math.round(y * ppu);
           ctx.font = `${pixels}px ${FONTS}`;
-          if (sameColour(u8, at + 4, at + 8)) {
-            ctx.fillStyle = colour(u8, at + 4);
+          if (sameColour(u8, at + I.color, at + I.bottom)) {
+            ctx.fillStyle = colour(u8, at + I.color);
           } else {
             const g = ctx.createLinearGradient(0, ty, 0, ty + m.height);
-            g.addColorStop(0, colour(u8, at + 4));
-            g.addColorStop(0.5, colour(u8, at + 4));
-            g.addColorStop(0.5, colour(u8, at + 8));
-            g.addColorStop(1, colour(u8, at + 8));
+            g.addColorStop(0, colour(u8, at + I.color));
+            g.addColorStop(0.5, colour(u8, at + I.color));
+            g.addColorStop(0.5, colour(u8, at + I.bottom));
+            g.addColorStop(1, colour(u8, at + I.bottom));
             ctx.fillStyle = g;
           }
           const line = decoder.decode(u8.subarray(text + first, text + first + n));
@@ -823,6 +828,7 @@
       const started = withString(key, (k) => withString(JSON.stringify(rows), (r) =>
         withString(language(), (l) => Module._qm_start(k, r, l, seed))));
       if (!started) { fail(text.notStarted); return; }
+      drawLayout = JSON.parse(textAt(Module._qm_draw_layout()));
       status.style.display = 'none';
       running = true;
       document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
