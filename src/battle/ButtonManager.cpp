@@ -36,13 +36,13 @@ void ButtonManager::OnClick() {
             UIShopManager::ShowFreePentaBox();
             break;
         case SHOP_BUY_PENTA:
-            UIShopManager::BuyPentaBox();
+            UIShopManager::OfferPentaBox();
             break;
         case SHOP_ADS_PVPKEY:
             UIShopManager::ShowFreePvpKey();
             break;
         case SHOP_BUY_PVPKEY:
-            UIShopManager::BuyPvpKey();
+            UIShopManager::OfferPvpKey();
             break;
         case SHOP_BUY_JEWEL01:
         case SHOP_BUY_JEWEL02:

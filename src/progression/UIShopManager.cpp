@@ -13,6 +13,7 @@
 #include "progression/UIPentagonManager.h"
 #include "progression/UIRewardManager.h"
 #include "progression/UIShopBoxOpen.h"
+#include "services/AdManager.h"
 #include "services/PluginMng.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/ExtraTexts.h"
@@ -55,6 +56,37 @@ void UIShopManager::ShowFreePentaBox() {
     if (!HasFreeInventory()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (m_ShowRewardedVideo) m_ShowRewardedVideo(REWARD_PENTA_BOX);
+}
+
+bool UIShopManager::RefusedForGems(int _price, bool _needsRoom) {
+    if (WaitForReward()) return true;
+    if (RecordNotice::RefusePurchase()) return true;
+    if (_needsRoom && !HasFreeInventory()) return true;
+    if (Global::MY_JEWEL() < _price) {
+        ShowToast(3);
+        return true;
+    }
+    return false;
+}
+
+void UIShopManager::AskToConfirm(int _confirm, int _text, int _price) {
+    if (SystempPopup::_systemPopup == nullptr) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
+    SystempPopup::_systemPopup->ShowPopup(
+        SystempPopup::PopupType::TypeB, static_cast<SystemPopupConfirm::PopupConfirm>(_confirm),
+        ExtraTexts::Get(static_cast<ExtraTexts::Id>(_text)), SystempPopup::CurrencyType::JEWEL, _price);
+}
+
+void UIShopManager::OfferPentaBox() {
+    if (RefusedForGems(PENTA_BOX_PRICE, true)) return;
+    AskToConfirm(static_cast<int>(SystemPopupConfirm::PopupConfirm::SHOP_BUY_PENTA), ExtraTexts::CONFIRM_BOX,
+                 PENTA_BOX_PRICE);
+}
+
+void UIShopManager::OfferPvpKey() {
+    if (RefusedForGems(PVP_KEY_PRICE, false)) return;
+    AskToConfirm(static_cast<int>(SystemPopupConfirm::PopupConfirm::SHOP_BUY_PVPKEY), ExtraTexts::CONFIRM_KEY,
+                 PVP_KEY_PRICE);
 }
 
 void UIShopManager::BuyPentaBox() {
@@ -121,8 +153,15 @@ void UIShopManager::BuyJewelPack(int _pack) {
     if (RecordNotice::RefusePurchase()) return;
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     if (SystempPopup::_systemPopup == nullptr) return;
-    SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA, kConfirms[_pack - 1],
-                                          Cs_Localization_UITEXT::GetGameText(4, kAmounts[_pack - 1], "", ""),
+    std::string text = Cs_Localization_UITEXT::GetGameText(4, kAmounts[_pack - 1], "", "");
+    // What the pack costs, as its card says it.
+    UIManager* ui = UIManager::_incetance;
+    const Label* price = ui != nullptr && ui->_uiShopManager != nullptr
+                             ? ui->_uiShopManager->lbl_JewelPackPrice[static_cast<size_t>(_pack - 1)]
+                             : nullptr;
+    if (price != nullptr && !price->text.empty())
+        text += "\n" + ExtraTexts::Format(ExtraTexts::PACK_PRICE, {price->text});
+    SystempPopup::_systemPopup->ShowPopup(SystempPopup::PopupType::TypeA, kConfirms[_pack - 1], text,
                                           SystempPopup::CurrencyType::JEWEL, 0);
 }
 
@@ -143,6 +182,12 @@ std::string UIShopManager::RemainTimeText(float _time) {
     return Cs_Localization_UITEXT::GetGameText(21, x, y, "");
 }
 
+std::string UIShopManager::FreeOfferText(float _time, int _reward) {
+    if (m_bVideoRewardPending && AdManager::m_iVideoRewardIndex == _reward)
+        return Cs_Localization_UITEXT::GetGameText(kRewardPendingText);
+    return RemainTimeText(_time);
+}
+
 void UIShopManager::OnEnable() {
     UIManager* ui = UIManager::_incetance;
     if (ui != nullptr && ui->g_MainTabNotice_SHOP != nullptr) ui->g_MainTabNotice_SHOP->SetActive(false);
@@ -150,9 +195,9 @@ void UIShopManager::OnEnable() {
 
 void UIShopManager::Update() {
     if (lbl_FreePentaAdsTime != nullptr)
-        lbl_FreePentaAdsTime->SetText(RemainTimeText(Global::m_fFreePentaBoxReaminTime));
+        lbl_FreePentaAdsTime->SetText(FreeOfferText(Global::m_fFreePentaBoxReaminTime, REWARD_PENTA_BOX));
     if (lbl_FreeKeyAdsItem != nullptr)
-        lbl_FreeKeyAdsItem->SetText(RemainTimeText(Global::m_fFreeKeyReaminTime));
+        lbl_FreeKeyAdsItem->SetText(FreeOfferText(Global::m_fFreeKeyReaminTime, REWARD_PVP_KEY));
 }
 
 }  // namespace qm

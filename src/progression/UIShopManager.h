@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
     Label* lbl_FreeKeyAdsItem = nullptr;
     GameObject* g_FreePentaNotice = nullptr;
     GameObject* g_FreeKeyNotice = nullptr;
+    std::array<Label*, 4> lbl_JewelPackPrice{};  ///< each gem pack's price, as its card shows it
 
     // Duel entry keys held.
     static int GAMEKEY_PVP();
@@ -37,8 +39,10 @@ public:
 
     // The shop's buttons.
     static void ShowFreePentaBox();       ///< a free penta box for a video, once per ten minutes
+    static void OfferPentaBox();          ///< asks to confirm BuyPentaBox, with its price
     static void BuyPentaBox();            ///< a penta box for 120 gems
     static void ShowFreePvpKey();         ///< a free duel key for a video, once per ten minutes
+    static void OfferPvpKey();            ///< asks to confirm BuyPvpKey, with its price
     static void BuyPvpKey();              ///< a duel key for 55 gems
     static void BuyJewelPack(int _pack);  ///< the confirmation of gem pack 1 to 4
 
@@ -53,6 +57,11 @@ private:
     static bool HasFreeInventory();
     // True, with a word, while a video's reward is on its way.
     static bool WaitForReward();
+    // The refusals a purchase for gems would meet, said before the player is asked to confirm it.
+    static bool RefusedForGems(int _price, bool _needsRoom);
+    static void AskToConfirm(int _confirm, int _text, int _price);
+    // A free offer's line: its countdown, or that its reward is on its way.
+    static std::string FreeOfferText(float _time, int _reward);
 };
 
 }  // namespace qm

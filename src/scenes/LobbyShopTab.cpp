@@ -134,7 +134,7 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
         hidden->SetActive(false);
 }
 
-void BuildJewelPacks(GameObject* tabRoot) {
+void BuildJewelPacks(GameObject* tabRoot, UIShopManager* shop) {
     struct Pack {
         const char* amount;
         const char* korean;  ///< the scene's own price text, kept on Korean devices
@@ -160,6 +160,7 @@ void BuildJewelPacks(GameObject* tabRoot) {
         price->lb_Price =
             W::Sized(W::Text("Label_Price", button, {0.0f, -75.0f}, packs[i].korean), 28.0f, 156.0f);
         price->s_Price = {"$2.99", "$9.99", "$29.99", "$49.99"};
+        shop->lbl_JewelPackPrice[i] = price->lb_Price;
     }
 }
 
@@ -182,7 +183,7 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     shop->lbl_FreePentaAdsTime = W::Sized(W::Text("Label_Time", freeBox, {0.0f, -45.0f}), 22.0f, 306.0f);
     shop->g_FreePentaNotice = Notice(freeBox);
     GameObject* boughtBox = FaceButton("SHOP_BUY_PENTA", pentaRow, {kOfferX, 0.0f}, "shop_box", kOfferWidth,
-                                       kOfferHeight, UIShopManager::BuyPentaBox);
+                                       kOfferHeight, UIShopManager::OfferPentaBox);
     W::Sized(W::Caption("Label_Box", boughtBox, {0.0f, 30.0f}, 25), 32.0f, 300.0f);
     PriceTag(boughtBox, std::to_string(UIShopManager::PENTA_BOX_PRICE));
 
@@ -194,11 +195,11 @@ void BuildLobbyShopTab(GameObject* tabRoot) {
     shop->lbl_FreeKeyAdsItem = W::Sized(W::Text("Label_Time", freeKey, {0.0f, -45.0f}), 22.0f, 306.0f);
     shop->g_FreeKeyNotice = Notice(freeKey);
     GameObject* boughtKey = FaceButton("SHOP_BUY_PVPKEY", keyRow, {kOfferX, 0.0f}, "shop_key", kOfferWidth,
-                                       kOfferHeight, UIShopManager::BuyPvpKey);
+                                       kOfferHeight, UIShopManager::OfferPvpKey);
     W::Sized(W::Caption("Label_Key", boughtKey, {0.0f, 30.0f}, 29), 32.0f, 300.0f);
     PriceTag(boughtKey, std::to_string(UIShopManager::PVP_KEY_PRICE));
 
-    BuildJewelPacks(tabRoot);
+    BuildJewelPacks(tabRoot, shop);
     // After every row: what is made later is drawn over what came before.
     BuildBoxInfo(tabRoot, pentaRow);
     BuildBoxWindow(tabRoot->parent() != nullptr ? tabRoot->parent() : tabRoot, ui);

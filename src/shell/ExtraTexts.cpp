@@ -58,6 +58,9 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"상대 라인 끝", "Opponent's end"},
     {"적 하나라도 라인 끝을 통과하면\n전투가 끝납니다", "One enemy through a lane's end\nends the battle"},
     {"이 전투의 리플레이를 저장하지 못했습니다", "This battle's replay could not be kept"},
+    {"펜타 상자를 구매하시겠습니까?", "Buy a penta box?"},
+    {"대전 열쇠를 구매하시겠습니까?", "Buy a duel key?"},
+    {"가격: {0}", "Price: {0}"},
 };
 
 }  // namespace

@@ -51,6 +51,9 @@ public:
         END_OPPONENT,
         RULE_ONE_THROUGH,
         REPLAY_NOT_KEPT,
+        CONFIRM_BOX,
+        CONFIRM_KEY,
+        PACK_PRICE,
         kCount,
     };
 

@@ -36,12 +36,16 @@ public:
         NONE09 = 20,
         NONE10 = 21,
         REVIEW_GO = 22,
+        // Ours: a purchase for gems waits for the player's yes.
+        SHOP_BUY_PENTA = 23,
+        SHOP_BUY_PVPKEY = 24,
     };
 
     PopupConfirm _popupConfirm = PopupConfirm::NONE;
     GameObject* g_SystemPopup = nullptr;
 
-    // A gem pack is bought through the purchase client; every value closes the popup.
+    // A gem pack is bought through the purchase client, a box or a key for gems; every value closes
+    // the popup.
     void OnClick() override;
 };
 

@@ -293,6 +293,7 @@ TEST_F(DriveScriptTest, ADuelIsEnteredWithAKeyBoughtInTheShop) {
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PVPKEY
+press Popup_TypeB/Button_Confirm
 press Popup_Reward/Button_Close
 wait 1
 press TabButton_03
@@ -341,12 +342,33 @@ TEST_F(DriveScriptTest, AFreeOfferThatIsDueSaysSo) {
     EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
 }
 
+// From the watched video to the grant, the offer says that its reward is coming; the other offer
+// keeps its own line.
+TEST_F(DriveScriptTest, AFreeOfferSaysItsRewardIsOnItsWay) {
+    ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
+    Give({{"FREE_PENTA_TIME", 0.0}, {"FREE_KEY_TIME", 0.0}});
+    Outcome run = Drive(std::string(kToLobby) + R"(
+press TabButton_01
+press SHOP_ADS_PENTA
+wait 0.2
+expect SHOP_ADS_PENTA/Label_Time A reward is on its way
+expect SHOP_ADS_PVPKEY/Label_Time Ready to claim
+wait 1
+press BoxReward01/Box
+wait 3
+press HideResultBox
+expect SHOP_ADS_PENTA/Label_Time 09 min 56 sec remaining
+)");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+}
+
 TEST_F(DriveScriptTest, ABoughtBoxOpensIntoTheInventory) {
     ASSERT_EQ(Drive(kToLobby).exit, DriveSession::kOk);
     Give({{"MY_JEWEL", 200}});
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PENTA
+press Popup_TypeB/Button_Confirm
 wait 1
 press BoxReward11/Box
 wait 3
@@ -404,7 +426,9 @@ protected:
 };
 
 TEST_F(UnopenedBoxTest, ABoughtBox) {
-    PayAndQuitThenRestartTwice({{"MY_JEWEL", 200}}, "press SHOP_BUY_PENTA\nwait 1\n", "BoxReward11", 80);
+    PayAndQuitThenRestartTwice({{"MY_JEWEL", 200}},
+                               "press SHOP_BUY_PENTA\npress Popup_TypeB/Button_Confirm\nwait 1\n",
+                               "BoxReward11", 80);
 }
 
 TEST_F(UnopenedBoxTest, AFreeBoxWhoseVideoWasWatched) {
@@ -620,7 +644,8 @@ TEST_F(DriveScriptTest, TheLobbysQuitPopupOpensOverEveryWindow) {
     for (Case c : {Case{"Window_LevelReward", "press Button_LevelReward"},
                    Case{"Window_NickName", "press g_NickInputButton"},
                    Case{"RuneUpgradePopup", "press TabButton_04\npress Rune_11"},
-                   Case{"Popup_Reward", "press TabButton_01\npress SHOP_BUY_PVPKEY"}}) {
+                   Case{"Popup_Reward",
+                        "press TabButton_01\npress SHOP_BUY_PVPKEY\npress Popup_TypeB/Button_Confirm"}}) {
         SCOPED_TRACE(c.window);
         Give({{"MY_JEWEL", 100}});
         Outcome run =

@@ -82,9 +82,11 @@ protected:
         }
 
         s += "press TabButton_01\npress SHOP_BUY_PENTA\n";
-        if (rich) s += "wait 1\npress BoxReward11/Box\nwait 3\npress HideResultBox\n";
+        if (rich)
+            s += "press Popup_TypeB/Button_Confirm\nwait 1\npress BoxReward11/Box\nwait 3\npress "
+                 "HideResultBox\n";
         s += "press SHOP_BUY_PVPKEY\n";
-        if (rich) s += "press Popup_Reward/Button_Close\n";
+        if (rich) s += "press Popup_TypeB/Button_Confirm\npress Popup_Reward/Button_Close\n";
         s += "press SHOP_ADS_PENTA\nwait 1\n";
         if (!offersWait) s += "press BoxReward01/Box\nwait 3\npress HideResultBox\n";
         s += "press SHOP_ADS_PVPKEY\nwait 1\n";

@@ -187,7 +187,8 @@ TEST_F(OneGamePerRecordTest, WhileOneCopyPlaysAnotherIsRefusedARestoreWaitsAndAB
 
     // The copy that holds the record buys a box; nothing the others tried has undone it.
     const std::string buy =
-        "press TabButton_01\npress SHOP_BUY_PENTA\nwait 1\npress BoxReward11/Box\nwait 3\n";
+        "press TabButton_01\npress SHOP_BUY_PENTA\npress Popup_TypeB/Button_Confirm\nwait 1\n"
+        "press BoxReward11/Box\nwait 3\n";
     EXPECT_EQ(FinishOtherCopy(std::string(kToLobby) + buy), DriveSession::kOk);
     EXPECT_EQ(Gems(), 80);
 

@@ -202,6 +202,7 @@ TEST_F(ScreenshotTest, ADuelEnteredWithABoughtKeyShowsBothBoards) {
     Outcome run = Drive(std::string(kToLobby) + R"(
 press TabButton_01
 press SHOP_BUY_PVPKEY
+press Popup_TypeB/Button_Confirm
 press Popup_Reward/Button_Close
 wait 1
 press TabButton_03

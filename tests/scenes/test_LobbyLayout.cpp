@@ -126,7 +126,9 @@ TEST_F(LobbyLayoutTest, EveryScreenKeepsItsTouchAreasApartAndItsTextsInside) {
         {"shop", {"TabButton_01"}},
         {"box info", {"TabButton_01", "Button_BoxInfo"}},
         {"gem pack", {"TabButton_01", "SHOP_BUY_JEWEL02"}},
-        {"key bought", {"TabButton_01", "SHOP_BUY_PVPKEY"}},
+        {"box confirmation", {"TabButton_01", "SHOP_BUY_PENTA"}},
+        {"key confirmation", {"TabButton_01", "SHOP_BUY_PVPKEY"}},
+        {"key bought", {"TabButton_01", "SHOP_BUY_PVPKEY", "Popup_TypeB/Button_Confirm"}},
         {"penta", {"TabButton_02"}},
         {"penta filter", {"TabButton_02", "SortButton"}},
         {"penta item", {"TabButton_02", "Penta_111"}},
@@ -137,7 +139,16 @@ TEST_F(LobbyLayoutTest, EveryScreenKeepsItsTouchAreasApartAndItsTextsInside) {
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
-        for (const char* name : screen.taps) Tap(name);
+        for (const std::string name : screen.taps) {
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos) {
+                Tap(name);
+            } else {
+                GameObject* window = Named(name.substr(0, slash));
+                ASSERT_NE(window, nullptr) << name;
+                Tap(window->FindChild(name.substr(slash + 1)));
+            }
+        }
         CheckScreen();
         // Back to the battle tab with nothing open, for the next screen.
         for (GameObject* object : Engine::Objects()) {

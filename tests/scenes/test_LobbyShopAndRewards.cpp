@@ -64,6 +64,7 @@ TEST_F(LobbyShopAndRewardsTest, ABoughtBoxIsOpenedIntoTheInventory) {
               "09 min 59 sec remaining");
 
     Tap(Named("SHOP_BUY_PENTA"));
+    Tap(Named("Button_Confirm", Named("Popup_TypeB")));
     EXPECT_EQ(Global::MY_JEWEL(), 30);
     Tap(Named("Box", Named("BoxReward11")));
     EXPECT_FALSE(PentagonData::m_Pentagon_InvenData[1].empty());
@@ -73,6 +74,59 @@ TEST_F(LobbyShopAndRewardsTest, ABoughtBoxIsOpenedIntoTheInventory) {
     Tap(Named("SHOP_BUY_PENTA"));  // 30 gems left
     EXPECT_EQ(Global::MY_JEWEL(), 30);
     EXPECT_EQ(Named("Label_Msg", Named("GlobalToast"))->GetComponent<Label>()->text, "Insufficient Gem");
+}
+
+// Gems are spent on a box or a key only once the player has seen the price and said yes; a gem
+// pack's confirmation says what it costs.
+TEST_F(LobbyShopAndRewardsTest, WhatTheShopSellsIsConfirmedWithItsPrice) {
+    Global::MY_JEWEL(200);
+    OpenLobby();
+    Tap(Named("TabButton_01"));
+    GameObject* popup = Named("Popup_TypeB");
+    auto text = [](GameObject* window, const char* label) {
+        return Named(label, window)->GetComponent<Label>()->text;
+    };
+    struct Offer {
+        const char* button;
+        const char* question;
+        const char* price;
+        int gemsAfter;
+        const char* shown;  ///< what a yes opens
+    };
+    for (Offer offer : {Offer{"SHOP_BUY_PENTA", "Buy a penta box?", "x 120", 80, "BoxReward11"},
+                        Offer{"SHOP_BUY_PVPKEY", "Buy a duel key?", "x 55", 25, "Popup_Reward"}}) {
+        SCOPED_TRACE(offer.button);
+        const int gems = Global::MY_JEWEL();
+        Tap(Named(offer.button));
+        ASSERT_TRUE(popup->activeSelf());
+        EXPECT_EQ(text(popup, "Label_Text"), offer.question);
+        EXPECT_EQ(text(popup, "Label_CurrencyValue"), offer.price);
+        Tap(Named("Button_Cancel", popup));
+        EXPECT_EQ(Global::MY_JEWEL(), gems) << "a no takes nothing";
+        EXPECT_FALSE(Named(offer.shown)->activeInHierarchy());
+
+        Tap(Named(offer.button));
+        Tap(Named("Button_Confirm", popup));
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_EQ(Global::MY_JEWEL(), offer.gemsAfter);
+        EXPECT_TRUE(Named(offer.shown)->activeInHierarchy());
+        if (offer.shown == std::string("BoxReward11")) {
+            Tap(Named("Box", Named("BoxReward11")));
+            Tap(Named("HideResultBox"));
+        } else {
+            Tap(Named("Button_Close", Named("Popup_Reward")));
+        }
+    }
+
+    // 25 gems left: too few for a key, said at once, with nothing to confirm.
+    Tap(Named("SHOP_BUY_PVPKEY"));
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(Named("Label_Msg", Named("GlobalToast"))->GetComponent<Label>()->text, "Insufficient Gem");
+
+    Tap(Named("SHOP_BUY_JEWEL02"));
+    GameObject* pack = Named("Popup_TypeA");
+    ASSERT_TRUE(pack->activeSelf());
+    EXPECT_EQ(text(pack, "Label_Text"), "Do you want to buy 1320 Gems?\nPrice: $9.99");
 }
 
 // A closed box whose last free position was taken while it stood: the finger reaches the window's
