@@ -43,16 +43,38 @@ file(GLOB QM_WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cp
   ${CMAKE_SOURCE_DIR}/app/session/*.cpp ${CMAKE_SOURCE_DIR}/app/frontend/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/main/WebAudioPlayer.cpp ${CMAKE_SOURCE_DIR}/app/web/main/CanvasTextMeasure.cpp)
 list(REMOVE_ITEM QM_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/app/session/DataFolderRecord.cpp)
-add_executable(quellmark_page ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
+add_library(quellmark_page_objects OBJECT ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
   ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/sim/TraceRecorder.cpp)
-target_link_libraries(quellmark_page PRIVATE quellmark_draw)
-# The module and the page's files are staged first; build-site.mjs then lays out the served folder.
+target_link_libraries(quellmark_page_objects PUBLIC quellmark_draw)
+# The page as it ships (site/), and the page its browser tests play (site-test/): the same module
+# with the tests' probe and stepping (app/web/test/) beside it, never part of the one that ships.
+add_executable(quellmark_page $<TARGET_OBJECTS:quellmark_page_objects>)
+add_executable(quellmark_page_test $<TARGET_OBJECTS:quellmark_page_objects>
+  ${CMAKE_SOURCE_DIR}/app/web/test/PageTestHooks.cpp)
+target_include_directories(quellmark_page_test PRIVATE ${CMAKE_SOURCE_DIR}/app)
+foreach(target quellmark_page quellmark_page_test)
+  target_link_libraries(${target} PRIVATE quellmark_draw)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+    "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+endforeach()
+# Each module is built into a folder of its own, the page's other files are staged once, and
+# build-site.mjs lays out each served folder from the two.
 set(QM_STAGE ${CMAKE_BINARY_DIR}/site-stage)
 set(QM_SITE ${CMAKE_BINARY_DIR}/site)
-set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_STAGE})
-target_link_options(quellmark_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
-  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+set(QM_TEST_SITE ${CMAKE_BINARY_DIR}/site-test)
+set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module)
+set_target_properties(quellmark_page_test PROPERTIES OUTPUT_NAME quellmark
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module-test)
+
+set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
+set(QM_STAGE_OUTPUTS)
+foreach(name ${QM_SITE_FILES})
+  add_custom_command(OUTPUT ${QM_STAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_STAGE}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
+  list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
+endforeach()
 
 set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
 set(QM_STAGE_OUTPUTS)
@@ -99,9 +121,19 @@ add_custom_command(OUTPUT ${QM_STAGE}/fonts/fonts.json
   DEPENDS ${QM_FONT_CHARS} ${QM_NANUM} ${QM_SUBSET_FONT})
 list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/fonts/fonts.json)
 
-# The served folder, laid out anew from the staged files each time one changes.
+# The served folders, laid out anew from the staged files and their module each time one changes.
 set(QM_BUILD_SITE ${CMAKE_SOURCE_DIR}/app/web/tools/build-site.mjs)
-add_custom_command(OUTPUT ${QM_SITE}/index.html
-  COMMAND node ${QM_BUILD_SITE} ${QM_STAGE} ${QM_SITE}
-  DEPENDS ${QM_STAGE_OUTPUTS} ${QM_BUILD_SITE} quellmark_page $<TARGET_FILE:quellmark_page>)
+foreach(kind site test_site)
+  if(kind STREQUAL site)
+    set(served ${QM_SITE})
+    set(target quellmark_page)
+  else()
+    set(served ${QM_TEST_SITE})
+    set(target quellmark_page_test)
+  endif()
+  add_custom_command(OUTPUT ${served}/index.html
+    COMMAND node ${QM_BUILD_SITE} ${QM_STAGE} $<TARGET_FILE_DIR:${target}> ${served}
+    DEPENDS ${QM_STAGE_OUTPUTS} ${QM_BUILD_SITE} ${target} $<TARGET_FILE:${target}>)
+endforeach()
 add_custom_target(quellmark_site ALL DEPENDS ${QM_SITE}/index.html)
+add_custom_target(quellmark_test_site ALL DEPENDS ${QM_TEST_SITE}/index.html)

@@ -17,7 +17,7 @@ import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
 import { driver, phonePage } from './phone.mjs';
 
 const root = resolve(import.meta.dirname, '..', '..');
-const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
+const site = process.env.QM_SITE ?? join(root, 'build-web', 'site-test');
 const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
 const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 

@@ -12,7 +12,7 @@ import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
 import { driver, phonePage } from './phone.mjs';
 
 const root = resolve(import.meta.dirname, '..', '..');
-const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
+const site = process.env.QM_SITE ?? join(root, 'build-web', 'site-test');
 const FIXED = ['/', '/index.html', '/sw.js', '/manifest.webmanifest'];
 
 // A fresh browser with a profile of its own, closed with everything it used.

@@ -2,13 +2,13 @@
 // manifest lead to gets its content's hash in its name (so a server may let browsers keep it for a
 // year), those three name them, and each file that compresses is written beside itself compressed
 // (NAME.br, NAME.gz) for a static server that hands out precompressed files.
-// Usage: node build-site.mjs STAGE SITE
+// Usage: node build-site.mjs STAGE MODULE SITE   (MODULE: the folder of quellmark.js and quellmark.wasm)
 import { createHash } from 'node:crypto';
 import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const [stage, site] = process.argv.slice(2);
+const [stage, module, site] = process.argv.slice(2);
 // What a browser asks for by a name that never changes; each is short and small.
 const FIXED = ['index.html', 'sw.js', 'manifest.webmanifest'];
 // Already compressed inside.
@@ -24,8 +24,10 @@ function files(dir) {
 const hashed = new Map();  // staged name -> served name
 const sizes = new Map();  // served name -> bytes
 const out = new Map();  // served name -> contents
-for (const path of files(stage)) {
-  const name = relative(stage, path).split('\\').join('/');
+const parts = [...files(stage).map((path) => [relative(stage, path), path]),
+  ...['quellmark.js', 'quellmark.wasm'].map((name) => [name, join(module, name)])];
+for (const [relativeName, path] of parts) {
+  const name = relativeName.split('\\').join('/');
   if (FIXED.includes(name) || name === 'fonts/fonts.json') continue;
   const body = readFileSync(path);
   const hash = createHash('sha256').update(body).digest('hex').slice(0, 10);
