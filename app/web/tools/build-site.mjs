@@ -24,8 +24,9 @@ function files(dir) {
 const hashed = new Map();  // staged name -> served name
 const sizes = new Map();  // served name -> bytes
 const out = new Map();  // served name -> contents
-const parts = [...files(stage).map((path) => [relative(stage, path), path]),
-  ...['quellmark.js', 'quellmark.wasm'].map((name) => [name, join(module, name)])];
+const MODULE = ['quellmark.js', 'quellmark.wasm'];
+const parts = [...files(stage).map((path) => [relative(stage, path), path]).filter(([name]) => !MODULE.includes(name)),
+  ...MODULE.map((name) => [name, join(module, name)])];
 for (const [relativeName, path] of parts) {
   const name = relativeName.split('\\').join('/');
   if (FIXED.includes(name) || name === 'fonts/fonts.json') continue;
