@@ -43,27 +43,45 @@ file(GLOB QM_WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cp
   ${CMAKE_SOURCE_DIR}/app/session/*.cpp ${CMAKE_SOURCE_DIR}/app/frontend/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/main/WebAudioPlayer.cpp ${CMAKE_SOURCE_DIR}/app/web/main/CanvasTextMeasure.cpp)
 list(REMOVE_ITEM QM_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/app/session/DataFolderRecord.cpp)
-add_executable(quellmark_page ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
+add_library(quellmark_page_objects OBJECT ${QM_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/app/web/main/PageMain.cpp
   ${CMAKE_SOURCE_DIR}/app/record/RecordTransfer.cpp ${CMAKE_SOURCE_DIR}/app/sim/TraceRecorder.cpp)
-target_link_libraries(quellmark_page PRIVATE quellmark_draw)
+target_link_libraries(quellmark_page_objects PUBLIC quellmark_draw)
+# The page as it ships (site/), and the page its browser tests play (site-test/): the same module
+# with the tests' probe and stepping (app/web/test/) beside it, never part of the one that ships.
+add_executable(quellmark_page $<TARGET_OBJECTS:quellmark_page_objects>)
+add_executable(quellmark_page_test $<TARGET_OBJECTS:quellmark_page_objects>
+  ${CMAKE_SOURCE_DIR}/app/web/test/PageTestHooks.cpp)
+target_include_directories(quellmark_page_test PRIVATE ${CMAKE_SOURCE_DIR}/app)
 set(QM_SITE ${CMAKE_BINARY_DIR}/site)
+set(QM_TEST_SITE ${CMAKE_BINARY_DIR}/site-test)
+foreach(target quellmark_page quellmark_page_test)
+  target_link_libraries(${target} PRIVATE quellmark_draw)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+    "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+endforeach()
 set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_SITE})
-target_link_options(quellmark_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
-  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+set_target_properties(quellmark_page_test PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_SITE})
 
 # The page's own files and the Nanum font (Debian's fonts-nanum), beside the module: one folder
 # that any static file server can serve.
 set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
-set(QM_SITE_OUTPUTS)
-foreach(name ${QM_SITE_FILES})
-  add_custom_command(OUTPUT ${QM_SITE}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_SITE}/${name}
-    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
-  list(APPEND QM_SITE_OUTPUTS ${QM_SITE}/${name})
-endforeach()
 set(QM_NANUM /usr/share/fonts/truetype/nanum/NanumGothic.ttf)
 set(QM_STRIP_FONT ${CMAKE_SOURCE_DIR}/app/web/tools/strip-font-tables.mjs)
-add_custom_command(OUTPUT ${QM_SITE}/fonts/NanumGothic.ttf
-  COMMAND node ${QM_STRIP_FONT} ${QM_NANUM} ${QM_SITE}/fonts/NanumGothic.ttf DEPENDS ${QM_NANUM} ${QM_STRIP_FONT})
-add_custom_target(quellmark_site ALL DEPENDS ${QM_SITE_OUTPUTS} ${QM_SITE}/fonts/NanumGothic.ttf quellmark_page)
+foreach(site ${QM_SITE} ${QM_TEST_SITE})
+  set(outputs)
+  foreach(name ${QM_SITE_FILES})
+    add_custom_command(OUTPUT ${site}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${site}/${name}
+      DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
+    list(APPEND outputs ${site}/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${site}/fonts/NanumGothic.ttf
+    COMMAND node ${QM_STRIP_FONT} ${QM_NANUM} ${site}/fonts/NanumGothic.ttf DEPENDS ${QM_NANUM} ${QM_STRIP_FONT})
+  list(APPEND outputs ${site}/fonts/NanumGothic.ttf)
+  if(site STREQUAL QM_SITE)
+    add_custom_target(quellmark_site ALL DEPENDS ${outputs} quellmark_page)
+  else()
+    add_custom_target(quellmark_test_site ALL DEPENDS ${outputs} quellmark_page_test)
+  endif()
+endforeach()

@@ -16,7 +16,7 @@ import puppeteer from 'puppeteer-core';
 import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
 
 const root = resolve(import.meta.dirname, '..', '..');
-const site = process.env.QM_SITE ?? join(root, 'build-web', 'site');
+const site = process.env.QM_SITE ?? join(root, 'build-web', 'site-test');
 const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
 const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };

@@ -619,6 +619,18 @@
         withString(language(), (l) => Module._qm_start(k, r, l, seed))));
       if (!started) { fail(text.notStarted); return; }
       drawLayout = JSON.parse(textAt(Module._qm_draw_layout()));
+      // The page the browser tests play has their hooks in its module (app/web/test/); the page
+      // that ships has none.
+      if (typeof Module._qm_test_advance === 'function') {
+        Object.assign(window.quellmark, {
+          // The game steps only when a test says (advance), so that a seed gives the same run.
+          hold: () => { held = true; },
+          // Runs that many steps at once (the test's fast-forward), then paints.
+          advance: (frames) => { Module._qm_test_advance(frames); paint(); },
+          // What the screen shows, as a person would see it.
+          probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_test_probe(at)))),
+        });
+      }
       status.style.display = 'none';
       running = true;
       document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
@@ -656,17 +668,9 @@
   // For the page's own test and for measuring: what the screen shows, and the frames' cost.
   window.quellmark = {
     ready,
-    probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_probe(at)))),
     frameMs,
     layout,
     backs: 0,  // back actions seen
-    // The game steps only when a test says (advance), so that a seed gives the same run.
-    hold: () => { held = true; },
-    // Runs that many steps at once (the test's fast-forward), then paints.
-    advance: (frames) => {
-      for (let i = 0; i < frames; i++) Module._qm_step();
-      paint();
-    },
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
     replays: () => storage.replays(),
