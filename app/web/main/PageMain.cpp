@@ -37,6 +37,13 @@ EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToStrin
 // How many writes of the record the page is still storing: the game waits for them.
 EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
+// A link the player asked for (the contact mail), followed as a touched link would be.
+EM_JS(void, QmOpenUrl, (const char* url), {
+    const link = document.createElement("a");
+    link.href = UTF8ToString(url);
+    link.click();
+});
+
 EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
 // Hands the running battle's replay so far to the page, which keeps it where a closed tab leaves it.
 EM_JS(void, QmKeepRunning, (const char* json), { Module.page.keepRunning(UTF8ToString(json)); });
@@ -115,6 +122,11 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     options.seed = seed;
     // Every battle is kept as a replay, as the desktop keeps it in its data folder.
     options.keepReplay = [](const std::string& json) { QmKeepReplay(json.c_str()); };
+    options.openUrl = [](const std::string& url) {
+        QmOpenUrl(url.c_str());
+        return true;
+    };
+    options.deviceModel = "Web browser";
     page.session = std::make_unique<session::GameSession>(std::move(options));
     // Before the title scene, whose music starts as it opens.
     page.audio = std::make_unique<WebAudioPlayer>();
@@ -213,7 +225,8 @@ EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
 }
 
 // The text field shown, for the page's own input box laid over it: its text, or null when none is
-// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left).
+// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left), then the most
+// characters it keeps (0 for any number).
 EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     TextInput* field = Engine::FindObjectOfType<TextInput>();
     if (field == nullptr) return nullptr;
@@ -223,6 +236,7 @@ EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     rect[1] = centre.y;
     rect[2] = look != nullptr ? static_cast<float>(look->width) : 440.0f;
     rect[3] = look != nullptr ? static_cast<float>(look->height) : 90.0f;
+    rect[4] = static_cast<float>(field->characterLimit);
     ThePage().reply = field->value();
     return ThePage().reply.c_str();
 }
