@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "session/FrameClock.h"
 #include "session/GameSession.h"
 
 namespace qm::play {
@@ -57,10 +58,11 @@ Vector2 GameWindow::ToScreen(int x, int y) const {
 }
 
 void GameWindow::Run(session::GameSession& session, const std::function<bool(const SDL_Event&)>& onEvent,
-                     const std::function<bool()>& keepGoing, Pace pace) {
+                     const std::function<bool()>& keepGoing, Pace pace, const std::function<int()>& rate) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     renderer_->Draw();
     renderer_->Present();
+    session::FrameClock clock;  // the viewer's, when there is a rate
     bool running = true;
     while (running && keepGoing()) {
         SDL_Event event;
@@ -69,7 +71,22 @@ void GameWindow::Run(session::GameSession& session, const std::function<bool(con
         }
         if (!running) break;
         const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-        const int ran = pace == Pace::Clock ? session.RunDue(now) : session.RunFrame();
+        int ran = 0;
+        if (!rate) {
+            ran = pace == Pace::Clock ? session.RunDue(now) : session.RunFrame();
+        } else if (const int times = rate(); times == 0) {
+            clock = session::FrameClock();
+            // Held, it shows what the viewer changes (its line) without running the battle.
+            renderer_->Draw();
+            renderer_->Present();
+            SDL_Delay(pace == Pace::Clock ? 16 : 1);
+            continue;
+        } else {
+            for (int due = pace == Pace::Clock ? clock.Due(now) : 1; due > 0 && !session.finished(); --due) {
+                for (int k = 0; k < times; ++k) ran += session.RunFrame();
+                clock.Stepped();
+            }
+        }
         if (ran > 0) {
             audio_->Update();
             renderer_->Draw();

@@ -37,8 +37,11 @@ public:
     enum class Pace { Clock, EveryTurn };
 
     // Turns until onEvent answers false for an event (closing) or keepGoing does between turns.
+    // With a rate, each due frame runs that many (a replay's viewer speed), and none while it is 0
+    // (held: still drawn, and the clock starts afresh when it goes on, so nothing is made up).
     void Run(session::GameSession& session, const std::function<bool(const SDL_Event&)>& onEvent,
-             const std::function<bool()>& keepGoing, Pace pace = Pace::Clock);
+             const std::function<bool()>& keepGoing, Pace pace = Pace::Clock,
+             const std::function<int()>& rate = nullptr);
 
     // The virtual screen point under a mouse position in window points (the renderer works in
     // pixels; they differ on HiDPI).

@@ -5,9 +5,23 @@
 #include <iostream>
 
 #include "play/GameWindow.h"
+#include "play/ReplayControls.h"
 #include "session/GameSession.h"
 
 namespace qm::play {
+
+bool ReplayWindow::OnEvent(GameWindow& window, ReplayControls& controls, const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return false;
+        if (key == SDLK_SPACE) controls.Press("space");
+        if (key == SDLK_s) controls.Press("s");
+    }
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        return !controls.Tap(window.ToScreen(event.button.x, event.button.y));
+    return true;
+}
 
 int ReplayWindow::Run(const session::BattleReplay& replay, const std::string& file, bool closeAtEnd,
                       std::ostream* trace) {
@@ -21,15 +35,13 @@ int ReplayWindow::Run(const session::BattleReplay& replay, const std::string& fi
     options.scriptedServices = true;
     session::GameSession session(std::move(options));
     session.StartReplay(replay);
+    ReplayControls controls;
+    controls.Show();
     window.Run(
-        session,
-        [](const SDL_Event& event) {
-            return event.type != SDL_QUIT &&
-                   !(event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
-        },
+        session, [&](const SDL_Event& event) { return OnEvent(window, controls, event); },
         [&] { return !(closeAtEnd && session.finished()); },
         // Played to be closed at its end, it checks what the window gives: no need to wait for it.
-        closeAtEnd ? GameWindow::Pace::EveryTurn : GameWindow::Pace::Clock);
+        closeAtEnd ? GameWindow::Pace::EveryTurn : GameWindow::Pace::Clock, [&] { return controls.rate(); });
     return 0;
 }
 

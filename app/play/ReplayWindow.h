@@ -5,16 +5,25 @@
 
 #include "session/BattleReplay.h"
 
+union SDL_Event;
+
 namespace qm::play {
 
+class GameWindow;
+class ReplayControls;
+
 // A kept battle played again in a window, at the speed it was played (its speed keys are among its
-// inputs); Escape or closing ends it. With closeAtEnd its frames follow each other as fast as they
+// inputs), which the viewer may hold or show faster (ReplayControls); Escape, the result's Confirm or
+// closing ends it. With closeAtEnd its frames follow each other as fast as they
 // are drawn and its last one closes it. With a trace, every battle event goes there as the headless
 // replay writes it.
 class ReplayWindow {
 public:
     static int Run(const session::BattleReplay& replay, const std::string& file, bool closeAtEnd,
                    std::ostream* trace);
+
+    // What the window does with an event: false when it closes.
+    static bool OnEvent(GameWindow& window, ReplayControls& controls, const SDL_Event& event);
 };
 
 }  // namespace qm::play

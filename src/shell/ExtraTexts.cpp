@@ -73,6 +73,8 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"리플레이 {0}", "replay {0}"},
     {"리플레이 없음", "no replay kept"},
     {"아직 없음", "none yet"},
+    {"리플레이 x{0}\nEsc 키로 닫기", "Replay x{0}\nEscape closes it"},
+    {"리플레이 멈춤 (스페이스)\nEsc 키로 닫기", "Replay held (Space)\nEscape closes it"},
 };
 
 }  // namespace

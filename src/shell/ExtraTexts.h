@@ -66,6 +66,8 @@ public:
         REPLAY_FILE,
         NO_REPLAY,
         NO_BATTLE_YET,
+        REPLAY_SHOWN,
+        REPLAY_HELD,
         kCount,
     };
 
