@@ -184,6 +184,10 @@ void BattleReplay::Restore() const {
     Copy(pentaWizard, UIPentagonManager::m_fPentaOptionValue_WIZARD);
     Copy(pentaArcherAI, UIPentagonManager::m_fPentaOptionValue_ARCHER_AI);
     Copy(pentaWizardAI, UIPentagonManager::m_fPentaOptionValue_WIZARD_AI);
+    // A key the battle found unset reads as unset again: played over a record that has gone on
+    // (a battle resumed, whose hints were seen meanwhile), the battle still starts as it did.
+    for (const std::string& key : BattleKeys())
+        if (!record.contains(key)) PlayerPrefs::Backend().Remove(key);
     for (const auto& [key, value] : record.items()) {
         const std::optional<RecordKeys::Kind> kind = RecordKeys::KindOf(key);
         if (!kind) continue;
@@ -196,16 +200,18 @@ void BattleReplay::Restore() const {
     }
 }
 
+nlohmann::ordered_json BattleReplay::InputToJson(const Input& in) {
+    nlohmann::ordered_json line = {{"f", in.frame}, {"kind", in.kind}};
+    if (in.kind == "key")
+        line["key"] = in.key;
+    else if (in.kind == "down" || in.kind == "move" || in.kind == "up")
+        line["at"] = {in.x, in.y};
+    return line;
+}
+
 nlohmann::ordered_json BattleReplay::ToJson() const {
     nlohmann::ordered_json inputList = nlohmann::ordered_json::array();
-    for (const Input& in : inputs) {
-        nlohmann::ordered_json line = {{"f", in.frame}, {"kind", in.kind}};
-        if (in.kind == "key")
-            line["key"] = in.key;
-        else if (in.kind == "down" || in.kind == "move" || in.kind == "up")
-            line["at"] = {in.x, in.y};
-        inputList.push_back(std::move(line));
-    }
+    for (const Input& in : inputs) inputList.push_back(InputToJson(in));
     return {{"quellmark_replay", kVersion},
             {"scene", scene},
             {"language", language},

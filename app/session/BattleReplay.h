@@ -54,6 +54,8 @@ struct BattleReplay {
     static const std::vector<std::string>& BattleKeys();
 
     nlohmann::ordered_json ToJson() const;
+    // One input as the file's list holds it, so that a list can be written a few inputs at a time.
+    static nlohmann::ordered_json InputToJson(const Input& in);
     // False (with the reason) for a document that is not a replay of this version or asks for
     // anything the game could not have written. Record keys the battle does not read (earlier builds
     // kept the whole record) are dropped.

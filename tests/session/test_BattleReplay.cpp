@@ -189,6 +189,23 @@ TEST(BattleReplayTest, ACaptureHoldsOnlyTheBattlesKeysThatTheRecordHolds) {
     EXPECT_EQ(keys, expected);
 }
 
+// Played again over a record that went on after the battle began (a battle resumed on the page,
+// whose hints were seen meanwhile), the battle finds the record's battle keys as it did: set as
+// they were, unset where they were unset; the rest of the record stays.
+TEST(BattleReplayTest, ARestoreSetsTheBattleKeysAsTheBattleFoundThem) {
+    PlayerPrefs::Reset();
+    PlayerPrefs::SetInt("PLAYER_LEVEL", 3);
+    const BattleReplay captured = BattleReplay::Capture("Game_Team");
+    PlayerPrefs::SetInt("HINTS_SEEN", 7);
+    PlayerPrefs::SetInt("PLAYER_LEVEL", 4);
+    PlayerPrefs::SetInt("MY_JEWEL", 50);
+    captured.Restore();
+    EXPECT_FALSE(PlayerPrefs::Backend().Get("HINTS_SEEN").has_value());
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 50);
+    PlayerPrefs::Reset();
+}
+
 // The largest values a file may ask for still make a battle the game can play: every option at the
 // end of its range, the latest start, points far off the screen (the sanitizer build checks each
 // formula that reads them).

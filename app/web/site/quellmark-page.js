@@ -8,9 +8,15 @@
   const FONT = 'Nanum';
   const BAR = 'rgb(12,12,16)';
   const KEPT_REPLAYS = 20;  // as many as the desktop keeps in its data folder
-  // The running battle's replay so far: a page that closes may not finish an IndexedDB write, while
-  // localStorage is written at once.
-  const RUNNING = 'quellmark.runningBattle';
+  // The running battle, kept as it goes so that a page the browser drops leaves it to be resumed: a
+  // page that closes may not finish an IndexedDB write, while localStorage is written at once. Its
+  // start is written once, its inputs a few at a time, each batch under a key of its own, so that a
+  // touch writes only what it added; a small note says how far it has run and whether it is over.
+  const RUN = 'quellmark.running.';
+  const RUN_START = `${RUN}start`;  // { battle, kept, head: its replay file without inputs }
+  const RUN_AT = `${RUN}at`;  // { battle, chunks, frames, over }
+  // + 1, 2, ...: { battle, inputs }
+  const RUNNING_OLD = 'quellmark.runningBattle';  // earlier pages kept the whole replay so far here
 
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -26,12 +32,16 @@
       export: 'Export', leftRunning: ' (left running)', noBattles: 'No battle has been played here yet.',
       loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
       notImported: 'The record was not imported: ',
+      resumeQuestion: 'A battle was left running. Resume it where it stopped?', resume: 'Resume',
+      keepBattle: 'No, keep its replay', resuming: 'Resuming the battle…',
     },
     Korean: {
       exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
       export: '내보내기', leftRunning: ' (진행 중 종료)', noBattles: '아직 이곳에서 한 전투가 없습니다.',
       loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
       notImported: '기록을 가져오지 못했습니다: ',
+      resumeQuestion: '진행 중이던 전투가 있습니다. 멈춘 곳에서 이어서 하시겠습니까?', resume: '이어하기',
+      keepBattle: '아니요, 리플레이로 보관', resuming: '전투를 이어가는 중…',
     },
   };
   const text = TEXTS[language()];
@@ -137,57 +147,130 @@
     },
     // Each battle has an id of its own, so that its running copy and its kept one are known as one.
     battle: null,
-    writeRunning(value) {
+    chunks: 0,  // of the running battle's inputs, in the store
+    setItem(key, value) {
       try {
-        localStorage.setItem(RUNNING, JSON.stringify(value));
+        localStorage.setItem(key, value);
       } catch (error) {
         console.warn(`Cannot keep the running battle: ${error}`);
       }
     },
-    // What is stored there: null for nothing, undefined for what cannot be read.
+    runningKeys() {
+      const keys = [];
+      for (let i = 0; i < localStorage.length; i++) {
+        const key = localStorage.key(i);
+        if (key === RUNNING_OLD || key.startsWith(RUN)) keys.push(key);
+      }
+      return keys;
+    },
+    // A battle begins: its start, once (the head is the module's JSON, stored as it is).
+    runningStart(head) {
+      this.dropRunning();
+      this.battle = newBattleId();
+      this.chunks = 0;
+      this.setItem(RUN_START, `{"battle":"${this.battle}","kept":"${new Date().toISOString()}","head":${head}}`);
+      this.setItem(RUN_AT, JSON.stringify({ battle: this.battle, chunks: 0, frames: 0, over: false }));
+    },
+    // Its inputs since the last call, as the module's JSON list, and how far it has run.
+    runningAppend(inputs, frames, over) {
+      if (this.battle === null) return;
+      if (inputs !== '[]') this.setItem(`${RUN}${++this.chunks}`, `{"battle":"${this.battle}","inputs":${inputs}}`);
+      this.setItem(RUN_AT, JSON.stringify({ battle: this.battle, chunks: this.chunks, frames, over }));
+    },
+    // What is stored of a battle left running, as { battle, kept, json (a whole replay file), frames,
+    // over, chunks, old }: null for nothing, undefined for what cannot be read.
     readRunning() {
       try {
-        return JSON.parse(localStorage.getItem(RUNNING));
+        const old = localStorage.getItem(RUNNING_OLD);
+        if (old !== null) {
+          const left = JSON.parse(old);
+          if (!left || typeof left.battle !== 'string' || typeof left.json !== 'string') return undefined;
+          const frames = JSON.parse(left.json).frames;
+          return { battle: left.battle, kept: left.kept, json: left.json, frames, over: left.finished === true, chunks: 0, old: true };
+        }
+        const start = JSON.parse(localStorage.getItem(RUN_START));
+        if (start === null) return localStorage.getItem(RUN_AT) === null ? null : undefined;
+        const { battle, kept, head } = start;
+        if (typeof battle !== 'string' || !head || typeof head !== 'object') return undefined;
+        // The batches as far as they run unbroken: a kill between two writes leaves the last one out.
+        const inputs = [];
+        let chunks = 0;
+        const parsed = (raw) => { try { return JSON.parse(raw); } catch { return null; } };
+        for (let raw; (raw = localStorage.getItem(`${RUN}${chunks + 1}`)) !== null; chunks++) {
+          const chunk = parsed(raw);
+          if (!chunk || chunk.battle !== battle || !Array.isArray(chunk.inputs)) break;
+          inputs.push(...chunk.inputs);
+        }
+        // A damaged note loses how far the battle ran after its last touch, not the battle.
+        const at = parsed(localStorage.getItem(RUN_AT));
+        const noted = at && at.battle === battle ? at : {};
+        const last = inputs.length ? inputs[inputs.length - 1].f : 0;
+        const frames = Math.max(Number.isInteger(noted.frames) ? noted.frames : 0, Number.isInteger(last) ? last : 0);
+        const json = `${JSON.stringify({ ...head, inputs, frames })}\n`;
+        return { battle, kept, json, frames, over: noted.over === true, chunks, old: false };
       } catch {
         return undefined;
       }
     },
     // Takes the running copy away, when it is of that battle (or of none that can be read).
     dropRunning(battle) {
-      const left = this.readRunning();
-      if (battle !== undefined && left && left.battle !== battle) return;
+      if (battle !== undefined) {
+        let stored;
+        try {
+          stored = JSON.parse(localStorage.getItem(RUNNING_OLD) ?? localStorage.getItem(RUN_START));
+        } catch { /* unreadable: not another battle's */ }
+        if (stored && typeof stored.battle === 'string' && stored.battle !== battle) return;
+      }
       try {
-        localStorage.removeItem(RUNNING);
+        for (const key of this.runningKeys()) localStorage.removeItem(key);
       } catch (error) {
         console.warn(`Cannot clear the running battle: ${error}`);
       }
     },
-    keepRunning(json) {
-      if (this.battle === null) this.battle = newBattleId();
-      this.writeRunning({ battle: this.battle, kept: new Date().toISOString(), json });
-    },
-    // A finished battle: its running copy becomes the whole battle until the kept one is stored.
+    // A finished battle: kept with the others, then its running copy goes. Until then the copy,
+    // marked over at its result, stands for it.
     async keepReplay(json) {
       const battle = this.battle ?? newBattleId();
       this.battle = null;
-      const kept = new Date().toISOString();
-      this.writeRunning({ battle, kept, json, finished: true });
-      if (await this.add({ kept, json, battle })) this.dropRunning(battle);
+      if (await this.add({ kept: new Date().toISOString(), json, battle })) this.dropRunning(battle);
     },
-    // At start: a battle left running when the page last closed joins the kept ones, once.
-    async keepLeftOver() {
+    // At start: a battle left running when the page last closed, to be offered for resuming. One
+    // that is over, or already kept, joins the kept ones once and is not offered.
+    async takeLeftOver() {
       const left = this.readRunning();
-      if (left === null) return;
-      if (!left || typeof left.battle !== 'string' || typeof left.json !== 'string') {
+      if (left === null) return null;
+      if (!left) {
         console.warn('A damaged copy of a running battle was dropped.');
         this.dropRunning();
-        return;
+        return null;
       }
       const kept = await this.replays();
-      const stored = kept.some((r) => r.battle === left.battle) ||
-        await this.add({ kept: typeof left.kept === 'string' ? left.kept : new Date().toISOString(), json: left.json,
-          battle: left.battle, unfinished: left.finished !== true });
-      if (stored) this.dropRunning(left.battle);
+      if (kept.some((r) => r.battle === left.battle)) {
+        this.dropRunning(left.battle);
+        return null;
+      }
+      if (!left.over) return left;
+      await this.keepLeftOver(left);
+      return null;
+    },
+    // A battle left running and not resumed is kept as it stands ("left running").
+    async keepLeftOver(left) {
+      const kept = typeof left.kept === 'string' ? left.kept : new Date().toISOString();
+      if (await this.add({ kept, json: left.json, battle: left.battle, unfinished: !left.over })) this.dropRunning(left.battle);
+    },
+    // A battle resumed goes on in the store where it stopped; an earlier page's whole copy is
+    // written in today's form first.
+    resumeRunning(left) {
+      this.battle = left.battle;
+      this.chunks = left.chunks;
+      if (!left.old) return;
+      const { inputs, frames, ...head } = JSON.parse(left.json);
+      const kept = typeof left.kept === 'string' ? left.kept : new Date().toISOString();
+      this.setItem(RUN_START, JSON.stringify({ battle: left.battle, kept, head: { ...head, inputs: [], frames: 0 } }));
+      this.setItem(`${RUN}1`, JSON.stringify({ battle: left.battle, inputs }));
+      this.setItem(RUN_AT, JSON.stringify({ battle: left.battle, chunks: 1, frames, over: false }));
+      this.chunks = 1;
+      try { localStorage.removeItem(RUNNING_OLD); } catch (error) { console.warn(`Cannot clear the running battle: ${error}`); }
     },
     // The kept replays, oldest first: [{ id, kept, json, battle, unfinished }]. An entry that is not a
     // replay (damaged, or of another program) is passed over.
@@ -596,6 +679,58 @@
     requestAnimationFrame(frame);
   }
 
+  // --- a battle left running: offered again, played again from its start up to where it stopped ---
+  function askResume() {
+    return new Promise((resolve) => {
+      const box = document.createElement('div');
+      box.id = 'resumePrompt';
+      box.setAttribute('role', 'dialog');
+      box.setAttribute('aria-modal', 'true');
+      Object.assign(box.style, {
+        position: 'fixed', left: '50%', top: '50%', transform: 'translate(-50%, -50%)', width: 'min(86vw, 360px)',
+        boxSizing: 'border-box', padding: '20px', background: '#1c1c2a', color: '#f0f0f4', border: '2px solid #6a7bd0',
+        borderRadius: '12px', font: `17px ${FONT}, sans-serif`, textAlign: 'center', zIndex: 10,
+      });
+      const question = Object.assign(document.createElement('p'), { textContent: text.resumeQuestion });
+      question.style.margin = '0 0 16px';
+      const answer = (id, label, yes) => {
+        const button = Object.assign(document.createElement('button'), { id, type: 'button', textContent: label });
+        Object.assign(button.style, {
+          display: 'block', width: '100%', minHeight: '48px', margin: '8px 0 0', font: `17px ${FONT}, sans-serif`,
+          borderRadius: '8px', border: 'none', background: yes ? '#4c5fc0' : '#3a3a4a', color: '#ffffff',
+        });
+        button.addEventListener('click', () => { box.remove(); resolve(yes); });
+        return button;
+      };
+      box.append(question, answer('resumeBattle', text.resume, true), answer('keepBattle', text.keepBattle, false));
+      document.body.append(box);
+    });
+  }
+  // Played headless in slices of a few milliseconds, so the page still shows how far it has come.
+  async function offerResume(left) {
+    paint();
+    if (!(await askResume())) {
+      await storage.keepLeftOver(left);
+      return;
+    }
+    if (!withString(left.json, (at) => Module._qm_resume(at))) {
+      await storage.keepLeftOver(left);
+      return;
+    }
+    storage.resumeRunning(left);
+    status.style.display = 'flex';
+    for (;;) {
+      const began = performance.now();
+      let remaining;
+      do remaining = Module._qm_resume_run(45); while (remaining > 0 && storage.pending === 0 && performance.now() - began < 12);
+      if (remaining === 0) break;
+      status.textContent = `${text.resuming} ${Math.floor(100 * (1 - remaining / Math.max(1, left.frames)))}%`;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    }
+    status.style.display = 'none';
+    window.quellmark.resumed++;
+  }
+
   // --- start-up ---
   function language() {
     const names = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
@@ -609,7 +744,10 @@
       document.fonts.add(await font.load());
       await storage.open();
       // A store that cannot be read keeps no battle, but stops no game.
-      await storage.keepLeftOver().catch((error) => console.warn(`A battle left running was not kept: ${error}`));
+      const left = await storage.takeLeftOver().catch((error) => {
+        console.warn(`A battle left running was not kept: ${error}`);
+        return null;
+      });
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       const { key, rows } = await storage.load();
       // ?seed=N replays the same draws (for tests and bug reports); else every run is new.
@@ -620,6 +758,7 @@
       if (!started) { fail(text.notStarted); return; }
       drawLayout = JSON.parse(textAt(Module._qm_draw_layout()));
       status.style.display = 'none';
+      if (left) await offerResume(left);
       running = true;
       document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
       requestAnimationFrame(frame);
@@ -634,7 +773,8 @@
       storeRows: (json) => storage.store(json),
       storagePending: () => storage.pending,
       keepReplay: (json) => { storage.keepReplay(json); },
-      keepRunning: (json) => storage.keepRunning(json),
+      runningStart: (head) => storage.runningStart(head),
+      runningAppend: (inputs, frames, over) => storage.runningAppend(inputs, frames, over),
       audio,
       textWidth: (text, pixels) => {
         measure.font = `${pixels}px ${FONT}`;
@@ -660,6 +800,7 @@
     frameMs,
     layout,
     backs: 0,  // back actions seen
+    resumed: 0,  // battles resumed
     // The game steps only when a test says (advance), so that a seed gives the same run.
     hold: () => { held = true; },
     // Runs that many steps at once (the test's fast-forward), then paints.
