@@ -79,7 +79,7 @@ web: web-deps $(WEB_DIR)/build.ninja
 web-test: web build
 	cd tests/web && npm ci --no-audit --no-fund
 	cd tests/web && QM_NATIVE_BIN=$(abspath $(BUILD_DIR))/quellmark QM_WEB_SIM=$(abspath $(WEB_DIR))/quellmark_sim.js \
-	  QM_SITE=$(abspath $(WEB_DIR))/site QM_PAGE_SHOTS=$(abspath $(WEB_DIR))/page-shots node --test
+	  QM_SITE=$(abspath $(WEB_DIR))/site-test QM_SHIPPED_SITE=$(abspath $(WEB_DIR))/site QM_PAGE_SHOTS=$(abspath $(WEB_DIR))/page-shots node --test
 
 # The code follows .clang-format; CI checks it.
 FORMAT_FILES = $(shell find src tests bench app fuzz -name '*.cpp' -o -name '*.h')

@@ -45,7 +45,9 @@ void UnitTurning::Step() {
     size_t kept = 0;
     for (size_t i = 0; i < turns.size(); ++i) {
         Turn& turn = turns[i];
-        if (turn.startFrame < Time::frameCount) {
+        // A paused frame resumes no routine of a unit, so it steps no turn and ends none.
+        bool paused = Time::paused && !turn.unit->runsWhilePaused;
+        if (!paused && turn.startFrame < Time::frameCount) {
             if (!turn.unit->lookFlag) {
                 turn.hold.Set(nullptr);
                 continue;

@@ -12,8 +12,9 @@ class MyDeckAI;
 
 // The units' turns toward the enemies they attack, stepped for all units in one loop each frame
 // instead of by a routine each. A turn takes its first step as it starts, then one a frame at the
-// start of the routines' phase, until its unit's attack is over (lookFlag down) or the unit is
-// hidden or destroyed, and holds its enemy meanwhile. Those are the steps, in the order, that a
+// start of the routines' phase (of the frames that move: none while the battle is paused), until
+// its unit's attack is over (lookFlag down) or the unit is hidden or destroyed, and holds its enemy
+// meanwhile. Those are the steps, in the order, that a
 // routine per turn took: a step reads the enemies' and its unit's placement, which only input and the
 // update phase change, and writes its unit's rotation, which only that unit's attack reads, once its
 // wind-up (a later routine) is over.

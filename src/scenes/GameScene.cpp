@@ -8,6 +8,7 @@
 #include "battle/ButtonManager.h"
 #include "battle/DeckManager.h"
 #include "battle/DeckPosition.h"
+#include "battle/DuelStage.h"
 #include "battle/EnemyAI.h"
 #include "battle/GameManager.h"
 #include "battle/MyDeckAI.h"
@@ -203,6 +204,11 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
     GameObject* ui = GameObject::Create("UI Root");
     ui->layer = Layer::UI;
     game->lbl_StageText = W::Sized(W::Text("lbl_StageText", ui, {0.0f, kTopRowY}), 28.0f, 150.0f);
+    if (mode == EnemyManager::PVP) {
+        auto* stage = GameObject::Create("DuelStage")->AddComponent<DuelStage>();
+        stage->_enemyManager = game->_enemyManager;
+        stage->lbl_StageText = game->lbl_StageText;
+    }
 
     auto* common = GameObject::Create("CommonInfo")->AddComponent<CommonInfo>();
     common->_rankIcon = RankIconTemplates();

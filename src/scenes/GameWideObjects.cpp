@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "scenes/Widgets.h"
 #include "shell/BGM_Sound.h"
+#include "shell/Cs_Localization_UITEXT.h"
 #include "shell/RecordNotice.h"
 #include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
@@ -51,6 +52,7 @@ const NamedClip kEffectClips[] = {
     {&Sound_EffectManager::_ArcherAttack, "ArcherAttack", 0.3f},
     {&Sound_EffectManager::_WizardAttack, "WizardAttack", 0.4f},
     {&Sound_EffectManager::_LaneWarning, "LaneWarning", 0.5f},
+    {&Sound_EffectManager::_NotEnoughGold, "NotEnoughGold", 0.3f},
     {&Sound_EffectManager::_skill_Archer_IceHit, "skill_Archer_IceHit", 0.6f},
     {&Sound_EffectManager::_skill_Archer_PoisonHit, "skill_Archer_PoisonHit", 0.6f},
     {&Sound_EffectManager::_skill_Archer_FireHit, "skill_Archer_FireHit", 0.7f},
@@ -99,14 +101,17 @@ GameObject* BuildRecordNotice() {
     GameObject* banner = W::Panel("g_NotSaving", root, {0.0f, -505.0f});
     W::AddSprite(banner, "notice_bg", 720, 46, "UI")->depth = kNoticeDepth;
     notice->g_NotSaving = banner;
-    notice->lbl_NotSaving = W::Sized(W::Text("Label_Msg", banner, {0.0f, 0.0f}), 26.0f, 690.0f);
+    notice->lbl_NotSaving =
+        W::Localised(W::Sized(W::Text("Label_Msg", banner, {0.0f, 0.0f}), 26.0f, 690.0f),
+                     [] { return Cs_Localization_UITEXT::GetGameText(RecordNotice::kNotSavingText); });
     banner->SetActive(false);
     // Across the middle until pressed.
     GameObject* keptAside = W::Button("g_KeptAside", root, {0.0f, 0.0f}, 700, 200, kNoticeDepth,
                                       [notice] { notice->g_KeptAside->SetActive(false); });
     W::AddSprite(keptAside, "notice_bg", 700, 200, "UI")->depth = kNoticeDepth;
     notice->g_KeptAside = keptAside;
-    notice->lbl_KeptAside = W::Sized(W::Text("Label_Msg", keptAside, {0.0f, 0.0f}), 26.0f, 670.0f);
+    notice->lbl_KeptAside = W::Localised(
+        W::Sized(W::Text("Label_Msg", keptAside, {0.0f, 0.0f}), 26.0f, 670.0f), RecordNotice::KeptAsideText);
     keptAside->SetActive(false);
     return root;
 }

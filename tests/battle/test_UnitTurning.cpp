@@ -45,6 +45,29 @@ TEST_F(UnitTurningTest, ATurnStepsEveryFrameUntilTheAttackIsOver) {
     EXPECT_EQ(UnitTurning::Count(), 0u);
 }
 
+// A paused frame neither steps a turn nor ends one; the first frame that moves does.
+TEST_F(UnitTurningTest, APausedBattleKeepsItsTurnsAsTheyStand) {
+    StartTurn();
+    Quaternion before = Facing();
+    unit->lookFlag = false;
+    Time::timeScale = 0.0f;
+    Engine::Steps(3);
+    EXPECT_TRUE(Math::SameBits(Facing(), before));
+    EXPECT_EQ(UnitTurning::Count(), 1u);
+    Time::timeScale = 1.0f;
+    Engine::Step();
+    EXPECT_EQ(UnitTurning::Count(), 0u);
+    unit->lookFlag = true;
+    UnitTurning::Start(unit, enemy);
+    before = Facing();
+    Time::timeScale = 0.0f;
+    Engine::Step();
+    EXPECT_TRUE(Math::SameBits(Facing(), before));
+    Time::timeScale = 1.0f;
+    Engine::Step();
+    EXPECT_FALSE(Math::SameBits(Facing(), before));
+}
+
 // Hiding a unit stops its turns as it stops its routines, and lets go of the enemy: a killed one is
 // then freed. A unit switched off alone keeps its routines, and so its turn.
 TEST_F(UnitTurningTest, AHiddenUnitTurnsNoMoreAndLetsGoOfItsEnemy) {

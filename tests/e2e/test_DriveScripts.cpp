@@ -884,6 +884,32 @@ TEST_F(DriveScriptTest, ABattleRunsOnBehindTheQuitQuestion) {
     EXPECT_EQ(with.second, "STAGE 02");
 }
 
+// The free rewards come back after ten minutes of play. A session's `wait` is battle time, which at
+// 3x the window shows in a third of the time, and shown frames while paused: twenty seconds of play
+// are `wait 20` at 1x, `wait 20` paused and `wait 60` at 3x, and each takes twenty seconds off the
+// timers (the record keeps them as of the last save, every 17 s of play).
+TEST_F(DriveScriptTest, TheFreeRewardTimersCountPlayAtAnySpeedAndWhilePaused) {
+    auto timers = [&](const std::string& twentySeconds) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        Outcome run = Drive(std::string(kToLobby) +
+                            "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\npress _uiDeckInfo/1\n" +
+                            twentySeconds);
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        const nlohmann::json record = Record();
+        return std::make_pair(record["FREE_KEY_TIME"].get<float>(), record["FREE_PENTA_TIME"].get<float>());
+    };
+    // The keys' own frames: a pause's frame and its resume's, or the two frames that step to 3x.
+    const auto atOne = timers("frames 1\nwait 20\nframes 1\n");
+    const auto paused = timers("key space\nwait 20\nkey space\n");
+    const auto atThree = timers("key s\nkey s\nwait 60\n");
+    EXPECT_NEAR(atOne.first, 600.0f - 34.0f, 0.05f) << "saved after 34 s of play";
+    for (const auto& other : {paused, atThree}) {
+        EXPECT_NEAR(other.first, atOne.first, 0.05f);
+        EXPECT_NEAR(other.second, atOne.second, 0.05f);
+    }
+}
+
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     Outcome run = Drive(std::string(kToLobby) +
                         "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");
@@ -976,6 +1002,21 @@ TEST_F(DriveScriptTest, TheChosenLanguageRewritesTheTextsAndIsKeptForTheNextStar
                            "press OPTION_LANGUAGE\nexpect OPTION_LANGUAGE/Label \"Language: Device\"\n");
     ASSERT_EQ(second.exit, DriveSession::kOk) << second.last();
     EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 0);
+}
+
+// Texts the lobby sets once, when it is built or opens, speak the language switched to: the quit
+// popup's title and question, the play modes' names and the key count (device English, then Korean).
+TEST_F(DriveScriptTest, AfterTheLanguageSwitchTheLobbysOwnTextsSpeakTheNewLanguage) {
+    Outcome run = Drive(std::string(kToLobby) +
+                        "back\n"
+                        "expect Popup_Quit/Label_Text \"Do you want to quit the game?\"\n"
+                        "press Popup_Quit/Button_Cancel\npress TabButton_05\npress OPTION_LANGUAGE\n"
+                        "expect OPTION_LANGUAGE/Label \"언어: 한국어\"\nback\n"
+                        "expect Popup_Quit/Label_Title \"퀠마크: 랜덤디펜스\"\n"
+                        "expect Popup_Quit/Label_Text \"게임을 종료하시겠습니까?\"\n"
+                        "press Popup_Quit/Button_Cancel\npress TabButton_03\n"
+                        "expect text_mode01 \"협동 모드\"\nexpect lbl_HaveGameKey_PVP \"보유 : 0\"\n");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
 }
 
 // Every battle of a session is kept as its start and its inputs; played again headless, it gives the

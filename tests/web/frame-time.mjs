@@ -16,7 +16,7 @@ import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
 const root = resolve(import.meta.dirname, '..', '..');
 const ahead = Number(process.argv[2] ?? 180);
 const timed = Number(process.argv[3] ?? 60);
-const server = await serveSite(process.env.QM_SITE ?? join(root, 'build-web', 'site'));
+const server = await serveSite(process.env.QM_SITE ?? join(root, 'build-web', 'site-test'));
 const profile = mkdtempSync(join(tmpdir(), 'qm-chromium-'));
 const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile, protocolTimeout: 600_000 });
 try {

@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,13 +20,9 @@
 #include "draw/FrameBuilder.h"
 #include "frontend/SoundSynth.h"
 #include "platform/Application.h"
-#include "platform/Camera.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/Label.h"
-#include "platform/MeshRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
@@ -38,6 +33,7 @@
 #include "session/ReplayRecorder.h"
 #include "web/BrowserPrefs.h"
 #include "web/main/CanvasTextMeasure.h"
+#include "web/main/PageStep.h"
 #include "web/main/WebAudioPlayer.h"
 
 // Hands a batch of record rows to the page, which stores them in one IndexedDB transaction.
@@ -128,6 +124,13 @@ void StoreRows(const std::vector<BrowserPrefs::Row>& rows) {
 }
 
 }  // namespace
+
+void StepOneFrame() {
+    ThePage().session->Step();
+    KeepRunning(ThePage());
+    ThePage().audio->Update();
+}
+
 }  // namespace qm::web
 
 using namespace qm;
@@ -213,13 +216,6 @@ EMSCRIPTEN_KEEPALIVE int qm_resume_run(int frames) {
     return 0;
 }
 
-// One fixed 1/45 s frame of the game, then its sound follows.
-EMSCRIPTEN_KEEPALIVE void qm_step() {
-    ThePage().session->Step();
-    KeepRunning(ThePage());
-    ThePage().audio->Update();
-}
-
 // A keyboard's key by its lower-case name ("space", "s", "d"), as the window has them: 1 when it
 // acted on the battle.
 EMSCRIPTEN_KEEPALIVE int qm_key(const char* name) {
@@ -297,7 +293,8 @@ EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
 }
 
 // The text field shown, for the page's own input box laid over it: its text, or null when none is
-// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left).
+// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left), then the most
+// characters it keeps (0 for any number).
 EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     TextInput* field = Engine::FindObjectOfType<TextInput>();
     if (field == nullptr) return nullptr;
@@ -307,6 +304,7 @@ EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     rect[1] = centre.y;
     rect[2] = look != nullptr ? static_cast<float>(look->width) : 440.0f;
     rect[3] = look != nullptr ? static_cast<float>(look->height) : 90.0f;
+    rect[4] = static_cast<float>(field->characterLimit);
     ThePage().reply = field->value();
     return ThePage().reply.c_str();
 }
@@ -344,42 +342,6 @@ EMSCRIPTEN_KEEPALIVE const char* qm_record_import(const char* json) {
     }
     page.reply = error;
     return page.reply.c_str();
-}
-
-// For the page's test: what the screen shows, as a person would see it. The active scene, the
-// screen point and text of the one active object at `path`, and the player's units on the board.
-EMSCRIPTEN_KEEPALIVE const char* qm_probe(const char* path) {
-    nlohmann::json out = {{"scene", SceneManager::ActiveSceneName()}};
-    std::vector<GameObject*> found;
-    for (GameObject* object : Engine::Objects())
-        if (object->activeInHierarchy() && object->MatchesPath(path)) found.push_back(object);
-    if (found.size() == 1) {
-        if (std::optional<Vector2> point = Input::ScreenPointOf(found.front()))
-            out["point"] = {point->x, point->y};
-        if (const Label* label = found.front()->GetComponent<Label>()) out["text"] = label->PlainText();
-    }
-    out["matches"] = found.size();
-    // The player's units: those standing on a cell of the player's board.
-    nlohmann::json units = nlohmann::json::array();
-    GameObject* cells = GameObject::Find("DeckPositions");
-    GameObject* container = GameObject::Find("DeckContainer");
-    if (cells != nullptr && container != nullptr && Camera::main != nullptr) {
-        for (GameObject* cell : cells->children()) {
-            Vector3 at = cell->transform.position();
-            for (GameObject* unit : container->children()) {
-                const auto* look = unit->GetComponent<MeshRenderer>();
-                Vector3 p = unit->transform.position();
-                if (!unit->activeInHierarchy() || look == nullptr || std::abs(p.x - at.x) >= 0.5f ||
-                    std::abs(p.z - at.z) >= 0.5f)
-                    continue;
-                Vector3 screen = Camera::main->WorldToScreenPoint(p);
-                units.push_back({{"model", look->model}, {"x", screen.x}, {"y", screen.y}});
-            }
-        }
-    }
-    out["units"] = std::move(units);
-    ThePage().reply = out.dump();
-    return ThePage().reply.c_str();
 }
 
 }  // extern "C"
