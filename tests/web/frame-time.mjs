@@ -108,7 +108,7 @@ try {
     await move(false);
     await new Promise((r) => setTimeout(r, 800));
   }
-  const trace = JSON.parse(await page.tracing.stop());
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
   // The frames that ran a step and so painted; the others (a display faster than 45 Hz) cost nothing.
   const [frameMs, parts] = await page.evaluate(() => [window.quellmark.frameMs.slice(), window.frameParts.slice()]);
   const frames = frameMs.map((f, i) => [...f, parts[i]]).filter(([, , ran, part]) => ran > 0 && part);
