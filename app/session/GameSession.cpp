@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/HostActivity.h"
+#include "platform/HostDevice.h"
 #include "platform/NoStorePurchaseClient.h"
 #include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
@@ -20,6 +21,7 @@
 #include "scenes/GameWideObjects.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
+#include "services/RecordGameServices.h"
 #include "session/ReplayPlayer.h"
 #include "session/ReplayRecorder.h"
 #include "shell/IntroManager.h"
@@ -55,6 +57,9 @@ GameSession::GameSession(Options options) {
         PlayerPrefs::Reset();
     Device::Reset().languageName = options.language;
     if (!options.scriptedServices) {
+        GameServices::SetCurrent(std::make_unique<RecordGameServices>());
+        Device::SetCurrent(
+            std::make_unique<HostDevice>(options.language, options.deviceModel, std::move(options.openUrl)));
         PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
         AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
     }
@@ -121,15 +126,20 @@ bool GameSession::Step() {
     return true;
 }
 
-int GameSession::RunDue(double nowSeconds, const std::function<bool()>& mayStep) {
-    auto may = [&mayStep] { return !mayStep || mayStep(); };
+int GameSession::RunFrame(const std::function<bool()>& mayStep) {
     int ran = 0;
-    for (int due = clock_.Due(nowSeconds); due > 0 && may(); --due) {
-        // At 2x or 3x a due frame runs that many fixed frames: the same battle, shown faster.
-        for (int k = BattlePause::StepsPerFrame(); k > 0 && may(); --k) {
-            if (!Step()) return ran;
-            ++ran;
-        }
+    // At 2x or 3x a due frame runs that many fixed frames: the same battle, shown faster.
+    for (int k = BattlePause::StepsPerFrame(); k > 0 && (!mayStep || mayStep()); --k) {
+        if (!Step()) break;
+        ++ran;
+    }
+    return ran;
+}
+
+int GameSession::RunDue(double nowSeconds, const std::function<bool()>& mayStep) {
+    int ran = 0;
+    for (int due = clock_.Due(nowSeconds); due > 0 && (!mayStep || mayStep()) && !finished_; --due) {
+        ran += RunFrame(mayStep);
         clock_.Stepped();
     }
     return ran;

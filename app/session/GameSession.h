@@ -39,6 +39,10 @@ public:
         // The stand-ins a script answers for (drive, replays); else no store and no ad network
         // stand behind the game, and the shop says so.
         bool scriptedServices = false;
+        // How the front-end hands a link (the contact mail) to the system, and the device's model
+        // for the mail; without scripted services only.
+        std::function<bool(const std::string& url)> openUrl;
+        std::string deviceModel = "Desktop";
     };
 
     explicit GameSession(Options options);
@@ -65,6 +69,8 @@ public:
     // being the battle's speed in fixed frames, for as long as mayStep allows (the page holds them
     // while a write of the record is being stored). How many fixed frames ran.
     int RunDue(double nowSeconds, const std::function<bool()>& mayStep = nullptr);
+    // One due frame at once, whatever the time: the battle's speed in fixed frames. How many ran.
+    int RunFrame(const std::function<bool()>& mayStep = nullptr);
 
     // A replay whose every frame has run.
     bool finished() const { return finished_; }
