@@ -52,36 +52,88 @@ add_executable(quellmark_page $<TARGET_OBJECTS:quellmark_page_objects>)
 add_executable(quellmark_page_test $<TARGET_OBJECTS:quellmark_page_objects>
   ${CMAKE_SOURCE_DIR}/app/web/test/PageTestHooks.cpp)
 target_include_directories(quellmark_page_test PRIVATE ${CMAKE_SOURCE_DIR}/app)
-set(QM_SITE ${CMAKE_BINARY_DIR}/site)
-set(QM_TEST_SITE ${CMAKE_BINARY_DIR}/site-test)
 foreach(target quellmark_page quellmark_page_test)
   target_link_libraries(${target} PRIVATE quellmark_draw)
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
     "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
 endforeach()
-set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_SITE})
-set_target_properties(quellmark_page_test PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_SITE})
+# Each module is built into a folder of its own, the page's other files are staged once, and
+# build-site.mjs lays out each served folder from the two.
+set(QM_STAGE ${CMAKE_BINARY_DIR}/site-stage)
+set(QM_SITE ${CMAKE_BINARY_DIR}/site)
+set(QM_TEST_SITE ${CMAKE_BINARY_DIR}/site-test)
+set_target_properties(quellmark_page PROPERTIES OUTPUT_NAME quellmark RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module)
+set_target_properties(quellmark_page_test PROPERTIES OUTPUT_NAME quellmark
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module-test)
 
-# The page's own files and the Nanum font (Debian's fonts-nanum), beside the module: one folder
-# that any static file server can serve.
 set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
-set(QM_NANUM /usr/share/fonts/truetype/nanum/NanumGothic.ttf)
-set(QM_STRIP_FONT ${CMAKE_SOURCE_DIR}/app/web/tools/strip-font-tables.mjs)
-foreach(site ${QM_SITE} ${QM_TEST_SITE})
-  set(outputs)
-  foreach(name ${QM_SITE_FILES})
-    add_custom_command(OUTPUT ${site}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${site}/${name}
-      DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
-    list(APPEND outputs ${site}/${name})
-  endforeach()
-  add_custom_command(OUTPUT ${site}/fonts/NanumGothic.ttf
-    COMMAND node ${QM_STRIP_FONT} ${QM_NANUM} ${site}/fonts/NanumGothic.ttf DEPENDS ${QM_NANUM} ${QM_STRIP_FONT})
-  list(APPEND outputs ${site}/fonts/NanumGothic.ttf)
-  if(site STREQUAL QM_SITE)
-    add_custom_target(quellmark_site ALL DEPENDS ${outputs} quellmark_page)
-  else()
-    add_custom_target(quellmark_test_site ALL DEPENDS ${outputs} quellmark_page_test)
-  endif()
+set(QM_STAGE_OUTPUTS)
+foreach(name ${QM_SITE_FILES})
+  add_custom_command(OUTPUT ${QM_STAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_STAGE}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
+  list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
 endforeach()
+
+set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
+set(QM_STAGE_OUTPUTS)
+foreach(name ${QM_SITE_FILES})
+  add_custom_command(OUTPUT ${QM_STAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_STAGE}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
+  list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
+endforeach()
+
+# The icons a phone asks for, from the one drawing (Debian's librsvg2-bin): the full-bleed ones fill
+# the corners with the icon's ground, for launchers that cut their own shape.
+find_program(QM_RSVG rsvg-convert REQUIRED)
+set(QM_ICON ${CMAKE_SOURCE_DIR}/app/web/site/icon.svg)
+foreach(icon "192;icon-192.png;" "512;icon-512.png;" "512;icon-maskable-512.png;#1c2440" "180;apple-touch-icon.png;#1c2440")
+  list(GET icon 0 size)
+  list(GET icon 1 name)
+  list(GET icon 2 ground)
+  set(fill)
+  if(ground)
+    set(fill --background-color=${ground})
+  endif()
+  add_custom_command(OUTPUT ${QM_STAGE}/${name}
+    COMMAND ${QM_RSVG} -w ${size} -h ${size} ${fill} -o ${QM_STAGE}/${name} ${QM_ICON} DEPENDS ${QM_ICON})
+  list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
+endforeach()
+
+# The Nanum font (Debian's fonts-nanum) cut by Debian's fonttools: the characters of the game's own
+# texts first, the rest in files fetched when a text needs them (subset-font.py). The characters
+# are gathered at every build, the font cut again only when they change.
+find_program(QM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(QM_NANUM /usr/share/fonts/truetype/nanum/NanumGothic.ttf)
+set(QM_SUBSET_FONT ${CMAKE_SOURCE_DIR}/app/web/tools/subset-font.py)
+file(GLOB_RECURSE QM_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
+list(APPEND QM_TEXT_SOURCES ${CMAKE_SOURCE_DIR}/app/web/site/quellmark-page.js ${CMAKE_SOURCE_DIR}/app/web/site/index.html)
+set(QM_FONT_CHARS ${CMAKE_BINARY_DIR}/font-characters.txt)
+add_custom_command(OUTPUT ${QM_FONT_CHARS}
+  COMMAND ${QM_PYTHON3} ${QM_SUBSET_FONT} --chars ${QM_FONT_CHARS} ${QM_TEXT_SOURCES}
+  DEPENDS ${QM_TEXT_SOURCES} ${QM_SUBSET_FONT})
+add_custom_command(OUTPUT ${QM_STAGE}/fonts/fonts.json
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QM_STAGE}/fonts
+  COMMAND ${QM_PYTHON3} ${QM_SUBSET_FONT} ${QM_NANUM} ${QM_STAGE}/fonts ${QM_FONT_CHARS}
+  DEPENDS ${QM_FONT_CHARS} ${QM_NANUM} ${QM_SUBSET_FONT})
+list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/fonts/fonts.json)
+
+# The served folders, laid out anew from the staged files and their module each time one changes.
+set(QM_BUILD_SITE ${CMAKE_SOURCE_DIR}/app/web/tools/build-site.mjs)
+foreach(kind site test_site)
+  if(kind STREQUAL site)
+    set(served ${QM_SITE})
+    set(target quellmark_page)
+  else()
+    set(served ${QM_TEST_SITE})
+    set(target quellmark_page_test)
+  endif()
+  add_custom_command(OUTPUT ${served}/index.html
+    COMMAND node ${QM_BUILD_SITE} ${QM_STAGE} $<TARGET_FILE_DIR:${target}> ${served}
+    DEPENDS ${QM_STAGE_OUTPUTS} ${QM_BUILD_SITE} ${target} $<TARGET_FILE:${target}>)
+endforeach()
+add_custom_target(quellmark_site ALL DEPENDS ${QM_SITE}/index.html)
+add_custom_target(quellmark_test_site ALL DEPENDS ${QM_TEST_SITE}/index.html)

@@ -14,7 +14,7 @@ packages=(cmake ninja-build g++ clang pkg-config make
 
 # The page: Debian's emscripten (its linker runs under node and needs acorn from /usr/share/nodejs)
 # and the Chromium its browser test drives; the test's driver itself comes from npm (tests/web).
-web_packages=(emscripten node-acorn chromium)
+web_packages=(emscripten node-acorn chromium fonttools python3-brotli librsvg2-bin)
 
 case "${1:-}" in
     "") ;;

@@ -40,11 +40,8 @@ void CelebrationArt::Behind(Point centre, float size, Color color, int tier, flo
         art_.FillCircle(centre, size * 0.9f * k, art::WithAlpha(color, 0.25f * k));
         return;
     }
-    // Once over, only a soft glow stays, so the texts around it read calmly.
-    if (progress >= 1.0f) {
-        art_.FillCircle(centre, size * 1.1f, art::WithAlpha(color, 0.16f));
-        return;
-    }
+    // Once over, nothing stays behind it, so the texts around it read calmly.
+    if (progress >= 1.0f) return;
     const float after = (progress - kBuildUp) / (1.0f - kBuildUp);  // 0 to 1 through the burst
     const float reach = size * (1.8f + 0.35f * static_cast<float>(tier)) * (0.7f + 0.3f * after);
     // Rays shoot out bright and fade as they turn.

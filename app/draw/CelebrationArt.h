@@ -7,8 +7,8 @@
 namespace qm::draw {
 
 // What goes with a picture the player has earned (a Celebration): it grows in over a build-up with
-// light gathering round it, overshoots as rays and sparks burst out in its colour, and settles in a
-// soft glow. The higher the tier (1 to 4), the more rays and sparks. In target pixels.
+// light gathering round it, overshoots as rays and sparks burst out in its colour, and settles with
+// nothing behind it. The higher the tier (1 to 4), the more rays and sparks. In target pixels.
 class CelebrationArt {
 public:
     static constexpr float kBuildUp = 0.38f;  ///< of the whole, before the burst

@@ -63,6 +63,7 @@ private:
 
     void Plate(Box box, Color base, bool raised);
     void Card(Box box, Color base);
+    void DropShadow(Box box, float radius);
     void Chest(Point c, float s, Color wood, bool penta, bool open);
     void Figure(bool archer, int element, Point at, float r, float facing);
     void ElementBadge(int element, Point c, float r);

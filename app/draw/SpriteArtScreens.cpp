@@ -290,11 +290,15 @@ void SpriteArt::Panel(const std::string& name, Box box) {
         const bool exit = name == "popup_exit";
         const float radius = side * 0.07f;
         const float rim = std::max(2.0f, side * 0.02f);
+        DropShadow(box, radius);
         RoundRect(box, radius, Shade(kPanelRim, 0.45f));
         Box frame = Inset(box, rim);
         RoundRect(frame, radius - rim, kPanelRim);
         Box face = Inset(frame, rim);
         RoundRectShaded(face, radius - rim * 2.0f, Shade(kPanelFace, 1.1f), Shade(kPanelFace, 0.72f));
+        // A lighter top edge: the window is lit from above, over what lies under it.
+        FillRect(face.x + radius, face.y + rim * 0.4f, face.w - radius * 2.0f, std::max(1.0f, rim * 0.6f),
+                 {1.0f, 1.0f, 1.0f, 0.3f});
         Color band = exit ? Color{0.62f, 0.2f, 0.2f, 1.0f} : Color{0.3f, 0.34f, 0.5f, 1.0f};
         float bandH = std::min(face.h * 0.2f, side * 0.2f);
         RoundRectShaded({face.x + rim, face.y + rim, face.w - rim * 2.0f, bandH}, radius * 0.6f,
@@ -311,6 +315,7 @@ void SpriteArt::Panel(const std::string& name, Box box) {
     if (name == "panel_reward") {
         // A long strip with a gold ribbon down its left end.
         const float radius = side * 0.18f;
+        DropShadow(box, radius);
         RoundRect(box, radius, Shade(kPanelRim, 0.5f));
         RoundRectShaded(Inset(box, std::max(1.5f, side * 0.03f)), radius * 0.85f, Shade(kPanelFace, 1.15f),
                         Shade(kPanelFace, 0.8f));
@@ -478,6 +483,7 @@ void SpriteArt::Card(Box box, Color base) {
     const float side = std::min(box.w, box.h);
     const float radius = side * 0.1f;
     const float rim = std::max(1.5f, side * 0.025f);
+    DropShadow(box, radius);
     RoundRect(box, radius, Shade(base, 0.4f));
     RoundRectShaded(Inset(box, rim), radius - rim, Shade(base, 1.15f), Shade(base, 0.7f));
     FillRect(box.x + radius, box.y + rim * 1.5f, box.w - radius * 2.0f, rim, {1.0f, 1.0f, 1.0f, 0.3f});
@@ -1017,6 +1023,12 @@ void SpriteArt::FillShaded(const std::vector<Point>& points, Color top, Color bo
         Color c = Lerp(a, b, t);
         list_.vertices.push_back({Units(p), ToRgba(c)});
     }
+}
+
+// Panels and cards cast a soft shadow a little below them, so they read as a layer over the screen.
+void SpriteArt::DropShadow(Box box, float radius) {
+    const float drop = std::max(2.0f, std::min(box.w, box.h) * 0.03f);
+    RoundRect({box.x + drop * 0.3f, box.y + drop, box.w, box.h}, radius, {0.0f, 0.0f, 0.0f, 0.35f});
 }
 
 void SpriteArt::FillEllipse(Point centre, float rx, float ry, Color color) {

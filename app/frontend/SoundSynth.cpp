@@ -185,6 +185,12 @@ const std::map<std::string, Recipe>& Recipes() {
              t.Tone(0, 0.18f, 880, 880, 0.35f, Wave::Square, 2);
              t.Tone(0.24f, 0.18f, 660, 660, 0.35f, Wave::Square, 2);
          }},
+        // A low buzz falling a step: unlike any button's bright click.
+        {"NotEnoughGold",
+         [](Track& t) {
+             t.Tone(0, 0.09f, 233, 233, 0.45f, Wave::Square, 4);
+             t.Tone(0.11f, 0.14f, 175, 175, 0.45f, Wave::Square, 4);
+         }},
         {"ArcherAttack",
          [](Track& t) {
              t.Tone(0, 0.12f, 1400, 500, 0.35f, Wave::Saw, 6);

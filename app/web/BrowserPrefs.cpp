@@ -11,28 +11,6 @@ namespace qm::web {
 
 namespace {
 
-void AppendLittleEndian(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFFu));
-}
-
-uint32_t ReadLittleEndian(std::string_view bytes) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
-    return value;
-}
-
-// The key's length and text, the kind and the value bytes: a row cannot be given another key,
-// kind or value, and a row from another install fails.
-std::string Digest(const RecordDigest::Key& key, std::string_view name, int kind, std::string_view bytes) {
-    std::string message;
-    message.reserve(4 + name.size() + 1 + bytes.size());
-    AppendLittleEndian(message, static_cast<uint32_t>(name.size()));
-    message.append(name);
-    message.push_back(static_cast<char>(kind));
-    message.append(bytes);
-    return RecordDigest::Of(key, message);
-}
-
 std::string Hex(std::string_view bytes) {
     static const char* digits = "0123456789abcdef";
     std::string out;
@@ -116,49 +94,21 @@ BrowserPrefs::~BrowserPrefs() {
 
 BrowserPrefs::Row BrowserPrefs::Encode(const RecordDigest::Key& key, std::string_view name,
                                        const Value& value) {
-    Row row{std::string(name), static_cast<int>(Kind::String), {}, {}};
-    if (const int* i = std::get_if<int>(&value)) {
-        row.kind = static_cast<int>(Kind::Int);
-        AppendLittleEndian(row.bytes, static_cast<uint32_t>(*i));
-    } else if (const float* f = std::get_if<float>(&value)) {
-        // The bit pattern, so every float (negative zero, infinities) comes back exactly.
-        uint32_t bits = 0;
-        std::memcpy(&bits, f, sizeof bits);
-        row.kind = static_cast<int>(Kind::Float);
-        AppendLittleEndian(row.bytes, bits);
-    } else {
-        row.bytes = std::get<std::string>(value);
-    }
-    row.digest = Digest(key, name, row.kind, row.bytes);
+    RecordRow::Encoded encoded = RecordRow::Encode(value);
+    Row row{std::string(name), static_cast<int>(encoded.kind), std::move(encoded.bytes), {}};
+    row.digest = RecordDigest::Of(key, RecordRow::Message(name, row.kind, row.bytes));
     return row;
 }
 
 std::optional<PrefsStore::Value> BrowserPrefs::Verified(const Row& row) const {
-    if (row.kind < 0 || row.kind > 0xFF) return std::nullopt;
-    if (!RecordDigest::Equal(row.digest, Digest(key_, row.key, row.kind, row.bytes))) return std::nullopt;
-    switch (static_cast<Kind>(row.kind)) {
-        case Kind::Int:
-            if (row.bytes.size() != 4) return std::nullopt;
-            return Value{static_cast<int>(static_cast<int32_t>(ReadLittleEndian(row.bytes)))};
-        case Kind::Float: {
-            if (row.bytes.size() != 4) return std::nullopt;
-            uint32_t bits = ReadLittleEndian(row.bytes);
-            float value = 0.0f;
-            std::memcpy(&value, &bits, sizeof value);
-            return Value{value};
-        }
-        case Kind::String:
-            return Value{row.bytes};
-    }
-    return std::nullopt;
+    return RecordRow::Verified([this](std::string_view message) { return RecordDigest::Of(key_, message); },
+                               row.key, row.kind, row.bytes, row.digest);
 }
 
 void BrowserPrefs::Set(std::string_view key, const Value& value) {
     Row row = Encode(key_, key, value);
     rows_[row.key] = row;
-    // A value written again is good again.
-    auto found = reported_.find(key);
-    if (found != reported_.end()) reported_.erase(found);
+    badRows_.Forget(key);  // a value written again is good again
     if (inTransaction_) {
         pending_.push_back(std::move(row));
     } else {
@@ -170,7 +120,7 @@ std::optional<PrefsStore::Value> BrowserPrefs::Get(std::string_view key) {
     auto found = rows_.find(key);
     if (found == rows_.end()) return std::nullopt;
     std::optional<Value> value = Verified(found->second);
-    if (!value.has_value()) ReportBadRow(key);
+    if (!value.has_value()) badRows_.Report(key);
     return value;
 }
 
@@ -218,13 +168,6 @@ BrowserPrefs::Listing BrowserPrefs::List() const {
         if (!Verified(row).has_value()) listing.damaged.push_back(key);
     }
     return listing;
-}
-
-void BrowserPrefs::ReportBadRow(std::string_view key) {
-    if (reported_.find(key) != reported_.end()) return;
-    reported_.emplace(key);
-    Debug::LogWarning("Player record: the stored value of \"" + std::string(key) +
-                      "\" fails its check and reads as the default");
 }
 
 }  // namespace qm::web

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/PrefsStore.h"
+#include "platform/RecordRow.h"
 #include "web/RecordDigest.h"
 
 namespace qm::web {
@@ -15,11 +16,10 @@ namespace qm::web {
 // The player record in the browser. The page reads every stored row before the game starts and
 // keeps them here, so a read answers at once; each write goes out to the browser's storage as a
 // batch of rows, which the page has stored before it steps the game again. Rows are those of the
-// desktop record: kind, value bytes and a keyed digest over key, kind and bytes, so a row that
+// desktop record (RecordRow), with the browser's own digest function (RecordDigest), so a row that
 // fails it reads as absent while every other row reads.
 class BrowserPrefs : public PrefsStore {
 public:
-    enum class Kind : int { Int = 1, Float = 2, String = 3 };
     struct Row {
         std::string key;
         int kind = 0;
@@ -63,7 +63,6 @@ public:
 
 private:
     std::optional<Value> Verified(const Row& row) const;
-    void ReportBadRow(std::string_view key);
 
     RecordDigest::Key key_{};
     Sink sink_;
@@ -71,7 +70,7 @@ private:
     bool inTransaction_ = false;
     std::map<std::string, Row, std::less<>> before_;  // the rows as they were at Begin
     std::vector<Row> pending_;
-    std::set<std::string, std::less<>> reported_;  // keys whose bad row was logged already
+    BadRowReport badRows_;
 };
 
 }  // namespace qm::web

@@ -10,6 +10,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "shell/ExtraTexts.h"
+#include "shell/Sound_EffectManager.h"
 #include "shell/UIManager.h"
 
 namespace qm {
@@ -75,6 +76,12 @@ void BattleHints::Dismiss() {
     shown_ = static_cast<Hint>(0);
     sinceLast_ = 0.0f;
     if (g_Hint != nullptr) g_Hint->SetActive(false);
+}
+
+void BattleHints::Close() {
+    if (shown_ == 0) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonExit01);
+    Dismiss();
 }
 
 int BattleHints::Upgrades() {

@@ -26,6 +26,8 @@ public:
     void Update() override;
     // The shown hint is seen: it goes and never comes back.
     void Dismiss();
+    // The player touched the hint away: its click, then Dismiss.
+    void Close();
     Hint shown() const { return shown_; }
 
     static bool Seen(Hint hint);

@@ -60,7 +60,7 @@ void ButtonManager::UpgradeGold() {
     if (wallet == nullptr) return;
     int price = DeckManager::GetGoldUpgradePrice(DeckManager::m_iGetGoldLevel);
     if (GameManager::GameGold < price) {
-        wallet->FlashGold();
+        wallet->RefuseGold();
         return;
     }
     Sound_EffectManager::Play(&Sound_EffectManager::_UpgradeGold);
@@ -83,7 +83,7 @@ void ButtonManager::UpgradeElemental() {
     }
     int price = DeckManager::GetElementalUpgradePrice(level);
     if (GameManager::GameGold < price) {
-        wallet->FlashGold();
+        wallet->RefuseGold();
         return;
     }
     if (DeckManager::_incetance != nullptr) {

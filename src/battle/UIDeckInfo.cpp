@@ -19,7 +19,7 @@ void UIDeckInfo::SetDeck() {
     if (wallet == nullptr || _uiDeckManager == nullptr) return;
     int price = DeckManager::GetDeckMakePrice(DeckManager::m_iDeckMakeCount);
     if (GameManager::GameGold < price) {
-        wallet->FlashGold();
+        wallet->RefuseGold();
         return;
     }
     int cell = _uiDeckManager->GetEmptyDeckPosition();

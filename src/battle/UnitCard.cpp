@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "services/Utility.h"
 #include "shell/ExtraTexts.h"
+#include "shell/Sound_EffectManager.h"
 
 namespace qm {
 
@@ -29,6 +30,7 @@ void UnitCard::Update() {
 
 void UnitCard::Show(const MyDeckAI* unit) {
     if (unit == nullptr || g_Card == nullptr || !GameManager::m_bGamePlay) return;
+    Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase02);
     if (lbl_Text != nullptr) lbl_Text->SetText(CardText(*unit));
     g_Card->SetActive(true);
 }

@@ -27,16 +27,6 @@ constexpr int kBusyMillis = 250;
 // A bad file's side files go with it: a journal left next to a fresh record would be replayed into it.
 constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
 
-void AppendLittleEndian(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFFu));
-}
-
-uint32_t ReadLittleEndian(std::string_view bytes) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
-    return value;
-}
-
 std::string ColumnBytes(sqlite3_stmt* statement, int column) {
     const void* data = sqlite3_column_blob(statement, column);
     int size = sqlite3_column_bytes(statement, column);
@@ -637,44 +627,8 @@ bool SqlitePrefs::MoveBadFileAside(const std::string& why) {
     return allMoved;
 }
 
-SqlitePrefs::Encoded SqlitePrefs::Encode(const Value& value) {
-    Encoded out{Kind::String, {}};
-    if (const int* i = std::get_if<int>(&value)) {
-        out.kind = Kind::Int;
-        AppendLittleEndian(out.bytes, static_cast<uint32_t>(*i));
-    } else if (const float* f = std::get_if<float>(&value)) {
-        // The bit pattern, so every float (negative zero, infinities) comes back exactly.
-        out.kind = Kind::Float;
-        AppendLittleEndian(out.bytes, std::bit_cast<uint32_t>(*f));
-    } else {
-        out.bytes = std::get<std::string>(value);
-    }
-    return out;
-}
-
-std::optional<PrefsStore::Value> SqlitePrefs::Decode(int kind, std::string_view bytes) {
-    switch (static_cast<Kind>(kind)) {
-        case Kind::Int:
-            if (bytes.size() != 4) return std::nullopt;
-            return Value{static_cast<int>(static_cast<int32_t>(ReadLittleEndian(bytes)))};
-        case Kind::Float:
-            if (bytes.size() != 4) return std::nullopt;
-            return Value{std::bit_cast<float>(ReadLittleEndian(bytes))};
-        case Kind::String:
-            return Value{std::string(bytes)};
-    }
-    return std::nullopt;
-}
-
-// HMAC over the key's length and text, the kind and the value bytes: a row cannot be given
-// another key, kind or value, and a row from another install fails.
-std::string SqlitePrefs::Digest(std::string_view key, Kind kind, std::string_view bytes) const {
-    std::string message;
-    message.reserve(4 + key.size() + 1 + bytes.size());
-    AppendLittleEndian(message, static_cast<uint32_t>(key.size()));
-    message.append(key);
-    message.push_back(static_cast<char>(kind));
-    message.append(bytes);
+// libsodium's crypto_auth (HMAC-SHA-512-256) with this install's key.
+std::string SqlitePrefs::Digest(std::string_view message) const {
     std::string digest(crypto_auth_BYTES, '\0');
     crypto_auth(reinterpret_cast<unsigned char*>(digest.data()),
                 reinterpret_cast<const unsigned char*>(message.data()), message.size(), key_.data());
@@ -683,12 +637,8 @@ std::string SqlitePrefs::Digest(std::string_view key, Kind kind, std::string_vie
 
 std::optional<PrefsStore::Value> SqlitePrefs::Verified(std::string_view key, int kind, std::string_view bytes,
                                                        std::string_view stored) const {
-    if (kind < 0 || kind > 0xFF) return std::nullopt;
-    std::string expected = Digest(key, static_cast<Kind>(kind), bytes);
-    if (stored.size() != expected.size() ||
-        sodium_memcmp(stored.data(), expected.data(), expected.size()) != 0)
-        return std::nullopt;
-    return Decode(kind, bytes);
+    return RecordRow::Verified([this](std::string_view message) { return Digest(message); }, key, kind, bytes,
+                               stored);
 }
 
 void SqlitePrefs::Set(std::string_view key, const Value& value) {
@@ -704,8 +654,8 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
                         "\": an earlier write of the same action failed");
         return;
     }
-    Encoded encoded = Encode(value);
-    std::string digest = Digest(key, encoded.kind, encoded.bytes);
+    const RecordRow::Encoded encoded = RecordRow::Encode(value);
+    const std::string digest = Digest(RecordRow::Message(key, static_cast<int>(encoded.kind), encoded.bytes));
     ResetOnExit reset{write_};
     sqlite3_bind_text(write_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(write_, 2, static_cast<int>(encoded.kind));
@@ -721,8 +671,7 @@ void SqlitePrefs::Set(std::string_view key, const Value& value) {
     }
     if (!inTransaction_) writeFailed_ = false;
     // A value written again is good again.
-    auto found = reported_.find(key);
-    if (found != reported_.end()) reported_.erase(found);
+    badRows_.Forget(key);
 }
 
 void SqlitePrefs::Remove(std::string_view key) {
@@ -799,7 +748,7 @@ std::optional<PrefsStore::Value> SqlitePrefs::Get(std::string_view key) {
     }
     std::optional<Value> value =
         Verified(key, sqlite3_column_int(read_, 0), ColumnBytes(read_, 1), ColumnBytes(read_, 2));
-    if (!value.has_value()) ReportBadRow(key);
+    if (!value.has_value()) badRows_.Report(key);
     return value;
 }
 
@@ -821,13 +770,6 @@ SqlitePrefs::Listing SqlitePrefs::List() {
     }
     sqlite3_finalize(rows);
     return listing;
-}
-
-void SqlitePrefs::ReportBadRow(std::string_view key) {
-    if (reported_.find(key) != reported_.end()) return;
-    reported_.emplace(key);
-    Debug::LogWarning("Player record: the stored value of \"" + std::string(key) +
-                      "\" fails its check and reads as the default");
 }
 
 }  // namespace qm

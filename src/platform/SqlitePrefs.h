@@ -9,6 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PrefsStore.h"
+#include "platform/RecordRow.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -65,13 +66,7 @@ public:
     const std::filesystem::path& FilePath() const { return path_; }
 
 private:
-    enum class Kind : int { Int = 1, Float = 2, String = 3 };
     enum class OpenResult { Ok, Unreadable, Foreign, Failed };
-    struct Encoded {
-        Kind kind;
-        std::string bytes;
-    };
-
     // What a file holds, as one connection sees it: whether SQLite finds it whole and this game's,
     // and how many of its rows this install's key reads.
     struct Census {
@@ -105,13 +100,9 @@ private:
     bool MoveSideFilesAside(const std::filesystem::path& to);
     bool HasRows();
     bool KeyFits();
-    std::string Digest(std::string_view key, Kind kind, std::string_view bytes) const;
+    std::string Digest(std::string_view message) const;
     std::optional<Value> Verified(std::string_view key, int kind, std::string_view bytes,
                                   std::string_view stored) const;
-    void ReportBadRow(std::string_view key);
-
-    static Encoded Encode(const Value& value);
-    static std::optional<Value> Decode(int kind, std::string_view bytes);
 
     std::filesystem::path path_;
     bool readOnly_ = false;
@@ -129,7 +120,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
     sqlite3_stmt* read_ = nullptr;
-    std::set<std::string, std::less<>> reported_;  // keys whose bad row was logged already
+    BadRowReport badRows_;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;  // a write of the open transaction was not stored
 };

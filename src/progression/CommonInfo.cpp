@@ -9,6 +9,7 @@
 #include "progression/RankIcon.h"
 #include "progression/RecordBounds.h"
 #include "services/Utility.h"
+#include "shell/Sound_EffectManager.h"
 
 namespace qm {
 
@@ -37,6 +38,11 @@ void CommonInfo::SetGold(int _gold) {
 
 void CommonInfo::FlashGold() {
     if (lbl_myGold != nullptr) lbl_myGold->gameObject->ShowAgain();
+}
+
+void CommonInfo::RefuseGold() {
+    FlashGold();
+    Sound_EffectManager::Play(&Sound_EffectManager::_NotEnoughGold);
 }
 
 void CommonInfo::SetJewel(int _jewel) {

@@ -39,6 +39,8 @@ public:
     void SetGold(int _gold);
     // Hides and shows the gold label: the flash of a refused purchase.
     void FlashGold();
+    // A purchase refused for its price: the flash, and a sound of its own.
+    void RefuseGold();
     // Adds gems or rune stones (negative to spend; callers test the amount first) and redraws the
     // label; 0 only redraws.
     void SetJewel(int _jewel);

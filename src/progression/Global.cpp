@@ -1,5 +1,6 @@
 #include "progression/Global.h"
 
+#include "battle/BattlePause.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -55,19 +56,31 @@ void Global::CoroutineUpdate() {
     StartCoroutine(_CoroutineUpdate());
 }
 
+bool Global::ShownFrameEnds() {
+    // A battle at 2x or 3x runs that many fixed frames per frame shown, and a paused one steps on with
+    // its time standing still. The timers count whole shown frames, as at 1x: a third of a frame taken
+    // off 600 s in floats would come off short.
+    shownFramePart_ += 1.0 / BattlePause::StepsPerFrame();
+    if (shownFramePart_ < 1.0 - 1e-9) return false;
+    shownFramePart_ = 0.0;
+    return true;
+}
+
 Routine Global::_CoroutineUpdate() {
+    if (!ShownFrameEnds()) co_return;
+    const float played = Time::unscaledDeltaTime;
     // A timer may stand a little below 0 for one frame before it is put at 0.
     if (m_fFreePentaBoxReaminTime > 0.0f) {
-        m_fFreePentaBoxReaminTime -= Time::deltaTime;
+        m_fFreePentaBoxReaminTime -= played;
     } else {
         m_fFreePentaBoxReaminTime = 0.0f;
     }
     if (m_fFreeKeyReaminTime > 0.0f) {
-        m_fFreeKeyReaminTime -= Time::deltaTime;
+        m_fFreeKeyReaminTime -= played;
     } else {
         m_fFreeKeyReaminTime = 0.0f;
     }
-    currentTime += Time::deltaTime;
+    currentTime += played;
     if (currentTime >= kSaveInterval) {
         currentTime = 0.0f;
         // Both timers in one transaction: one sync instead of two in this frame.

@@ -25,7 +25,9 @@ public:
     // The first-run values on a fresh record, then the timers and the arrays from the record.
     void Awake() override;
     void Update() override;
-    // One frame of the timer countdown.
+    // One frame of the timer countdown. The free rewards come back after ten minutes of play: the
+    // timers count the frames shown, at the normal rate whatever the battle's speed and whether it
+    // is paused.
     void CoroutineUpdate();
 
     // Record accessors, named as their keys.
@@ -56,6 +58,10 @@ public:
 private:
     static void WriteFirstRunValues();
     Routine _CoroutineUpdate();
+    // Whether this fixed frame completes a shown one.
+    bool ShownFrameEnds();
+
+    double shownFramePart_ = 0.0;  ///< of the shown frame now being stepped
 };
 
 }  // namespace qm

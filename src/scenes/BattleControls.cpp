@@ -120,7 +120,7 @@ void BuildHints(GameObject* ui) {
     auto* hints = W::Panel("BattleHints", ui)->AddComponent<BattleHints>();
     GameObject* banner =
         W::Button("g_Hint", ui, kHintAt, static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y),
-                  kPauseDepth - 6, [hints] { hints->Dismiss(); });
+                  kPauseDepth - 6, [hints] { hints->Close(); });
     W::AddSprite(banner, "toast_bg", static_cast<int>(kHintSize.x), static_cast<int>(kHintSize.y), kAtlas);
     hints->lbl_Hint = W::Sized(W::Text("lbl_Hint", banner, {0.0f, 0.0f}), 24.0f, kHintSize.x - 30.0f);
     hints->g_Hint = banner;

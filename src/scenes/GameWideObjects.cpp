@@ -51,6 +51,7 @@ const NamedClip kEffectClips[] = {
     {&Sound_EffectManager::_ArcherAttack, "ArcherAttack", 0.3f},
     {&Sound_EffectManager::_WizardAttack, "WizardAttack", 0.4f},
     {&Sound_EffectManager::_LaneWarning, "LaneWarning", 0.5f},
+    {&Sound_EffectManager::_NotEnoughGold, "NotEnoughGold", 0.3f},
     {&Sound_EffectManager::_skill_Archer_IceHit, "skill_Archer_IceHit", 0.6f},
     {&Sound_EffectManager::_skill_Archer_PoisonHit, "skill_Archer_PoisonHit", 0.6f},
     {&Sound_EffectManager::_skill_Archer_FireHit, "skill_Archer_FireHit", 0.7f},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "scenes/Widgets.h"
 #include "shell/LanguageOption.h"
@@ -16,6 +17,8 @@ namespace {
 using W = Widgets;
 
 constexpr int kButtonDepth = 1;
+constexpr Color kDisabledFace{0.55f, 0.55f, 0.55f, 0.6f};
+constexpr Color kDisabledText{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr int kButtonWidth = 320;
 constexpr int kButtonHeight = 100;
 
@@ -59,12 +62,13 @@ void BuildLobbyOptionTab(GameObject* tabRoot) {
             AddOptionButton(window, tabRoot, "OPTION_CS", {0.0f, -40.0f}, OptionBtn::OPTION_CS)->gameObject,
             {0.0f, 0.0f}, 39),
         32.0f, kButtonWidth - 24.0f);
-    W::Sized(W::Caption(
-                 "Label",
-                 AddOptionButton(window, tabRoot, "OPTION_COUPON", {0.0f, -165.0f}, OptionBtn::OPTION_COUPON)
-                     ->gameObject,
-                 {0.0f, 0.0f}, 40),
-             32.0f, kButtonWidth - 24.0f);
+    // The game redeems no coupons: the button looks disabled, so that its silence is no surprise.
+    GameObject* coupon =
+        AddOptionButton(window, tabRoot, "OPTION_COUPON", {0.0f, -165.0f}, OptionBtn::OPTION_COUPON)
+            ->gameObject;
+    W::Sized(W::Caption("Label", coupon, {0.0f, 0.0f}, 40), 32.0f, kButtonWidth - 24.0f)->color =
+        kDisabledText;
+    coupon->GetComponentInChildren<Sprite>(true)->color = kDisabledFace;
     W::Picture(
         "Icon",
         AddOptionButton(window, tabRoot, "OPTION_ACHIEVEMENT", {0.0f, -290.0f}, OptionBtn::OPTION_ACHIEVEMENT)

@@ -24,7 +24,8 @@ public:
     Clip _GetItem01, _GetPenta, _UpgradeRune, _EquipItem, _move;
     Clip _MakeDeck, _UpgradeElemental, _UpgradeGold, _GameWin, _GameLose, _Merge;
     Clip _ArcherAttack, _WizardAttack;
-    Clip _LaneWarning;  ///< an enemy is close to its lane's end
+    Clip _LaneWarning;    ///< an enemy is close to its lane's end
+    Clip _NotEnoughGold;  ///< a summon or upgrade refused for its price
     Clip _skill_Archer_IceHit, _skill_Archer_PoisonHit, _skill_Archer_FireHit, _skill_Archer_LightHit;
     Clip _skill_Wizard_IceHit, _skill_Wizard_PoisonHit, _skill_Wizard_FireHit, _skill_Wizard_LightHit;
 

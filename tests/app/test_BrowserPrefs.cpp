@@ -116,7 +116,7 @@ TEST(BrowserPrefsTest, ARowThatFailsItsDigestReadsAsAbsentAndTheRestRead) {
 
     std::vector<BrowserPrefs::Row> rows = storage.Rows();
     rows[0].bytes[0] = static_cast<char>(rows[0].bytes[0] + 1);  // a jewel count edited in the browser
-    rows[2].kind = static_cast<int>(BrowserPrefs::Kind::Int);    // a text passed off as a number
+    rows[2].kind = static_cast<int>(RecordRow::Kind::Int);       // a text passed off as a number
     LogCapture log;
     BrowserPrefs reloaded(key, rows, storage.Sink());
     EXPECT_EQ(reloaded.Get("MY_JEWEL"), std::nullopt);

@@ -884,6 +884,32 @@ TEST_F(DriveScriptTest, ABattleRunsOnBehindTheQuitQuestion) {
     EXPECT_EQ(with.second, "STAGE 02");
 }
 
+// The free rewards come back after ten minutes of play. A session's `wait` is battle time, which at
+// 3x the window shows in a third of the time, and shown frames while paused: twenty seconds of play
+// are `wait 20` at 1x, `wait 20` paused and `wait 60` at 3x, and each takes twenty seconds off the
+// timers (the record keeps them as of the last save, every 17 s of play).
+TEST_F(DriveScriptTest, TheFreeRewardTimersCountPlayAtAnySpeedAndWhilePaused) {
+    auto timers = [&](const std::string& twentySeconds) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        Outcome run = Drive(std::string(kToLobby) +
+                            "press Button_TeamPlay\nwait 6\npress _uiDeckInfo/0\npress _uiDeckInfo/1\n" +
+                            twentySeconds);
+        EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+        const nlohmann::json record = Record();
+        return std::make_pair(record["FREE_KEY_TIME"].get<float>(), record["FREE_PENTA_TIME"].get<float>());
+    };
+    // The keys' own frames: a pause's frame and its resume's, or the two frames that step to 3x.
+    const auto atOne = timers("frames 1\nwait 20\nframes 1\n");
+    const auto paused = timers("key space\nwait 20\nkey space\n");
+    const auto atThree = timers("key s\nkey s\nwait 60\n");
+    EXPECT_NEAR(atOne.first, 600.0f - 34.0f, 0.05f) << "saved after 34 s of play";
+    for (const auto& other : {paused, atThree}) {
+        EXPECT_NEAR(other.first, atOne.first, 0.05f);
+        EXPECT_NEAR(other.second, atOne.second, 0.05f);
+    }
+}
+
 TEST_F(DriveScriptTest, TheSpaceKeyPausesABattleAndThePauseCoverResumesIt) {
     Outcome run = Drive(std::string(kToLobby) +
                         "press Button_TeamPlay\nwait 8\nkey space\ndump\nwait 30\npress btn_Resume\ndump\n");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,42 @@ dump
         shown.push_back(card);
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
+// Each control the player touches answers with a sound: closing a hint, an upgrade the gold cannot
+// pay for (besides the gold's flash), and a unit tapped for its card.
+TEST_F(FirstBattlesTest, EveryTouchedControlAnswersWithASound) {
+    const auto lines = Drive(R"(press Button_TeamPlay
+wait 6
+press g_Hint
+dump
+wait 1
+press ICE/ELEMENTAL_UPGRADE
+expect lbl_myGold 10
+dump
+wait 1
+press _uiDeckInfo/0
+wait 1
+press DeckPositions/DeckPosition01
+dump
+)");
+    EXPECT_TRUE(Errors(lines).empty()) << Errors(lines).front();
+    std::vector<std::vector<std::string>> heard;
+    for (const nlohmann::json& line : lines) {
+        if (!line.contains("objects")) continue;
+        std::vector<std::string> clips;
+        for (const nlohmann::json& object : line["objects"])
+            if (object.contains("sound") && !object["sound"]["clip"].get<std::string>().starts_with("bgm_"))
+                clips.push_back(object["sound"]["clip"]);
+        heard.push_back(clips);
+    }
+    ASSERT_EQ(heard.size(), 3u);
+    auto has = [](const std::vector<std::string>& clips, const std::string& clip) {
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    };
+    EXPECT_TRUE(has(heard[0], "ButtonExit01")) << "the hint closed";
+    EXPECT_TRUE(has(heard[1], "NotEnoughGold")) << "the upgrade refused";
+    EXPECT_TRUE(has(heard[2], "ButtonBase02")) << "the unit's card opened";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePrefs.h"
 #include "support/TempFolder.h"
+#include "web/BrowserPrefs.h"
 
 namespace qm {
 namespace {
@@ -35,6 +36,14 @@ const BackendCase kBackends[] = {
     {"Sqlite",
      [](const std::filesystem::path& dir) {
          return std::make_unique<SqlitePrefs>(SqlitePrefs::Options{.dataDir = dir});
+     }},
+    // The page's: its rows go to the browser's storage, which keeps nothing here.
+    {"Browser",
+     [](const std::filesystem::path&) {
+         web::RecordDigest::Key key{};
+         key.fill(7);
+         return std::make_unique<web::BrowserPrefs>(key, std::vector<web::BrowserPrefs::Row>{},
+                                                    [](const std::vector<web::BrowserPrefs::Row>&) {});
      }},
 };
 

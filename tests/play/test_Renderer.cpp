@@ -139,6 +139,25 @@ TEST_F(LobbyRenderTest, AHeldButtonIsDrawnPressedUntilLetGo) {
     EXPECT_EQ(draw("button_let_go")->Differences(*before, around), 0);
 }
 
+// The type scale's floor: no text a player must read is drawn below 22 units (12 pixels in the
+// 405 x 720 window) on any of the lobby's tabs, as the window's own font measures it.
+TEST_F(LobbyRenderTest, NoTextOfTheLobbyIsBelowTheSmallestSize) {
+    StartLobby();
+    Renderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    const float pixel = 720.0f / kWidth;  // a font size rounds to whole pixels
+    for (int tab : {1, 2, 3, 4, 5}) {
+        Tap("TabButton_0" + std::to_string(tab));
+        Engine::RunSeconds(1.0f);
+        renderer.Draw();
+        const draw::DrawList& list = renderer.list();
+        for (const draw::Item& item : list.items) {
+            if (item.kind != draw::Kind::kText) continue;
+            EXPECT_GE(item.radius, 22.0f - pixel) << "tab " << tab << ": " << list.TextOf(item);
+        }
+    }
+}
+
 // The back key's question is drawn over whatever window is open: its panel looks the same over the
 // lobby's tabs as over any of the lobby's windows.
 TEST_F(LobbyRenderTest, TheQuitPopupIsDrawnOverTheOpenWindow) {
@@ -323,6 +342,11 @@ TEST_F(BattleRenderTest, ARunningBattleShowsCellsUnitsAndEnemies) {
     int unitPixels = 0;
     for (int element = 0; element < 4; ++element) unitPixels += picture.Count(draw::ElementColor(element));
     EXPECT_GT(unitPixels, 100) << "units";
+    // Numbers and labels keep to the type scale's floor (22 units, within a pixel) in battle too.
+    for (const draw::Item& item : renderer.list().items) {
+        if (item.kind != draw::Kind::kText) continue;
+        EXPECT_GE(item.radius, 22.0f - 720.0f / kWidth) << renderer.list().TextOf(item);
+    }
 }
 
 // A price the player cannot pay shows the gold label again without changing it: its appear

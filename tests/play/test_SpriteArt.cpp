@@ -219,6 +219,28 @@ TEST_F(SpriteArtTest, GaugesShowTheirFillFromTheLeft) {
 }
 
 // Objects wait for their picture with an empty name: it draws nothing at all, not a panel.
+// Windows, strips and shop cards read as layers: a shadow falls just below them, none above.
+TEST_F(SpriteArtTest, PanelsCastAShadowBelowThem) {
+    for (const char* name : {"popup_bg", "panel_reward", "shop_box"}) {
+        SCOPED_TRACE(name);
+        Picture picture(Render(name));
+        ASSERT_TRUE(picture.loaded());
+        const draw::Rgb background = picture.At(2, 2);
+        // The sprite's square of 160 units is 90 pixels about the picture's centre.
+        const int half = kSide * kWidth / 720 / 2;
+        auto dark = [&](int y) {
+            int n = 0;
+            for (int x = kWidth / 2 - half / 2; x < kWidth / 2 + half / 2; ++x) {
+                const draw::Rgb c = picture.At(x, y);
+                n += c.r + c.g + c.b < background.r + background.g + background.b - 6 ? 1 : 0;
+            }
+            return n;
+        };
+        EXPECT_GT(dark(kHeight / 2 + half + 1), half / 2) << "a shadow below";
+        EXPECT_EQ(dark(kHeight / 2 - half - 2), 0) << "none above";
+    }
+}
+
 TEST_F(SpriteArtTest, TheEmptyNameDrawsNothing) {
     EXPECT_TRUE(draw::SpriteArt::Knows(""));
     for (float fill : {1.0f, 0.5f}) {

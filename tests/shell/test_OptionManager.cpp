@@ -10,6 +10,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/ScriptedGameServices.h"
+#include "platform/Sprite.h"
 #include "scenes/GameWideObjects.h"
 #include "shell/BGM_Sound.h"
 #include "shell/OptionManager.h"
@@ -182,6 +183,10 @@ TEST_F(OptionTest, TheContactAndAchievementsButtonsLeadOutAndTheCouponDoesNothin
     Tap("OPTION_COUPON");
     EXPECT_EQ(services.achievementsShown, 1);
     EXPECT_EQ(device.openedUrls.size(), 1u);
+    // It does nothing by design, and looks it: fainter than the buttons that answer.
+    auto face = [](const char* name) { return Named(name)->GetComponentInChildren<Sprite>(true)->color; };
+    EXPECT_LT(face("OPTION_COUPON").a, face("OPTION_CS").a);
+    EXPECT_LT(face("OPTION_COUPON").r, face("OPTION_CS").r);
 }
 
 TEST_F(OptionTest, WithoutAMusicPlayerTheSwitchMakesOne) {

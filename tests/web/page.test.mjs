@@ -14,40 +14,12 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { serveSite, chromiumPath, chromiumArgs } from './site.mjs';
+import { driver, phonePage } from './phone.mjs';
 
 const root = resolve(import.meta.dirname, '..', '..');
 const site = process.env.QM_SITE ?? join(root, 'build-web', 'site-test');
 const shots = process.env.QM_PAGE_SHOTS ?? join(root, 'build-web', 'page-shots');
 const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-// The page played as a person plays it: what the screen shows, touches on it, game time in steps.
-function driver(page) {
-  const probe = (path = '') => page.evaluate((p) => window.quellmark.probe(p), path);
-  const advance = (frames) => page.evaluate((n) => window.quellmark.advance(n), frames);
-  // A virtual screen point (origin bottom-left) as a point on the phone's screen.
-  const onScreen = ([x, y]) => page.evaluate(([vx, vy]) => {
-    const l = window.quellmark.layout;
-    return [(l.left + vx * l.scale) / l.dpr, (l.top + (1280 - vy) * l.scale) / l.dpr];
-  }, [x, y]);
-  const tap = async (path) => {
-    const seen = await probe(path);
-    assert.ok(seen.point, `${path} is on the screen of ${seen.scene} (${seen.matches} matches)`);
-    const [x, y] = await onScreen(seen.point);
-    await page.touchscreen.tap(x, y);
-    await advance(2);
-  };
-  // Game time passes in steps; up to `frames` of them until `done` holds.
-  const until = async (what, done, frames = 45 * 60) => {
-    for (let i = 0; i < frames; i += 15) {
-      const seen = await probe(what.path ?? '');
-      if (done(seen)) return seen;
-      await advance(15);
-    }
-    assert.fail(`never reached: ${what.name}`);
-  };
-  return { probe, advance, onScreen, tap, until };
-}
 
 // "Export replay" lists the kept battles, newest first: the export link of the one `fromNewest` back
 // downloads its file into `downloads`, whose path this returns.
@@ -61,17 +33,6 @@ async function exportReplay(page, downloads, fromNewest) {
   for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
   await page.click('#exportReplay');  // and the list closes again
   return file;
-}
-
-// A new tab with a phone's screen and touch; a console error, an uncaught exception or a dialog
-// goes into problems.
-async function phonePage(browser, problems) {
-  const page = await browser.newPage();
-  await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile' });
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
-  page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
-  return page;
 }
 
 // Every event of a replay file as the desktop plays it headless.
@@ -129,7 +90,7 @@ test('a phone plays a co-operative battle by touch and keeps its progress', { ti
     };
     const checkPicture = (name, picture) => {
       assert.ok(picture.colours >= 24, `${name}: a picture, not a blank screen (${picture.colours} colours)`);
-      assert.ok(picture.barShare > 0.99, `${name}: only the bars lie beside the game's screen`);
+      assert.ok(picture.barShare < 0.01, `${name}: the game's background reaches every edge (${picture.barShare} bars)`);
       assert.ok(picture.light > 200, `${name}: shows texts (${picture.light} light pixels)`);
       return picture;
     };

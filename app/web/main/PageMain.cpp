@@ -213,7 +213,8 @@ EMSCRIPTEN_KEEPALIVE int qm_clip_rate() {
 }
 
 // The text field shown, for the page's own input box laid over it: its text, or null when none is
-// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left).
+// shown. `rect` gets its centre and size in virtual screen units (origin bottom-left), then the most
+// characters it keeps (0 for any number).
 EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     TextInput* field = Engine::FindObjectOfType<TextInput>();
     if (field == nullptr) return nullptr;
@@ -223,6 +224,7 @@ EMSCRIPTEN_KEEPALIVE const char* qm_text_field(float* rect) {
     rect[1] = centre.y;
     rect[2] = look != nullptr ? static_cast<float>(look->width) : 440.0f;
     rect[3] = look != nullptr ? static_cast<float>(look->height) : 90.0f;
+    rect[4] = static_cast<float>(field->characterLimit);
     ThePage().reply = field->value();
     return ThePage().reply.c_str();
 }

@@ -6,6 +6,8 @@
   const SCREEN_W = 720;
   const SCREEN_H = 1280;
   const FONT = 'Nanum';
+  // A character no file of the font holds is drawn in the browser's own font.
+  const FONTS = `${FONT}, sans-serif`;
   const BAR = 'rgb(12,12,16)';
   const KEPT_REPLAYS = 20;  // as many as the desktop keeps in its data folder
   // The running battle's replay so far: a page that closes may not finish an IndexedDB write, while
@@ -15,7 +17,14 @@
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
   const status = document.getElementById('status');
+  const statusText = document.getElementById('statusText');
+  const progressBar = document.querySelector('#progress > div');
   const field = document.getElementById('field');
+  const safe = document.getElementById('safe');
+  // The build's files by their hashed names, with their sizes and the font's files by character.
+  const ASSETS = JSON.parse(document.getElementById('assets').textContent);
+  // A phone held sideways: the page asks for it upright and the game waits (index.html shows it).
+  const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 600px)');
 
   let running = false;  // the game has started: touches, keys and the record's buttons reach it
 
@@ -25,13 +34,15 @@
       exportRecord: 'Export record', importRecord: 'Import record', exportReplay: 'Export replay',
       export: 'Export', leftRunning: ' (left running)', noBattles: 'No battle has been played here yet.',
       loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
-      notImported: 'The record was not imported: ',
+      notImported: 'The record was not imported: ', game: 'Quellmark', nickname: 'Nickname',
+      turn: 'Turn the phone upright to play.',
     },
     Korean: {
       exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
       export: '내보내기', leftRunning: ' (진행 중 종료)', noBattles: '아직 이곳에서 한 전투가 없습니다.',
       loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
-      notImported: '기록을 가져오지 못했습니다: ',
+      notImported: '기록을 가져오지 못했습니다: ', game: '퀠마크', nickname: '닉네임',
+      turn: '휴대폰을 세로로 돌려 주세요.',
     },
   };
   const text = TEXTS[language()];
@@ -39,11 +50,15 @@
   document.getElementById('export').textContent = text.exportRecord;
   document.getElementById('import').textContent = text.importRecord;
   document.getElementById('exportReplay').textContent = text.exportReplay;
-  status.textContent = text.loading;
+  statusText.textContent = text.loading;
+  canvas.setAttribute('aria-label', text.game);
+  field.setAttribute('aria-label', text.nickname);
+  document.getElementById('turn').textContent = text.turn;
 
   function fail(message) {
-    status.textContent = message;
+    statusText.textContent = message;
     status.style.display = 'flex';
+    document.getElementById('progress').hidden = true;
     console.error(message);
   }
 
@@ -270,13 +285,65 @@
     },
   };
 
+  // --- the Nanum font: the game's own characters load before the title, the rest file by file as a
+  // text needs them (a typed or stored nickname); until one has loaded its characters are drawn in the
+  // browser's font ---
+  const fonts = {
+    faces: [],  // [{ face, from: [code points], to: [...] }] of the further files
+    known: new Set(),  // code points of the first file, and those whose file was asked for
+    asked: new Set(),  // the further files asked for
+    changed: false,  // a file came in since the last painting
+    parse(ranges) {
+      const from = [], to = [];
+      for (const part of ranges.split(',')) {
+        const [a, b] = part.slice(2).split('-').map((h) => parseInt(h, 16));
+        from.push(a);
+        to.push(b ?? a);
+      }
+      return { from, to };
+    },
+    // The first file, fetched with the module; the others are only named here.
+    async start(bytes) {
+      const [first, ...more] = ASSETS.fonts;
+      const face = new FontFace(FONT, bytes, { unicodeRange: first.ranges });
+      document.fonts.add(await face.load());
+      const { from, to } = this.parse(first.ranges);
+      from.forEach((a, i) => { for (let c = a; c <= to[i]; c++) this.known.add(c); });
+      for (const { file, ranges } of more) {
+        const further = new FontFace(FONT, `url(${file})`, { unicodeRange: ranges });
+        document.fonts.add(further);
+        this.faces.push({ face: further, ...this.parse(ranges) });
+      }
+    },
+    // Starts loading whatever files `text` needs beyond the first.
+    need(text) {
+      for (const ch of text) {
+        const c = ch.codePointAt(0);
+        if (c < 0x80 || this.known.has(c)) continue;
+        this.known.add(c);
+        const found = this.faces.find(({ from, to }) => {
+          let lo = 0, hi = from.length - 1;
+          while (lo <= hi) {
+            const mid = (lo + hi) >> 1;
+            if (c < from[mid]) hi = mid - 1; else if (c > to[mid]) lo = mid + 1; else return true;
+          }
+          return false;
+        });
+        if (!found || this.asked.has(found)) continue;
+        this.asked.add(found);
+        found.face.load().then(() => { this.changed = true; })
+          .catch((error) => console.warn(`A file of the font did not load: ${error}`));
+      }
+    },
+  };
+
   // --- text sizes in the served Nanum font ---
   const measure = document.createElement('canvas').getContext('2d');
   const metrics = new Map();  // pixels -> { ascent, height }
   function fontMetrics(pixels) {
     let m = metrics.get(pixels);
     if (!m) {
-      measure.font = `${pixels}px ${FONT}`;
+      measure.font = `${pixels}px ${FONTS}`;
       const t = measure.measureText('Hg');
       m = { ascent: Math.ceil(t.fontBoundingBoxAscent), height: Math.ceil(t.fontBoundingBoxAscent + t.fontBoundingBoxDescent) };
       metrics.set(pixels, m);
@@ -310,15 +377,59 @@
   const decoder = new TextDecoder();
 
   let drawLayout = null;  // the draw list's offsets and kinds, from the module at start
+  // How far an item reaches out of the game's screen on a canvas of another shape: a rectangle that
+  // spans the screen's width and meets its top or bottom edge goes on to the canvas's edge there (a
+  // scene's sky, its ground, a window's dimming), and one that spans its height likewise sideways.
+  // The reach in canvas pixels [x0, y0, x1, y1], or null for an item that stays inside.
+  const reach = [0, 0, 0, 0];
+  function reachOut(u32, f32, at, vertices, X, Y, w, h) {
+    const { item: I, vertex: V, kinds: K } = drawLayout;
+    const kind = u32[(at + I.kind) >> 2];
+    let minX, minY, maxX, maxY;
+    if (kind === K.roundRect) {
+      minX = f32[(at + I.x) >> 2]; minY = f32[(at + I.y) >> 2];
+      maxX = minX + f32[(at + I.w) >> 2]; maxY = minY + f32[(at + I.h) >> 2];
+    } else if (kind === K.polygon && u32[(at + I.count) >> 2] === 4) {
+      minX = Infinity; minY = Infinity; maxX = -Infinity; maxY = -Infinity;
+      for (let k = 0; k < 4; k++) {
+        const v = vertices + (u32[(at + I.first) >> 2] + k) * V.size;
+        const vx = f32[(v + V.x) >> 2], vy = f32[(v + V.y) >> 2];
+        minX = Math.min(minX, vx); maxX = Math.max(maxX, vx);
+        minY = Math.min(minY, vy); maxY = Math.max(maxY, vy);
+      }
+    } else {
+      return null;
+    }
+    const wide = minX <= 0.5 && maxX >= SCREEN_W - 0.5;
+    const tall = minY <= 0.5 && maxY >= SCREEN_H - 0.5;
+    if (!wide && !tall) return null;
+    reach[0] = tall && minX <= 0.5 ? 0 : X(minX);
+    reach[1] = wide && minY <= 0.5 ? 0 : Y(minY);
+    reach[2] = tall && maxX >= SCREEN_W - 0.5 ? w : X(maxX);
+    reach[3] = wide && maxY >= SCREEN_H - 0.5 ? h : Y(maxY);
+    return reach;
+  }
+
+  // The game's screen keeps its shape inside the safe area (clear of a notch, round corners and the
+  // home bar), as large as fits; the space around it shows the game's background.
+  function place(w, h, dpr) {
+    const area = safe.getBoundingClientRect();
+    const sx = Math.round(area.left * dpr), sy = Math.round(area.top * dpr);
+    const sw = Math.max(1, Math.min(w - sx, Math.round(area.width * dpr)));
+    const sh = Math.max(1, Math.min(h - sy, Math.round(area.height * dpr)));
+    const scale = Math.min(sw / SCREEN_W, sh / SCREEN_H);
+    // At whole pixels, so that no seam shows between the screen and what reaches out of it.
+    return { scale, left: Math.round(sx + (sw - SCREEN_W * scale) / 2), top: Math.round(sy + (sh - SCREEN_H * scale) / 2), dpr };
+  }
+
   function paint() {
     const dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
     const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-    const scale = Math.min(w / SCREEN_W, h / SCREEN_H);
-    const left = (w - SCREEN_W * scale) / 2;
-    const top = (h - SCREEN_H * scale) / 2;
-    Object.assign(layout, { scale, left, top, dpr });
+    Object.assign(layout, place(w, h, dpr));
+    const { scale, left, top } = layout;
+    fonts.changed = false;
 
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = BAR;
@@ -335,12 +446,42 @@
     const vertices = u32[view + F.vertices];
     const text = u32[view + F.text];
 
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(left, top, SCREEN_W * scale, SCREEN_H * scale);
-    ctx.clip();
     const X = (x) => left + x * ppu;
     const Y = (y) => top + y * ppu;
+    // Around the game's screen: what reaches out of it, in its order, out to the canvas's edges.
+    const gw = SCREEN_W * scale, gh = SCREEN_H * scale;
+    if (left > 0 || top > 0 || left + gw < w || top + gh < h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(0, 0, w, h);
+      ctx.rect(left, top, gw, gh);
+      ctx.clip('evenodd');
+      for (let i = 0; i < count; i++) {
+        const at = items + i * I.size;
+        const r = reachOut(u32, f32, at, vertices, X, Y, w, h);
+        if (r === null) continue;
+        if (u32[(at + I.kind) >> 2] === K.roundRect) {
+          const ry = f32[(at + I.y) >> 2];
+          ctx.fillStyle = shade(u8, at + I.color, at + I.bottom, Y(ry), Y(ry + f32[(at + I.h) >> 2]));
+        } else {
+          let topAt = 0, bottomAt = 0, minY = Infinity, maxY = -Infinity;
+          for (let k = 0; k < 4; k++) {
+            const v = vertices + (u32[(at + I.first) >> 2] + k) * V.size;
+            const vy = Y(f32[(v + V.y) >> 2]);
+            if (vy < minY) { minY = vy; topAt = v + V.color; }
+            if (vy > maxY) { maxY = vy; bottomAt = v + V.color; }
+          }
+          ctx.fillStyle = shade(u8, topAt, bottomAt, minY, maxY);
+        }
+        ctx.fillRect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+      }
+      ctx.restore();
+    }
+
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, gw, gh);
+    ctx.clip();
     for (let i = 0; i < count; i++) {
       const at = items + i * I.size;
       const kind = u32[(at + I.kind) >> 2];
@@ -393,7 +534,7 @@
           const m = fontMetrics(pixels);
           const tx = Math.round(left) + Math.round(x * ppu);
           const ty = Math.round(top) + Math.round(y * ppu);
-          ctx.font = `${pixels}px ${FONT}`;
+          ctx.font = `${pixels}px ${FONTS}`;
           if (sameColour(u8, at + I.color, at + I.bottom)) {
             ctx.fillStyle = colour(u8, at + I.color);
           } else {
@@ -404,7 +545,9 @@
             g.addColorStop(1, colour(u8, at + I.bottom));
             ctx.fillStyle = g;
           }
-          ctx.fillText(decoder.decode(u8.subarray(text + first, text + first + n)), tx, ty + m.ascent);
+          const line = decoder.decode(u8.subarray(text + first, text + first + n));
+          fonts.need(line);
+          ctx.fillText(line, tx, ty + m.ascent);
           break;
         }
         default:
@@ -489,9 +632,16 @@
 
   // --- the game's text field, typed into through a real input box (a phone's keyboard needs one) ---
   let fieldShown = false;
+  let fieldLimit = 0;  // the most characters the game keeps of the shown field, 0 for any number
+  // What the game keeps of a text: a box's own limit counts UTF-16 units, the game characters.
+  function keptOf(value) {
+    if (fieldLimit <= 0) return value;
+    const characters = Array.from(value);
+    return characters.length > fieldLimit ? characters.slice(0, fieldLimit).join('') : value;
+  }
   const fieldRect = { at: 0 };
   function syncField() {
-    if (!fieldRect.at) fieldRect.at = Module._malloc(16);
+    if (!fieldRect.at) fieldRect.at = Module._malloc(20);
     const value = textAt(Module._qm_text_field(fieldRect.at));
     if (value === null) {
       if (fieldShown) { field.style.display = 'none'; field.blur(); fieldShown = false; }
@@ -506,13 +656,26 @@
       width: `${(w * scale) / dpr}px`, height: `${(h * scale) / dpr}px`, fontSize: `${(h * 0.4 * scale) / dpr}px`,
     });
     if (!fieldShown) {
+      fieldLimit = Module.HEAPF32[f + 4];
+      if (fieldLimit > 0) field.maxLength = fieldLimit; else field.removeAttribute('maxlength');
       field.value = value;
       field.style.display = 'block';
       field.focus();
       fieldShown = true;
     }
   }
-  field.addEventListener('input', () => withString(field.value, (at) => Module._qm_text_set(at, 0)));
+  field.addEventListener('input', (event) => {
+    // The box stops at the game's limit, so nothing typed is cut silently later; a word still being
+    // composed (Korean) is cut once it is done.
+    if (!event.isComposing && keptOf(field.value) !== field.value) field.value = keptOf(field.value);
+    fonts.need(field.value);
+    withString(field.value, (at) => Module._qm_text_set(at, 0));
+  });
+  field.addEventListener('compositionend', () => {
+    if (keptOf(field.value) === field.value) return;
+    field.value = keptOf(field.value);
+    withString(field.value, (at) => Module._qm_text_set(at, 0));
+  });
   field.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') withString(field.value, (at) => Module._qm_text_set(at, 1));
   });
@@ -581,13 +744,14 @@
   const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
   function frame(now) {
     const began = performance.now();
-    // A write of the record is on disk before the game goes on: the game asks storagePending.
-    const ran = held ? 0 : Module._qm_run_due(now);
+    // A write of the record is on disk before the game goes on (the game asks storagePending); a
+    // phone held sideways waits.
+    const ran = held || sideways.matches ? 0 : Module._qm_run_due(now);
     const stepped = performance.now();
     // The picture changes only with a step (or a new size): a faster display repaints nothing.
     const dpr = window.devicePixelRatio || 1;
     const resized = canvas.width !== Math.round(canvas.clientWidth * dpr) || canvas.height !== Math.round(canvas.clientHeight * dpr);
-    if (ran > 0 || resized || held) paint();
+    if (ran > 0 || resized || held || fonts.changed) paint();
     syncField();
     // Quitting leaves the page the way the player came in.
     if (Module._qm_quit_requested()) history.go(historyArmed ? -2 : -1);
@@ -603,15 +767,61 @@
   }
   let resolveReady;
   const ready = new Promise((resolve) => { resolveReady = resolve; });
+
+  // --- loading: the module's code and its WebAssembly and the font's first file, all at once, with
+  // the share of their bytes that has come so far (the sizes are the build's, before any compression
+  // the server may add) ---
+  const loading = {
+    got: new Map(),
+    total: ASSETS.script.size + ASSETS.wasm.size + ASSETS.fonts[0].size,
+    add(file, bytes) {
+      this.got.set(file, bytes);
+      let sum = 0;
+      for (const n of this.got.values()) sum += n;
+      const share = Math.min(100, Math.floor((sum * 100) / this.total));
+      progressBar.style.width = `${share}%`;
+      statusText.textContent = `${text.loading} ${share}%`;
+    },
+  };
+  async function fetchBytes(file) {
+    const response = await fetch(file);
+    if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+    const reader = response.body.getReader();
+    const parts = [];
+    let got = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      got += value.length;
+      loading.add(file, got);
+    }
+    const bytes = new Uint8Array(got);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    return bytes;
+  }
+  const wasmBytes = fetchBytes(ASSETS.wasm.file);
+  const fontBytes = fetchBytes(ASSETS.fonts[0].file);
+  wasmBytes.catch(() => fail(text.notLoaded));
+  fontBytes.catch(() => fail(text.notLoaded));
+
+  // The player's stored nickname, so that its characters' font files come at once.
+  function storedNickname(rows) {
+    const row = rows.find((r) => r && r.key === 'PLAYER_NICKNAME' && typeof r.value === 'string');
+    const hex = row ? row.value.match(/[0-9a-f]{2}/g) : null;
+    return hex ? new TextDecoder().decode(new Uint8Array(hex.map((h) => parseInt(h, 16)))) : '';
+  }
+
   async function start() {
     try {
-      const font = new FontFace(FONT, 'url(fonts/NanumGothic.ttf)');
-      document.fonts.add(await font.load());
+      await fonts.start(await fontBytes);
       await storage.open();
       // A store that cannot be read keeps no battle, but stops no game.
       await storage.keepLeftOver().catch((error) => console.warn(`A battle left running was not kept: ${error}`));
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       const { key, rows } = await storage.load();
+      fonts.need(storedNickname(rows));
       // ?seed=N replays the same draws (for tests and bug reports); else every run is new.
       const asked = new URLSearchParams(location.search).get('seed');
       const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0];
@@ -625,6 +835,7 @@
         Object.assign(window.quellmark, {
           // The game steps only when a test says (advance), so that a seed gives the same run.
           hold: () => { held = true; },
+          release: () => { held = false; },
           // Runs that many steps at once (the test's fast-forward), then paints.
           advance: (frames) => { Module._qm_test_advance(frames); paint(); },
           // What the screen shows, as a person would see it.
@@ -649,7 +860,7 @@
       keepRunning: (json) => storage.keepRunning(json),
       audio,
       textWidth: (text, pixels) => {
-        measure.font = `${pixels}px ${FONT}`;
+        measure.font = `${pixels}px ${FONTS}`;
         return Math.ceil(measure.measureText(text).width);
       },
       fontHeight: (pixels) => fontMetrics(pixels).height,
@@ -661,6 +872,13 @@
       if (line.startsWith('[error]')) console.error(line);
       else if (line.startsWith('[warning]')) console.warn(line);
       else console.log(line);
+    },
+    // The module's WebAssembly comes from the page's own fetch, which counts its bytes.
+    instantiateWasm: (imports, done) => {
+      wasmBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then(({ instance, module }) => done(instance, module))
+        .catch((error) => fail(`${text.notLoaded} ${error}`));
+      return {};
     },
     onRuntimeInitialized: start,
   };
@@ -683,10 +901,13 @@
   };
 
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline copy: ${error}`));
+    // A new build is looked for at each start, in the background: the next start opens it.
+    navigator.serviceWorker.register('sw.js').then((registration) => registration.update())
+      .catch((error) => console.warn(`No offline copy: ${error}`));
   }
   const script = document.createElement('script');
-  script.src = 'quellmark.js';
+  script.src = ASSETS.script.file;
+  script.onload = () => loading.add(ASSETS.script.file, ASSETS.script.size);
   script.onerror = () => fail(text.notLoaded);
   document.body.appendChild(script);
 })();
