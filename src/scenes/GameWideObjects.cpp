@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "scenes/Widgets.h"
 #include "shell/BGM_Sound.h"
+#include "shell/Cs_Localization_UITEXT.h"
 #include "shell/RecordNotice.h"
 #include "shell/Sound_Effect.h"
 #include "shell/Sound_EffectManager.h"
@@ -100,14 +101,17 @@ GameObject* BuildRecordNotice() {
     GameObject* banner = W::Panel("g_NotSaving", root, {0.0f, -505.0f});
     W::AddSprite(banner, "notice_bg", 720, 46, "UI")->depth = kNoticeDepth;
     notice->g_NotSaving = banner;
-    notice->lbl_NotSaving = W::Sized(W::Text("Label_Msg", banner, {0.0f, 0.0f}), 26.0f, 690.0f);
+    notice->lbl_NotSaving =
+        W::Localised(W::Sized(W::Text("Label_Msg", banner, {0.0f, 0.0f}), 26.0f, 690.0f),
+                     [] { return Cs_Localization_UITEXT::GetGameText(RecordNotice::kNotSavingText); });
     banner->SetActive(false);
     // Across the middle until pressed.
     GameObject* keptAside = W::Button("g_KeptAside", root, {0.0f, 0.0f}, 700, 200, kNoticeDepth,
                                       [notice] { notice->g_KeptAside->SetActive(false); });
     W::AddSprite(keptAside, "notice_bg", 700, 200, "UI")->depth = kNoticeDepth;
     notice->g_KeptAside = keptAside;
-    notice->lbl_KeptAside = W::Sized(W::Text("Label_Msg", keptAside, {0.0f, 0.0f}), 26.0f, 670.0f);
+    notice->lbl_KeptAside = W::Localised(
+        W::Sized(W::Text("Label_Msg", keptAside, {0.0f, 0.0f}), 26.0f, 670.0f), RecordNotice::KeptAsideText);
     keptAside->SetActive(false);
     return root;
 }

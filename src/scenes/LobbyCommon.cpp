@@ -165,7 +165,7 @@ void BuildShopPopups(GameObject* uiRoot) {
 void BuildQuitPopup(GameObject* uiRoot) {
     GameObject* root = W::Panel("PopupManager", uiRoot);
     auto* manager = root->AddComponent<PopupManager>();
-    manager->szMessage = Cs_Localization_UITEXT::GetGameText(24);
+    manager->szMessageText = 24;
     GameObject* window = AddWindow("Popup_Quit", root, W::kQuitPopupDepth);
     W::Sized(W::Caption("Label_Title", window, {0.0f, 144.0f}, 71), 30.0f, 560.0f);  // in the header band
     manager->g_UiPopup = window;

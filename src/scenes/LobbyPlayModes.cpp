@@ -52,10 +52,10 @@ void BuildLobbyPlayModes(GameObject* uiRoot) {
     // Each card's title stands clear above its picture.
     GameObject* team = W::Panel("Panel_TEAM", list->content, {0.0f, 0.0f});
     W::Picture("Picture", team, {0.0f, 0.0f}, "mode_team", kCardWidth, kCardHeight);
-    lobby->text_mode01 = W::Sized(W::Text("text_mode01", team, {0.0f, 230.0f}), 40.0f, 480.0f);
+    lobby->text_mode01 = W::Sized(W::Caption("text_mode01", team, {0.0f, 230.0f}, 67), 40.0f, 480.0f);
     GameObject* pvp = W::Panel("Panel_PVP", list->content, {kPanelWidth, 0.0f});
     W::Picture("Picture", pvp, {0.0f, 0.0f}, "mode_pvp", kCardWidth, kCardHeight);
-    lobby->text_mode02 = W::Sized(W::Text("text_mode02", pvp, {0.0f, 230.0f}), 40.0f, 480.0f);
+    lobby->text_mode02 = W::Sized(W::Caption("text_mode02", pvp, {0.0f, 230.0f}, 68), 40.0f, 480.0f);
     lobby->_playModeList = list;
 
     // Over the screen's edges, where the other card peeks in: a tap there moves to that mode.

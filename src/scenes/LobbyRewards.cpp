@@ -11,7 +11,9 @@
 #include "progression/UILevelRewardBTN.h"
 #include "progression/UILevelRewardList.h"
 #include "progression/UIRewardManager.h"
+#include "progression/UIShopManager.h"
 #include "scenes/Widgets.h"
+#include "shell/Cs_Localization_UITEXT.h"
 #include "shell/LobbyManager.h"
 #include "shell/UIManager.h"
 
@@ -190,8 +192,9 @@ void BuildLobbyRewards(GameObject* uiRoot) {
     GameObject* lobbyObject = W::Panel("LobbyManager", uiRoot, {0.0f, 0.0f});
     auto* lobby = lobbyObject->AddComponent<LobbyManager>();
     // Beside the play button, which is where a key is spent.
-    lobby->lbl_HaveGameKey_PVP =
-        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {290.0f, -150.0f}), 26.0f, 150.0f);
+    lobby->lbl_HaveGameKey_PVP = W::Localised(
+        W::Sized(W::Text("lbl_HaveGameKey_PVP", battleTab, {290.0f, -150.0f}), 26.0f, 150.0f),
+        [] { return Cs_Localization_UITEXT::GetGameText(6, std::to_string(UIShopManager::GAMEKEY_PVP())); });
 
     UIRewardManager* rewards = BuildRewardPopup(uiRoot, lobby);
     UILevelReward* track = BuildLevelRewardWindow(uiRoot, rewards);

@@ -62,12 +62,12 @@ void BuildBoxInfo(GameObject* tabRoot, GameObject* pentaRow) {
     W::Sized(W::Caption("Label_Title", popup, {0.0f, 300.0f}, 26), 32.0f, 560.0f);
     W::Sized(W::Caption("Label_Free", popup, {-110.0f, 160.0f}, 27), 30.0f, 220.0f);
     W::Sized(W::Text("Label_FreeTiers", popup, {120.0f, 160.0f}, "1 - 2"), 30.0f, 160.0f);
-    W::Sized(W::Text("Label_FreeOdds", popup, {0.0f, 95.0f}, OddsText::BoxOdds(UIShopBoxOpen::FREE_BOX)),
-             26.0f, 600.0f);
+    W::Localised(W::Sized(W::Text("Label_FreeOdds", popup, {0.0f, 95.0f}), 26.0f, 600.0f),
+                 [] { return OddsText::BoxOdds(UIShopBoxOpen::FREE_BOX); });
     W::Sized(W::Caption("Label_Box", popup, {-110.0f, 10.0f}, 25), 30.0f, 220.0f);
     W::Sized(W::Text("Label_BoxTiers", popup, {120.0f, 10.0f}, "2 - 4"), 30.0f, 160.0f);
-    W::Sized(W::Text("Label_BoxOdds", popup, {0.0f, -90.0f}, OddsText::BoxOdds(UIShopBoxOpen::BOUGHT_BOX)),
-             26.0f, 600.0f);
+    W::Localised(W::Sized(W::Text("Label_BoxOdds", popup, {0.0f, -90.0f}), 26.0f, 600.0f),
+                 [] { return OddsText::BoxOdds(UIShopBoxOpen::BOUGHT_BOX); });
     GameObject* close = W::Blocker("Button_Close", popup, {0.0f, -230.0f}, 200, 80, kBoxWindowDepth + 1);
     W::Picture("Face", close, {0.0f, 0.0f}, "btn_yellow", 200, 80);
     W::Sized(W::Caption("Label", close, {0.0f, 0.0f}, 23), 30.0f, 176.0f);

@@ -8,6 +8,7 @@
 #include "platform/Sprite.h"
 #include "platform/TweenScale.h"
 #include "platform/UIRoot.h"
+#include "shell/LocalisedText.h"
 #include "shell/UI_Localization_UITEXT.h"
 
 namespace qm {
@@ -58,6 +59,14 @@ Label* Widgets::Caption(const std::string& name, GameObject* parent, Vector2 pos
     auto* localised = label->gameObject->AddComponent<UI_Localization_UITEXT>();
     localised->lbl_Text = label;
     localised->index = textNumber;
+    return label;
+}
+
+Label* Widgets::Localised(Label* label, std::function<std::string()> text) {
+    auto* localised = label->gameObject->AddComponent<LocalisedText>();
+    localised->lbl_Text = label;
+    localised->text = std::move(text);
+    localised->OnEnable();
     return label;
 }
 

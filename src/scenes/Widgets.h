@@ -36,6 +36,8 @@ public:
     static Label* Sized(Label* label, float height, float room);
     // A label filled from the text table whenever it is shown.
     static Label* Caption(const std::string& name, GameObject* parent, Vector2 position, int textNumber);
+    // The label's text made anew whenever it is shown and when the language is switched.
+    static Label* Localised(Label* label, std::function<std::string()> text);
     // A touch area of width x height at depth that runs onClick.
     static GameObject* Button(const std::string& name, GameObject* parent, Vector2 position, int width,
                               int height, int depth, std::function<void()> onClick);

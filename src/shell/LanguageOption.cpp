@@ -1,12 +1,11 @@
 #include "shell/LanguageOption.h"
 
 #include "platform/Device.h"
-#include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/UserInfo.h"
+#include "shell/LocalisedText.h"
 #include "shell/Sound_EffectManager.h"
-#include "shell/UI_Localization_UITEXT.h"
 
 namespace qm {
 
@@ -42,8 +41,7 @@ void LanguageOption::OnClick() {
     Sound_EffectManager::Play(&Sound_EffectManager::_ButtonBase01);
     PlayerPrefs::SetInt(kKey, (Stored() + 1) % 3);
     UserInfo::m_szUserLanguage = Resolve(Device::SystemLanguageName());
-    // The texts on screen now; the others are filled when they are next shown.
-    for (UI_Localization_UITEXT* text : Engine::FindObjectsOfType<UI_Localization_UITEXT>()) text->OnEnable();
+    LocalisedText::RefreshShown();
     OnEnable();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "shell/Cs_Localization_UITEXT.h"
 
 namespace qm {
 
@@ -21,7 +22,7 @@ void PopupManager::ShowPopup(int _index) {
 }
 
 std::string PopupManager::PopupText(int /*_index*/) const {
-    return szMessage;
+    return szMessageText != 0 ? Cs_Localization_UITEXT::GetGameText(szMessageText) : szMessage;
 }
 
 void PopupManager::Update() {

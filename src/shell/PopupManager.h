@@ -22,11 +22,13 @@ public:
     GameObject* g_UiPopup = nullptr;
     Label* lbl_Text = nullptr;
     std::string szMessage;
+    int szMessageText = 0;  ///< when set, the text number the message is read from as it is shown
 
     void Awake() override;
     void OnDestroy() override;
 
     void ShowPopup(int _index);
+    // The message, in the language of the moment when it comes from the text table.
     std::string PopupText(int _index) const;
     // While the back key is held the quit popup is shown again every frame.
     void Update() override;

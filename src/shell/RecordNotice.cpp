@@ -11,14 +11,15 @@
 namespace qm {
 
 void RecordNotice::Start() {
-    const std::string keptAside = PlayerPrefs::KeptAside();
-    if (keptAside.empty() || g_KeptAside == nullptr) return;
-    if (lbl_KeptAside != nullptr) {
-        // The file's name: the log has the whole path.
-        const std::string name = std::filesystem::path(keptAside).filename().string();
-        lbl_KeptAside->SetText(Cs_Localization_UITEXT::GetGameText(kKeptAsideText, name));
-    }
+    if (PlayerPrefs::KeptAside().empty() || g_KeptAside == nullptr) return;
+    if (lbl_KeptAside != nullptr) lbl_KeptAside->SetText(KeptAsideText());
     g_KeptAside->SetActive(true);
+}
+
+std::string RecordNotice::KeptAsideText() {
+    // The file's name: the log has the whole path.
+    const std::string name = std::filesystem::path(PlayerPrefs::KeptAside()).filename().string();
+    return Cs_Localization_UITEXT::GetGameText(kKeptAsideText, name);
 }
 
 void RecordNotice::Update() {

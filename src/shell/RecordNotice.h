@@ -25,6 +25,8 @@ public:
     RecordNotice() { runsWhilePaused = true; }  // a save of a paused game fails as any other
 
     void Start() override;
+    // The word about the record kept aside, naming its file.
+    static std::string KeptAsideText();
     void Update() override;
 
     // True, with the refusal toast, while nothing is saved: a purchase would be lost with the game.

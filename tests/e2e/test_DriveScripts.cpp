@@ -1004,6 +1004,21 @@ TEST_F(DriveScriptTest, TheChosenLanguageRewritesTheTextsAndIsKeptForTheNextStar
     EXPECT_EQ(Record()["LANGUAGE_CHOICE"], 0);
 }
 
+// Texts the lobby sets once, when it is built or opens, speak the language switched to: the quit
+// popup's title and question, the play modes' names and the key count (device English, then Korean).
+TEST_F(DriveScriptTest, AfterTheLanguageSwitchTheLobbysOwnTextsSpeakTheNewLanguage) {
+    Outcome run = Drive(std::string(kToLobby) +
+                        "back\n"
+                        "expect Popup_Quit/Label_Text \"Do you want to quit the game?\"\n"
+                        "press Popup_Quit/Button_Cancel\npress TabButton_05\npress OPTION_LANGUAGE\n"
+                        "expect OPTION_LANGUAGE/Label \"언어: 한국어\"\nback\n"
+                        "expect Popup_Quit/Label_Title \"퀠마크: 랜덤디펜스\"\n"
+                        "expect Popup_Quit/Label_Text \"게임을 종료하시겠습니까?\"\n"
+                        "press Popup_Quit/Button_Cancel\npress TabButton_03\n"
+                        "expect text_mode01 \"협동 모드\"\nexpect lbl_HaveGameKey_PVP \"보유 : 0\"\n");
+    EXPECT_EQ(run.exit, DriveSession::kOk) << run.last();
+}
+
 // Every battle of a session is kept as its start and its inputs; played again headless, it gives the
 // very events the session saw: summons, a drag, upgrades, a pause by key and by button, the result.
 TEST_F(DriveScriptTest, AKeptBattlePlayedAgainGivesTheSameEvents) {

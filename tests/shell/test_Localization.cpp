@@ -7,6 +7,8 @@
 #include "platform/Label.h"
 #include "progression/UserInfo.h"
 #include "shell/Cs_Localization_UITEXT.h"
+#include "shell/LocalisedText.h"
+#include "shell/PopupManager.h"
 #include "shell/UI_Localization_UITEXT.h"
 #include "support/RecordFixture.h"
 
@@ -96,6 +98,36 @@ TEST_F(LocalizationTest, LabelIsFilledEachTimeItIsShown) {
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(label->text, "3 min 05 sec remaining");
+}
+
+// A text made from the table (a count, a list of odds) follows a language switch at once while it is
+// shown, and when it is next shown if it was hidden; so does the quit popup's question.
+TEST_F(LocalizationTest, MadeTextsAndTheQuitQuestionFollowALanguageSwitch) {
+    int keys = 2;
+    auto made = [&keys](const char* name) {
+        auto* label = GameObject::Create(name)->AddComponent<Label>();
+        auto* text = label->gameObject->AddComponent<LocalisedText>();
+        text->lbl_Text = label;
+        text->text = [&keys] { return Cs_Localization_UITEXT::GetGameText(6, std::to_string(keys)); };
+        text->OnEnable();  // as a builder fills it
+        return label;
+    };
+    UserInfo::m_szUserLanguage = "English";
+    Label* shown = made("shown");
+    Label* hidden = made("hidden");
+    PopupManager* quit = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    quit->szMessageText = 24;
+    EXPECT_EQ(shown->text, "2 owned");
+    hidden->gameObject->SetActive(false);
+
+    keys = 3;
+    UserInfo::m_szUserLanguage = "Korean";
+    LocalisedText::RefreshShown();
+    EXPECT_EQ(shown->text, "보유 : 3");
+    EXPECT_EQ(hidden->text, "2 owned");
+    hidden->gameObject->SetActive(true);
+    EXPECT_EQ(hidden->text, "보유 : 3");
+    EXPECT_EQ(quit->PopupText(PopupManager::kQuitMessage), "게임을 종료하시겠습니까?");
 }
 
 TEST_F(LocalizationTest, ComponentWithoutLabelChangesNothing) {
