@@ -11,6 +11,7 @@
 #include "battle/UnitTurning.h"
 #include "effects/ObjectPool.h"
 #include "platform/Animator.h"
+#include "platform/CacheCheck.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -187,6 +188,9 @@ Quaternion MyDeckAI::TurnStep(Vector3 line, Quaternion from, float weight) {
         memo.weight = weight;
         memo.result = Math::Lerp(from, memo.toward, weight);
     }
+    if constexpr (kCheckCaches)
+        CheckCache(Math::SameBits(memo.result, Math::Lerp(from, Math::LookRotation(line), weight)),
+                   "a unit's turning memo");
     return memo.result;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Behaviour.h"
+#include "platform/CacheCheck.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -319,8 +320,20 @@ void Physics::ProcessTriggers() {
                 if (wanted.empty() || c->gameObject->tag() == wanted) entry->colliders.push_back(c);
             }
         }
+        if constexpr (kCheckCaches) {
+            std::vector<Collider*> fresh;
+            for (Collider* c : shown)
+                if (wanted.empty() || c->gameObject->tag() == wanted) fresh.push_back(c);
+            CheckCache(fresh == entry->colliders, "the trigger pass's colliders of a tag");
+        }
         return entry->colliders;
     };
+    if constexpr (kCheckCaches) {
+        std::vector<Collider*> fresh;
+        for (Collider* c : shown)
+            if (c->isTrigger_) fresh.push_back(c);
+        CheckCache(fresh == triggers, "the trigger pass's shown triggers");
+    }
 
     // Most frames show no trigger at all: they are told apart before anything else is done.
     auto firstLive = std::find_if(triggers.begin(), triggers.end(), WorldEligible);

@@ -7,6 +7,7 @@
 #include "battle/BattleStats.h"
 #include "battle/EnemyManager.h"
 #include "battle/LaneWatch.h"
+#include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "services/Utility.h"
 #include "shell/ExtraTexts.h"
@@ -39,6 +40,21 @@ void UIBattleReport::OnEnable() {
     Write(lbl_TopUnits, TopUnitsText(stats));
     Write(lbl_Luck, CriticalLuckText(stats));
     Write(lbl_LuckSummons, SummonLuckText(stats));
+    Stack();
+}
+
+void UIBattleReport::Stack() {
+    float y = firstY;
+    for (Label* line : {lbl_Ending, lbl_Damage, lbl_TopUnits, lbl_Luck, lbl_LuckSummons}) {
+        if (line == nullptr) continue;
+        const bool shown = !line->text.empty();
+        line->gameObject->SetActive(shown);
+        if (!shown) continue;
+        const auto rows = static_cast<float>(1 + std::count(line->text.begin(), line->text.end(), '\n'));
+        Vector3& at = line->transform().localPosition;
+        at.y = y - lineStep * (rows - 1.0f) * 0.5f;
+        y -= lineStep * rows;
+    }
 }
 
 std::string UIBattleReport::EndingText(const BattleStats& stats, bool duel) {
@@ -60,7 +76,7 @@ std::string UIBattleReport::DamageText(const BattleStats& stats) {
 std::string UIBattleReport::TopUnitsText(const BattleStats& stats) {
     std::string units;
     for (const BattleStats::Unit& unit : stats.TopUnits(0, kTopUnits)) {
-        if (!units.empty()) units += " · ";
+        if (!units.empty()) units += "\n";
         units += T::UnitName(unit.deck) + ": " + Utility::SetComma(unit.damage);
     }
     return units.empty() ? "" : T::Format(T::TOP_UNITS, {units});

@@ -14,7 +14,12 @@ class Label;
 // the player's critical hits and summons against what was to be expected.
 class UIBattleReport : public Behaviour {
 public:
-    static constexpr size_t kTopUnits = 3;
+    static constexpr size_t kTopUnits = 2;
+
+    // Where the lines stand: from firstY down, a line's height apart, a line of several rows taking
+    // as many; an empty line takes no room, so the account has no gaps.
+    float firstY = 0.0f;
+    float lineStep = 30.0f;
 
     Label* lbl_Ending = nullptr;
     Label* lbl_Damage = nullptr;
@@ -23,6 +28,7 @@ public:
     Label* lbl_LuckSummons = nullptr;  ///< summons by kind
 
     void OnEnable() override;
+    void Stack();
 
     static std::string EndingText(const BattleStats& stats, bool duel);
     static std::string DamageText(const BattleStats& stats);

@@ -63,7 +63,8 @@ Label* SmallButton(const std::string& name, GameObject* parent, Vector2 at, cons
 
 GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
     GameObject* panel = W::Backdrop("g_PausePanel", ui, kPauseDepth, kAtlas);
-    W::Picture("Window", panel, {0.0f, 30.0f}, "popup_bg", 600, 360, kAtlas);
+    // Its two short texts take two lines each, so neither is drawn below the smallest size.
+    W::Picture("Window", panel, {0.0f, -10.0f}, "popup_bg", 600, 440, kAtlas);
     W::Sized(W::Text("lbl_Paused", panel, {0.0f, 140.0f}, ExtraTexts::Get(ExtraTexts::PAUSED)), 40.0f,
              380.0f);
     GameObject* resume = W::Button("btn_Resume", panel, {0.0f, -10.0f}, 220, 96, kPauseDepth + 1,
@@ -71,9 +72,9 @@ GameObject* BuildPausePanel(GameObject* ui, BattlePause* pause) {
     W::Picture("Face", resume, {0.0f, 0.0f}, "btn_ok", 220, 96, kAtlas);
     W::Sized(W::Text("Caption", resume, {0.0f, 0.0f}, ExtraTexts::Get(ExtraTexts::RESUME)), 30.0f, 196.0f);
     // The summon slots' chances, read from the table they draw from.
-    W::Sized(W::Text("lbl_SummonOdds", panel, {0.0f, -90.0f}, OddsText::SummonOdds()), 22.0f, 540.0f);
+    W::Sized(W::Text("lbl_SummonOdds", panel, {0.0f, -100.0f}, OddsText::SummonOdds()), 22.0f, 540.0f);
     // With a keyboard, the keys do the same.
-    W::Sized(W::Text("lbl_Keys", panel, {0.0f, -118.0f}, ExtraTexts::Get(ExtraTexts::KEYS_HELP)), 22.0f,
+    W::Sized(W::Text("lbl_Keys", panel, {0.0f, -172.0f}, ExtraTexts::Get(ExtraTexts::KEYS_HELP)), 22.0f,
              540.0f);
     panel->AddComponent<PopupLayer>();
     panel->SetActive(false);

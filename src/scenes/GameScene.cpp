@@ -22,6 +22,7 @@
 #include "platform/Sprite.h"
 #include "platform/UIRoot.h"
 #include "progression/CommonInfo.h"
+#include "progression/UIBattleReport.h"
 #include "progression/UIGameResult.h"
 #include "progression/UIPlayerInfo.h"
 #include "scenes/BattleBoard.h"
@@ -52,6 +53,7 @@ constexpr float kSecondRowY = 556.0f;
 constexpr float kPanelX = 250.0f;  ///< either panel's centre, left or right of the screen's middle
 // The field's middle, where the lanes cross: the opening's pictures are shown over it.
 constexpr Vector2 kFieldMiddle{0.0f, 66.0f};
+constexpr float kTeamReportY = -40.0f;  ///< the co-operative result's account, where the rank panel is not
 
 constexpr const char* kAtlas = "Battle";
 
@@ -232,8 +234,13 @@ void BuildGameScene(EnemyManager::GAME_MODE mode) {
         BuildPlayerPanel(ui, "PlayerInfo_AI", UIPlayerInfo::PLAYER_TYPE::AI);
     }
     screens->_uiGameResult = BuildResult(ui, game, me);
-    // Only a duel pays rank points; the co-operative result would show an empty rank gauge.
-    if (mode != EnemyManager::PVP) screens->_uiGameResult->gameObject->FindChild("Rank")->SetActive(false);
+    // Only a duel pays rank points; the co-operative result would show an empty rank gauge, and its
+    // account moves up into the room.
+    if (mode != EnemyManager::PVP) {
+        GameObject* screen = screens->_uiGameResult->gameObject;
+        screen->FindChild("Rank")->SetActive(false);
+        screen->FindChild("UIBattleReport")->GetComponent<UIBattleReport>()->firstY = kTeamReportY;
+    }
     screens->g_GameExitPopup = BuildExitPopup(ui);
     screens->Panel_TouchBlock = ScreenPanel("Panel_TouchBlock", ui, 1000);
     // A touch in the opening would otherwise vanish without a word.

@@ -26,8 +26,10 @@ constexpr float kExpGaugeY = 155.0f;
 constexpr float kLevelUpY = 90.0f;
 constexpr float kRankY = -10.0f;  ///< the rank panel's caption row; its gauge below
 constexpr float kRankGaugeDrop = 62.0f;
-constexpr float kLobbyButtonY = -282.0f;  ///< under the battle's account
-constexpr float kCaptionX = -150.0f;      ///< captions on the left, their figures on the right
+constexpr float kLobbyButtonY = -350.0f;  ///< under the battle's account
+constexpr float kReportY = -125.0f;       ///< the account's first line, under the rank gauge
+constexpr float kReportLineStep = 30.0f;
+constexpr float kCaptionX = -150.0f;  ///< captions on the left, their figures on the right
 constexpr float kFigureX = 150.0f;
 constexpr int kGaugeWidth = 440;
 constexpr int kRankGaugeWidth = 380;  ///< leaves room for the next rank's icon at its end
@@ -38,19 +40,18 @@ constexpr float kHalfRoom = 260.0f;    ///< a caption's or a figure's half of a 
 // The rank icon is made at this point of its parent (and the rank-up sign shown there).
 constexpr Vector2 kRankIconAt{159.0f, -132.7f};
 
-// The battle's account, five short lines between the rank panel and the lobby button.
+// The battle's account, short lines between the rank panel and the lobby button, stacked as they
+// are written (a co-operative result, without the rank panel, starts them higher).
 void BuildBattleReport(GameObject* screen) {
-    constexpr float kFirstY = -106.0f;
-    constexpr float kLineStep = 25.0f;
     GameObject* panel = W::Panel("UIBattleReport", screen);
     auto* report = panel->AddComponent<UIBattleReport>();
+    report->firstY = kReportY;
+    report->lineStep = kReportLineStep;
     Label** lines[] = {&report->lbl_Ending, &report->lbl_Damage, &report->lbl_TopUnits, &report->lbl_Luck,
                        &report->lbl_LuckSummons};
     const char* names[] = {"lbl_Ending", "lbl_Damage", "lbl_TopUnits", "lbl_Luck", "lbl_LuckSummons"};
-    for (size_t i = 0; i < std::size(lines); ++i) {
-        *lines[i] = W::Sized(W::Text(names[i], panel, {0.0f, kFirstY - kLineStep * static_cast<float>(i)}),
-                             22.0f, kWindowRoom);
-    }
+    for (size_t i = 0; i < std::size(lines); ++i)
+        *lines[i] = W::Sized(W::Text(names[i], panel, {0.0f, kReportY}), 22.0f, kWindowRoom);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ Sprite* BuildResultScreen(GameObject* uiRoot, UIGameResult* result, int depth) {
     // A dimmed backdrop that takes every touch meant for the battle below.
     GameObject* dim = W::Blocker("Dim", screen, {0.0f, 0.0f}, 720, 1280, depth);
     W::AddSprite(dim, "fade_black", 720, 1280)->SetAlpha(0.75f);
-    W::Picture("ResultWindow", screen, {0.0f, 40.0f}, "popup_bg", 640, 760);
+    W::Picture("ResultWindow", screen, {0.0f, 0.0f}, "popup_bg", 640, 840);
 
     result->g_WinImage =
         W::Picture("g_WinImage", screen, {0.0f, kTitleY}, "result_win", 400, 150)->gameObject;

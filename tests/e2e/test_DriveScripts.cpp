@@ -974,7 +974,7 @@ TEST_F(DriveScriptTest, TheResultTellsWhoGotThroughAndHowTheBattleWent) {
     EXPECT_TRUE(std::regex_match(texts[report + "lbl_Damage"],
                                  std::regex(R"(Damage: me [1-9][\d,]* · AI [1-9][\d,]*)")))
         << texts[report + "lbl_Damage"];
-    EXPECT_TRUE(texts[report + "lbl_TopUnits"].starts_with("Top units: ")) << texts[report + "lbl_TopUnits"];
+    EXPECT_TRUE(texts[report + "lbl_TopUnits"].starts_with("Top units:\n")) << texts[report + "lbl_TopUnits"];
     EXPECT_TRUE(
         texts[report + "lbl_LuckSummons"].starts_with("Summons 1: each kind 0.1 expected, got 0 to 1"));
 }

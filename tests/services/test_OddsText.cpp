@@ -34,9 +34,9 @@ TEST(OddsTextTest, TheBoxesReadAsTheirTiers) {
     EXPECT_EQ(OddsText::BoxOdds(UIShopBoxOpen::BOUGHT_BOX),
               "Tier 2, 48 items: 1.25% each (60% in all)\nTier 3, 48 items: 0.625% each (30% in all)\n"
               "Tier 4, 48 items: 0.2083% each (10% in all)");
-    EXPECT_EQ(OddsText::SummonOdds(), "Summon odds: each of 8 kinds 1 in 8 (12.5%)");
+    EXPECT_EQ(OddsText::SummonOdds(), "Summon odds: each of 8 kinds\n1 in 8 (12.5%)");
     UserInfo::m_szUserLanguage = "Korean";
-    EXPECT_EQ(OddsText::SummonOdds(), "소환 확률: 8종류 각각 8분의 1 (12.5%)");
+    EXPECT_EQ(OddsText::SummonOdds(), "소환 확률: 8종류\n각각 8분의 1 (12.5%)");
     UserInfo::m_szUserLanguage.clear();
 }
 
