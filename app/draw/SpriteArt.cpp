@@ -1,6 +1,7 @@
 #include "draw/SpriteArt.h"
 
 #include "draw/ArtPalette.h"
+#include "draw/BattleArt.h"
 #include "draw/Shapes.h"
 
 #include <algorithm>
@@ -529,11 +530,9 @@ void SpriteArt::Option(int option, Point c, float s, Color ink) {
 // The unit's shape in its element's colour with the element's mark, tier pips under it and the
 // option's symbol in the top right corner.
 void SpriteArt::Penta(bool archer, int element, int tier, int option, Point c, float s) {
-    Point at{c.x, c.y - s * 0.08f};
-    float r = s * 0.58f;
-    UnitBody(archer, at, r, ElementColour(element), kWhite);
-    float m = r * (archer ? 0.32f : 0.42f);
-    ElementMark(element, {at.x, at.y + (archer ? r * 0.12f : 0.0f)}, m, std::max(1.5f, r * 0.09f), kInk);
+    // The unit the item is for, as the battle draws it.
+    BattleArt figures(*this);
+    figures.Unit(archer, element, 1, {c.x, c.y + s * 0.02f}, s * 0.56f, BattleArt::UnitPose{}, 1.0f);
     float pip = s * 0.16f;
     float gap = pip * 1.5f;
     float startX = c.x - gap * static_cast<float>(tier - 1) * 0.5f;

@@ -116,6 +116,7 @@ int PlayCommand::Run() {
     options.language = language_.empty() ? DeviceLanguage() : language_;
     options.seed = std::random_device{}();
     options.replayFolder = opened.folder / "replays";
+    options.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     session::GameSession session(std::move(options));
     session.StartAtTitle();
     SDL_StartTextInput();

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/HostActivity.h"
+#include "platform/HostDevice.h"
 #include "platform/NoStorePurchaseClient.h"
 #include "platform/NoVideoAdsClient.h"
 #include "platform/PlayerPrefs.h"
@@ -20,6 +21,7 @@
 #include "scenes/GameWideObjects.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
+#include "services/RecordGameServices.h"
 #include "session/ReplayPlayer.h"
 #include "session/ReplayRecorder.h"
 #include "shell/IntroManager.h"
@@ -55,6 +57,9 @@ GameSession::GameSession(Options options) {
         PlayerPrefs::Reset();
     Device::Reset().languageName = options.language;
     if (!options.scriptedServices) {
+        GameServices::SetCurrent(std::make_unique<RecordGameServices>());
+        Device::SetCurrent(
+            std::make_unique<HostDevice>(options.language, options.deviceModel, std::move(options.openUrl)));
         PurchaseClient::SetCurrent(std::make_unique<NoStorePurchaseClient>());
         AdsClient::SetCurrent(std::make_unique<NoVideoAdsClient>());
     }

@@ -39,6 +39,10 @@ public:
         // The stand-ins a script answers for (drive, replays); else no store and no ad network
         // stand behind the game, and the shop says so.
         bool scriptedServices = false;
+        // How the front-end hands a link (the contact mail) to the system, and the device's model
+        // for the mail; without scripted services only.
+        std::function<bool(const std::string& url)> openUrl;
+        std::string deviceModel = "Desktop";
     };
 
     explicit GameSession(Options options);

@@ -13,6 +13,7 @@
 #include "battle/GameManager.h"
 #include "battle/HotKeys.h"
 #include "platform/Debug.h"
+#include "platform/GameServices.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "shell/ExtraTexts.h"
@@ -166,6 +167,7 @@ bool ReplayRecorder::Write(const std::string& json) {
         return false;
     }
     lastFile_ = path;
+    GameServices::Current().ReplayKept(path.filename().string());
     Prune();
     return true;
 }

@@ -26,6 +26,10 @@ public:
                              std::function<void(bool)> callback) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
+    // A battle ended, for a leaderboard of the player's best battles (mode 0 co-operative, 1 duel),
+    // and later the file its replay was kept in. A client without such a board ignores both.
+    virtual void ReportBattle(int /*mode*/, int /*stage*/, bool /*won*/) {}
+    virtual void ReplayKept(const std::string& /*file*/) {}
 };
 
 }  // namespace qm

@@ -22,8 +22,7 @@ private:
     static void Started(Tween* tween);
 
     struct Lists {
-        std::vector<Tween*>
-            running;  ///< by order of making; gaps (only during a pass) and stopped ones tidied after it
+        std::vector<Tween*> running;  ///< by order of making; a pass's gaps and stopped ones tidied after it
         std::vector<Tween*> joining;  ///< started during a pass; they move from the next frame anyway
         bool stepping = false;
         uint64_t nextOrder = 1;

@@ -50,6 +50,9 @@ std::optional<RecordBounds::Range> RecordBounds::Of(std::string_view key) {
         if (entry.key == key) return entry.range;
     }
     if (key.rfind("LEVEL_REWARD_", 0) == 0) return kFlag;
+    // The game's own game services: an achievement earned or not, the best battles' stages and wins.
+    if (key.rfind("ACHIEVEMENT_", 0) == 0) return kFlag;
+    if (key.rfind("BEST_", 0) == 0) return key.find("_WON_") != std::string_view::npos ? kFlag : kCount;
     if (key.rfind("RUNE_LEVEL_", 0) == 0) {
         // The rune's two digits end the key.
         const int index = 10 * (key[key.size() - 2] - '0') + (key.back() - '0');

@@ -53,6 +53,17 @@ std::vector<RecordKeys::Entry> MakeTable() {
         {"HINTS_SEEN", K::Int, 0, 7},  // one bit a hint
         {"RULES_SEEN", K::Int, 0, 3},  // one bit a mode
     };
+    // The game's own game services: the achievements earned and the best battles of each mode.
+    for (int n = 1; n <= 5; ++n) table.push_back({Numbered("ACHIEVEMENT_", n), K::Int, 0, kSwitch});
+    for (const char* mode : {"TEAM", "PVP"}) {
+        for (int place = 1; place <= 3; ++place) {
+            const std::string at = std::string(mode) + "_";
+            table.push_back({"BEST_" + at + "STAGE_" + std::to_string(place), K::Int, 0, kCount});
+            if (std::string(mode) == "PVP")
+                table.push_back({"BEST_" + at + "WON_" + std::to_string(place), K::Int, 0, kSwitch});
+            table.push_back({"BEST_" + at + "REPLAY_" + std::to_string(place), K::String});
+        }
+    }
     for (int n = 1; n <= 60; ++n) table.push_back({Numbered("PENTAGON_SLOT_", n), K::String});
     for (int n = 1; n <= 6; ++n) table.push_back({Numbered("PENTAGON_EQUIP_", n), K::String});
     // Kinds 1 to 4 are the archers' runes and 6 to 9 the wizards'; kind 5 has none.

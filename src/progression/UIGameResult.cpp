@@ -1,4 +1,5 @@
 #include "progression/UIGameResult.h"
+#include "services/Cs_AchievementManager.h"
 
 #include "shell/FadeManager.h"
 
@@ -51,6 +52,9 @@ void UIGameResult::ShowGameResult(int _gameType) {
     } else if (_gameType == RESULT_TEAM) {
         ShowTeamResult(game);
     }
+    // Earned with the payout, or not at all.
+    Cs_AchievementManager::ReportBattle(_gameType == RESULT_TEAM ? 0 : 1,
+                                        game != nullptr ? game->StageCount : 0, _gameType == RESULT_PVP_WIN);
     if (!payout.Commit()) RecordReload::AfterFailedAction();
 }
 

@@ -1,4 +1,5 @@
 #include "progression/UIPlayerInfo.h"
+#include "services/Achievements.h"
 
 #include <string>
 
@@ -89,6 +90,7 @@ void UIPlayerInfo::SetExp(int _getExp) {
 // on the panel being shown.
 void UIPlayerInfo::LevelUP() {
     PLAYER_LEVEL(Level);
+    if (Level >= 10) Achievements::Earn(Achievements::LEVEL_10);
     if (lbl_Level != nullptr) lbl_Level->SetText("Lv. " + std::to_string(Level));
     if (_uiGameResult != nullptr) {
         if (_uiGameResult->g_LevelUP != nullptr) _uiGameResult->g_LevelUP->SetActive(true);

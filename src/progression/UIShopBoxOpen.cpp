@@ -1,4 +1,5 @@
 #include "progression/UIShopBoxOpen.h"
+#include "services/Achievements.h"
 
 #include <algorithm>
 #include <limits>
@@ -92,6 +93,7 @@ void UIShopBoxOpen::SetClick() {
     const int item = GetBoxItemIndex();
     if (item > 0 && PentagonData::AddPentagonItem(item) > 0 && Owed(BoxIndex) > 0)
         SetOwed(BoxIndex, Owed(BoxIndex) - 1);
+    if (item / 10 % 10 == 4) Achievements::Earn(Achievements::LEGENDARY_FIND);
     if (!action.Commit()) {
         RecordReload::AfterFailedAction();
         return;

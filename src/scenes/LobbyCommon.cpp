@@ -17,12 +17,15 @@
 #include "scenes/Widgets.h"
 #include "shell/Cs_Localization_UITEXT.h"
 #include "shell/EventNotice.h"
+#include "shell/ExtraTexts.h"
 #include "shell/GlobalToast.h"
 #include "shell/PopupManager.h"
 #include "shell/Popup_OK.h"
+#include "shell/Sound_EffectManager.h"
 #include "shell/SystemPopupConfirm.h"
 #include "shell/SystempPopup.h"
 #include "shell/TabButton.h"
+#include "shell/UIAchievements.h"
 #include "shell/UISetNickName.h"
 
 namespace qm {
@@ -161,6 +164,25 @@ void BuildShopPopups(GameObject* uiRoot) {
     }
 }
 
+// The achievements and the best battles, which the game's own game services open.
+void BuildAchievementsWindow(GameObject* uiRoot) {
+    GameObject* root = W::Panel("UIAchievements", uiRoot);
+    auto* screen = root->AddComponent<UIAchievements>();
+    GameObject* window = W::Backdrop("Window_Achievements", root, kPopupDepth, kAtlas);
+    W::AddSprite(W::Panel("BG", window), "popup_bg", 680, 1040, kAtlas);
+    screen->lbl_Title = W::Sized(W::Text("Label_Title", window, {0.0f, 470.0f}), 34.0f, 600.0f);
+    screen->lbl_Achievements = W::Sized(W::Text("Label_Achievements", window, {0.0f, 190.0f}), 24.0f, 620.0f);
+    screen->lbl_BestTitle = W::Sized(W::Text("Label_BestTitle", window, {0.0f, -100.0f}), 30.0f, 600.0f);
+    screen->lbl_BestBattles = W::Sized(W::Text("Label_BestBattles", window, {0.0f, -280.0f}), 22.0f, 620.0f);
+    GameObject* close = AddAnswerButton("Button_Close", window, {0.0f, -450.0f}, "btn_yellow", 23);
+    close->AddComponent<Button>()->onClick.push_back([window] {
+        Sound_EffectManager::Play(&Sound_EffectManager::_ButtonExit01);
+        window->SetActive(false);
+    });
+    screen->g_Window = window;
+    window->SetActive(false);
+}
+
 // The lobby's own, over every other window of it; the next scene has its own.
 void BuildQuitPopup(GameObject* uiRoot) {
     GameObject* root = W::Panel("PopupManager", uiRoot);
@@ -249,6 +271,7 @@ void BuildLobbyCommon(GameObject* uiRoot) {
     UIPlayerInfo* panel = BuildPlayerPanel(uiRoot);
     BuildTabBar(uiRoot);
     BuildShopPopups(uiRoot);
+    BuildAchievementsWindow(uiRoot);
     BuildNicknameWindow(uiRoot, panel);
     // The toast and the notice live for the whole run: the first lobby makes them, once.
     if (GlobalToast::_instance == nullptr) BuildToast();

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "platform/GameServices.h"
+#include "services/Achievements.h"
 
 namespace qm {
 
@@ -22,6 +23,11 @@ void Cs_AchievementManager::SaveLeaderBoard(int _index, int64_t saveScore) {
     const auto& codes = Instance()->m_szLeaderBoardCode;
     if (_index < 1 || _index > static_cast<int>(codes.size())) return;
     GameServices::Current().ReportScore(saveScore, codes[_index - 1], [](bool) {});
+}
+
+void Cs_AchievementManager::ReportBattle(int mode, int stage, bool won) {
+    Achievements::AfterBattle(mode, stage, won);
+    GameServices::Current().ReportBattle(mode, stage, won);
 }
 
 void Cs_AchievementManager::ShowLeaderBoard() {

@@ -23,6 +23,8 @@ public:
     // Posts saveScore to leaderboard _index (1); other numbers do nothing.
     static void SaveLeaderBoard(int _index, int64_t saveScore);
     static void ShowLeaderBoard();
+    // A battle ended (mode 0 co-operative, 1 duel): its feats and its place among the best battles.
+    static void ReportBattle(int mode, int stage, bool won);
 };
 
 }  // namespace qm

@@ -61,6 +61,18 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"펜타 상자를 구매하시겠습니까?", "Buy a penta box?"},
     {"대전 열쇠를 구매하시겠습니까?", "Buy a duel key?"},
     {"가격: {0}", "Price: {0}"},
+    {"업적", "Achievements"},
+    {"달성", "earned"},
+    {"미달성", "not yet"},
+    {"최고 전투", "Best battles"},
+    {"협동", "Co-op"},
+    {"대전", "Duel"},
+    {"{0} 스테이지", "stage {0}"},
+    {"승리", "won"},
+    {"패배", "lost"},
+    {"리플레이 {0}", "replay {0}"},
+    {"리플레이 없음", "no replay kept"},
+    {"아직 없음", "none yet"},
 };
 
 }  // namespace

@@ -54,6 +54,18 @@ public:
         CONFIRM_BOX,
         CONFIRM_KEY,
         PACK_PRICE,
+        ACHIEVEMENTS_TITLE,
+        EARNED,
+        NOT_EARNED,
+        BEST_BATTLES,
+        BEST_TEAM,
+        BEST_PVP,
+        BEST_STAGE,
+        DUEL_WON,
+        DUEL_LOST,
+        REPLAY_FILE,
+        NO_REPLAY,
+        NO_BATTLE_YET,
         kCount,
     };
 

@@ -25,7 +25,8 @@ protected:
 
 TEST(RecordKeysTest, TheTableHoldsEveryKeyOnceWithItsKind) {
     EXPECT_EQ(RecordKeys::All().size(),
-              20u + 4u + 60u + 6u + 48u + 24u);  // 4: battle speed, language, hints and rules seen
+              20u + 4u + 20u + 60u + 6u + 48u + 24u);  // 4: battle speed, language, hints and rules seen;
+                                                       // 20: achievements and best battles
     EXPECT_EQ(RecordKeys::KindOf("FREE_KEY_TIME"), RecordKeys::Kind::Float);
     EXPECT_EQ(RecordKeys::KindOf("PENTAGON_SLOT_60"), RecordKeys::Kind::String);
     EXPECT_EQ(RecordKeys::KindOf("RUNE_LEVEL_96"), RecordKeys::Kind::Int);

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIRoot.h"
+#include "shell/UIAchievements.h"
 #include "support/LobbyFixture.h"
 
 namespace qm {
@@ -167,6 +168,22 @@ TEST_F(LobbyLayoutTest, TheQuitPopupKeepsItsTouchAreasApartAndItsTextsInside) {
     Input::BackKey();
     Engine::Step();
     ASSERT_TRUE(Named("Popup_Quit")->activeSelf());
+    CheckScreen();
+}
+
+TEST_F(LobbyLayoutTest, TheAchievementsWindowKeepsItsTouchAreasApartAndItsTextsInside) {
+    // Every list at its longest: three best battles of each mode, each with its replay.
+    for (int place = 1; place <= 3; ++place) {
+        for (const char* mode : {"TEAM", "PVP"}) {
+            const std::string at = std::string("BEST_") + mode + "_";
+            PlayerPrefs::SetInt(at + "STAGE_" + std::to_string(place), 100 + place);
+            PlayerPrefs::SetString(at + "REPLAY_" + std::to_string(place), "battle-000123.json");
+        }
+    }
+    StartLobby();
+    UIAchievements::Open();
+    Engine::Step();
+    ASSERT_TRUE(Named("Window_Achievements")->activeInHierarchy());
     CheckScreen();
 }
 

@@ -37,6 +37,13 @@ EM_JS(void, QmStoreRows, (const char* json), { Module.page.storeRows(UTF8ToStrin
 // How many writes of the record the page is still storing: the game waits for them.
 EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
+// A link the player asked for (the contact mail), followed as a touched link would be.
+EM_JS(void, QmOpenUrl, (const char* url), {
+    const link = document.createElement("a");
+    link.href = UTF8ToString(url);
+    link.click();
+});
+
 EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
 // Hands the running battle's replay so far to the page, which keeps it where a closed tab leaves it.
 EM_JS(void, QmKeepRunning, (const char* json), { Module.page.keepRunning(UTF8ToString(json)); });
@@ -115,6 +122,11 @@ EMSCRIPTEN_KEEPALIVE int qm_start(const char* keyHex, const char* rowsJson, cons
     options.seed = seed;
     // Every battle is kept as a replay, as the desktop keeps it in its data folder.
     options.keepReplay = [](const std::string& json) { QmKeepReplay(json.c_str()); };
+    options.openUrl = [](const std::string& url) {
+        QmOpenUrl(url.c_str());
+        return true;
+    };
+    options.deviceModel = "Web browser";
     page.session = std::make_unique<session::GameSession>(std::move(options));
     // Before the title scene, whose music starts as it opens.
     page.audio = std::make_unique<WebAudioPlayer>();
