@@ -57,7 +57,7 @@ Vector2 GameWindow::ToScreen(int x, int y) const {
 }
 
 void GameWindow::Run(session::GameSession& session, const std::function<bool(const SDL_Event&)>& onEvent,
-                     const std::function<bool()>& keepGoing) {
+                     const std::function<bool()>& keepGoing, Pace pace) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     renderer_->Draw();
     renderer_->Present();
@@ -69,7 +69,8 @@ void GameWindow::Run(session::GameSession& session, const std::function<bool(con
         }
         if (!running) break;
         const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-        if (session.RunDue(now) > 0) {
+        const int ran = pace == Pace::Clock ? session.RunDue(now) : session.RunFrame();
+        if (ran > 0) {
             audio_->Update();
             renderer_->Draw();
             renderer_->Present();

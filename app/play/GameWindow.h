@@ -32,9 +32,13 @@ public:
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
 
+    // How the frames follow each other: at the pace of the session's clock, as a player sees them,
+    // or one due frame a turn, as fast as they are drawn (a replay played to check what it gives).
+    enum class Pace { Clock, EveryTurn };
+
     // Turns until onEvent answers false for an event (closing) or keepGoing does between turns.
     void Run(session::GameSession& session, const std::function<bool(const SDL_Event&)>& onEvent,
-             const std::function<bool()>& keepGoing);
+             const std::function<bool()>& keepGoing, Pace pace = Pace::Clock);
 
     // The virtual screen point under a mouse position in window points (the renderer works in
     // pixels; they differ on HiDPI).

@@ -27,7 +27,9 @@ int ReplayWindow::Run(const session::BattleReplay& replay, const std::string& fi
             return event.type != SDL_QUIT &&
                    !(event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
         },
-        [&] { return !(closeAtEnd && session.finished()); });
+        [&] { return !(closeAtEnd && session.finished()); },
+        // Played to be closed at its end, it checks what the window gives: no need to wait for it.
+        closeAtEnd ? GameWindow::Pace::EveryTurn : GameWindow::Pace::Clock);
     return 0;
 }
 

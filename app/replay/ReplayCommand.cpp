@@ -18,8 +18,10 @@ ReplayCommand::ReplayCommand(CLI::App& app) {
     command_->add_option("--trace", tracePath_,
                          "Headless: write every battle event here (JSON lines; - for stdout)");
     command_->add_flag("--headless", headless_, "Play without a window");
-    command_->add_flag("--window", window_,
-                       "With --trace: play in the window all the same, and close it once the battle has run");
+    command_->add_flag(
+        "--window", window_,
+        "With --trace: play in the window all the same, as fast as it draws, and close it once "
+        "the battle has run");
     command_->add_option("--export", exportPath_,
                          "Write a checked copy of the replay to this file, and play nothing");
 }

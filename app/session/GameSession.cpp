@@ -109,15 +109,20 @@ bool GameSession::Step() {
     return true;
 }
 
-int GameSession::RunDue(double nowSeconds, const std::function<bool()>& mayStep) {
-    auto may = [&mayStep] { return !mayStep || mayStep(); };
+int GameSession::RunFrame(const std::function<bool()>& mayStep) {
     int ran = 0;
-    for (int due = clock_.Due(nowSeconds); due > 0 && may(); --due) {
-        // At 2x or 3x a due frame runs that many fixed frames: the same battle, shown faster.
-        for (int k = BattlePause::StepsPerFrame(); k > 0 && may(); --k) {
-            if (!Step()) return ran;
-            ++ran;
-        }
+    // At 2x or 3x a due frame runs that many fixed frames: the same battle, shown faster.
+    for (int k = BattlePause::StepsPerFrame(); k > 0 && (!mayStep || mayStep()); --k) {
+        if (!Step()) break;
+        ++ran;
+    }
+    return ran;
+}
+
+int GameSession::RunDue(double nowSeconds, const std::function<bool()>& mayStep) {
+    int ran = 0;
+    for (int due = clock_.Due(nowSeconds); due > 0 && (!mayStep || mayStep()) && !finished_; --due) {
+        ran += RunFrame(mayStep);
         clock_.Stepped();
     }
     return ran;

@@ -62,6 +62,8 @@ public:
     // being the battle's speed in fixed frames, for as long as mayStep allows (the page holds them
     // while a write of the record is being stored). How many fixed frames ran.
     int RunDue(double nowSeconds, const std::function<bool()>& mayStep = nullptr);
+    // One due frame at once, whatever the time: the battle's speed in fixed frames. How many ran.
+    int RunFrame(const std::function<bool()>& mayStep = nullptr);
 
     // A replay whose every frame has run.
     bool finished() const { return finished_; }
