@@ -16,6 +16,7 @@
 #include "platform/GameServices.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "services/BestBattles.h"
 #include "shell/ExtraTexts.h"
 
 namespace qm::session {
@@ -131,6 +132,7 @@ void ReplayRecorder::Finish(bool tell) {
     battle_ = nullptr;
     if (keep_) {
         keep_(json);
+        GameServices::Current().ReplayKept(BestBattles::kKeptByPage);
         return;
     }
     if (!Write(json) && tell) ExtraTexts::Toast(ExtraTexts::REPLAY_NOT_KEPT);

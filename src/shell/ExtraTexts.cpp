@@ -72,6 +72,7 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"패배", "lost"},
     {"리플레이 {0}", "replay {0}"},
     {"리플레이 없음", "no replay kept"},
+    {"리플레이: 이 브라우저의 목록", "replay in this browser's list"},
     {"아직 없음", "none yet"},
 };
 

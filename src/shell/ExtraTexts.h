@@ -65,6 +65,7 @@ public:
         DUEL_LOST,
         REPLAY_FILE,
         NO_REPLAY,
+        REPLAY_ON_PAGE,
         NO_BATTLE_YET,
         kCount,
     };

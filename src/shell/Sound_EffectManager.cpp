@@ -1,6 +1,7 @@
 #include "shell/Sound_EffectManager.h"
 
 #include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "shell/Sound_Effect.h"
 
 namespace qm {
@@ -20,12 +21,33 @@ Sound_Effect* Sound_EffectManager::FreeChannel() const {
     return nullptr;
 }
 
+bool Sound_EffectManager::IsVolley(const Clip& clip) const {
+    if (clip == nullptr) return false;
+    for (const Clip* volley :
+         {&_ArcherAttack, &_WizardAttack, &_skill_Archer_IceHit, &_skill_Archer_PoisonHit,
+          &_skill_Archer_FireHit, &_skill_Archer_LightHit, &_skill_Wizard_IceHit, &_skill_Wizard_PoisonHit,
+          &_skill_Wizard_FireHit, &_skill_Wizard_LightHit})
+        if (*volley == clip) return true;
+    return false;
+}
+
+Sound_Effect* Sound_EffectManager::ChannelFor(const Clip& clip) const {
+    if (Sound_Effect* free = FreeChannel()) return free;
+    if (clip == nullptr || clip != _LaneWarning) return nullptr;
+    // The next volley replaces a shot's sound soon enough; a missed warning costs the battle.
+    for (Sound_Effect* channel : _soundEffect) {
+        if (channel != nullptr && channel->_audioSource != nullptr && IsVolley(channel->_audioSource->clip))
+            return channel;
+    }
+    return nullptr;
+}
+
 void Sound_EffectManager::PlaySound(const Clip& _clip) {
-    if (Sound_Effect* channel = FreeChannel()) channel->SOUNDPLAY_EFFECT(_clip);
+    if (Sound_Effect* channel = ChannelFor(_clip)) channel->SOUNDPLAY_EFFECT(_clip);
 }
 
 void Sound_EffectManager::PlaySound(const Clip& _clip, float _delay) {
-    if (Sound_Effect* channel = FreeChannel()) channel->SOUNDPLAY_EFFECT(_clip, _delay);
+    if (Sound_Effect* channel = ChannelFor(_clip)) channel->SOUNDPLAY_EFFECT(_clip, _delay);
 }
 
 void Sound_EffectManager::SetChannelsOn(bool on) {

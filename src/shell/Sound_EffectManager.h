@@ -11,7 +11,8 @@ namespace qm {
 class Sound_Effect;
 
 // The bank of sound-effect channels and the game's named effect clips. An effect takes the first
-// channel that is not playing; when all are busy it is dropped.
+// channel that is not playing; when all are busy it is dropped, but for the lane warning, which
+// takes over a channel playing a shot or a hit so it is heard over a late battle's volleys.
 class Sound_EffectManager : public Behaviour {
 public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -44,6 +45,8 @@ public:
 
 private:
     Sound_Effect* FreeChannel() const;
+    Sound_Effect* ChannelFor(const Clip& clip) const;
+    bool IsVolley(const Clip& clip) const;
 };
 
 }  // namespace qm

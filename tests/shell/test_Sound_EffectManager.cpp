@@ -65,6 +65,26 @@ TEST_F(SoundEffectTest, WithEveryChannelBusyAFurtherEffectIsDroppedAndInterrupts
     }
 }
 
+// A late battle's volleys fill every channel; the lane warning must still be heard, and takes over a
+// shot's channel, while every other effect is dropped as before.
+TEST_F(SoundEffectTest, TheLaneWarningIsHeardOverAFullBankOfVolleys) {
+    for (size_t i = 0; i < sounds->_soundEffect.size(); ++i)
+        sounds->PlaySound(i % 2 == 0 ? sounds->_ArcherAttack : sounds->_skill_Wizard_FireHit);
+    heard.clear();
+    sounds->PlaySound(sounds->_Merge);
+    EXPECT_TRUE(heard.empty()) << "an ordinary effect is dropped";
+    sounds->PlaySound(sounds->_LaneWarning);
+    EXPECT_EQ(heard, (std::vector<std::string>{"LaneWarning"}));
+    EXPECT_EQ(ClipOn(0), "LaneWarning");
+
+    // A bank full of what is not a volley keeps its sounds.
+    for (size_t i = 0; i < sounds->_soundEffect.size(); ++i) sounds->_soundEffect[i]->_audioSource->Stop();
+    for (size_t i = 0; i < sounds->_soundEffect.size(); ++i) sounds->PlaySound(sounds->_GameWin);
+    heard.clear();
+    sounds->PlaySound(sounds->_LaneWarning);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(SoundEffectTest, ADelayedEffectTakesItsChannelNowAndPlaysLater) {
     sounds->PlaySound(sounds->_Merge, 0.5f);
     Engine::RunSeconds(0.45f);
