@@ -252,6 +252,12 @@ EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
     }
 }
 
+// How the page's stores of the record went: `stored` 0 when a batch failed (with why), 1 once every
+// row written is stored.
+EMSCRIPTEN_KEEPALIVE void qm_record_stored(int stored, const char* why) {
+    ThePage().record->StoreOutcome(stored != 0, why);
+}
+
 // The record as `record export` writes it.
 EMSCRIPTEN_KEEPALIVE const char* qm_record_export() {
     Page& page = ThePage();
