@@ -39,7 +39,7 @@ EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 // A link the player asked for (the contact mail), followed as a touched link would be.
 EM_JS(void, QmOpenUrl, (const char* url), {
-    const link = document.createElement("a");
+    const link = document.createElement('a');
     link.href = UTF8ToString(url);
     link.click();
 });
