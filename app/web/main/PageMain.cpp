@@ -39,7 +39,7 @@ EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 // A link the player asked for (the contact mail), followed as a touched link would be.
 EM_JS(void, QmOpenUrl, (const char* url), {
-    const link = document.createElement("a");
+    const link = document.createElement('a');
     link.href = UTF8ToString(url);
     link.click();
 });
@@ -251,6 +251,12 @@ EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
     } else {
         field->SetValue(text);
     }
+}
+
+// How the page's stores of the record went: `stored` 0 when a batch failed (with why), 1 once every
+// row written is stored.
+EMSCRIPTEN_KEEPALIVE void qm_record_stored(int stored, const char* why) {
+    ThePage().record->StoreOutcome(stored != 0, why);
 }
 
 // The record as `record export` writes it.

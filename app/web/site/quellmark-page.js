@@ -35,14 +35,16 @@
       export: 'Export', leftRunning: ' (left running)', noBattles: 'No battle has been played here yet.',
       loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
       notImported: 'The record was not imported: ', game: 'Quellmark', nickname: 'Nickname',
-      turn: 'Turn the phone upright to play.',
+      turn: 'Turn the phone upright to play.', elsewhere: 'The game is open in another tab.', playHere: 'Play here',
+      waitingForTab: 'Waiting for the other tab to store the game…',
     },
     Korean: {
       exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
       export: '내보내기', leftRunning: ' (진행 중 종료)', noBattles: '아직 이곳에서 한 전투가 없습니다.',
       loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
       notImported: '기록을 가져오지 못했습니다: ', game: '퀠마크', nickname: '닉네임',
-      turn: '휴대폰을 세로로 돌려 주세요.',
+      turn: '휴대폰을 세로로 돌려 주세요.', elsewhere: '게임이 다른 탭에서 열려 있습니다.', playHere: '여기서 하기',
+      waitingForTab: '다른 탭이 게임을 저장하기를 기다리는 중…',
     },
   };
   const text = TEXTS[language()];
@@ -54,6 +56,8 @@
   canvas.setAttribute('aria-label', text.game);
   field.setAttribute('aria-label', text.nickname);
   document.getElementById('turn').textContent = text.turn;
+  document.getElementById('elsewhereText').textContent = text.elsewhere;
+  document.getElementById('playHere').textContent = text.playHere;
 
   function fail(message) {
     statusText.textContent = message;
@@ -116,19 +120,56 @@
         tx.onerror = () => reject(tx.error);
       });
     },
-    // One batch of rows in one transaction; the game steps again once it is on disk.
+    // One batch of rows in one transaction; the game steps again once it is on disk. A batch the
+    // browser refuses (no room, a broken store) tells the game, which says that nothing is saved and
+    // sells nothing; its rows are tried again until they are stored, each unless written since.
+    unstored: new Map(),  // key -> row of a batch that failed
+    sent: new Map(),  // key -> the number of the last batch that wrote it
+    batches: 0,
+    retry: null,
     store(json) {
-      const rows = JSON.parse(json);
+      this.storeRows(JSON.parse(json));
+    },
+    storeRows(rows) {
+      const batch = ++this.batches;
+      for (const row of rows) {
+        this.unstored.delete(row.key);
+        this.sent.set(row.key, batch);
+      }
       this.pending++;
-      const tx = this.db.transaction('rows', 'readwrite', { durability: 'strict' });
-      const store = tx.objectStore('rows');
-      // A row of kind 0 is one the game took away.
-      for (const row of rows) (row.kind === 0 ? store.delete(row.key) : store.put(row));
-      tx.oncomplete = () => { this.pending--; };
-      tx.onabort = () => {
+      let settled = false;
+      const failed = (error) => {
+        if (settled) return;
+        settled = true;
         this.pending--;
-        console.error(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${tx.error}`);
+        for (const row of rows) if (this.sent.get(row.key) === batch) this.unstored.set(row.key, row);
+        const why = String(error ?? 'the browser did not store it');
+        console.warn(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${why}`);
+        if (running) withString(why, (at) => Module._qm_record_stored(0, at));
+        if (this.retry === null) this.retry = setTimeout(() => this.tryAgain(), 2000);
       };
+      let tx = null;
+      try {
+        tx = this.db.transaction('rows', 'readwrite', { durability: 'strict' });
+        const store = tx.objectStore('rows');
+        tx.oncomplete = () => {
+          if (settled) return;
+          settled = true;
+          this.pending--;
+          if (this.unstored.size === 0 && running) withString('', (at) => Module._qm_record_stored(1, at));
+        };
+        tx.onabort = () => failed(tx.error);
+        // A row of kind 0 is one the game took away.
+        for (const row of rows) (row.kind === 0 ? store.delete(row.key) : store.put(row));
+      } catch (error) {
+        // Nothing of a batch that could not be written whole is kept.
+        try { tx?.abort(); } catch { /* already over */ }
+        failed(error);
+      }
+    },
+    tryAgain() {
+      this.retry = null;
+      if (this.unstored.size > 0 && this.db !== null && running) this.storeRows([...this.unstored.values()]);
     },
     // A battle's replay, kept with the last KEPT_REPLAYS before it; older ones go. Resolves once
     // stored (or not: it warns).
@@ -743,6 +784,7 @@
   let held = false;  // a test steps the game itself
   const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
   function frame(now) {
+    if (given) return;  // another tab plays now
     const began = performance.now();
     // A write of the record is on disk before the game goes on (the game asks storagePending); a
     // phone held sideways waits.
@@ -813,9 +855,124 @@
     return hex ? new TextDecoder().decode(new Uint8Array(hex.map((h) => parseInt(h, 16)))) : '';
   }
 
+  // --- one tab plays: the record has one owner. A tab that opens while another plays says so and
+  // offers to play here; the playing tab then stops, stores everything it has, and only then lets
+  // the record go (a Web Lock, which a closed or crashed tab drops; where a page has none, over plain
+  // HTTP, the tabs agree over a broadcast channel) ---
+  const OWNER_LOCK = 'quellmark.record';
+  const PLAY_HERE = 'quellmark.playHere';  // a tab that gave the game away takes it back after a reload
+  const elsewhere = document.getElementById('elsewhere');
+  const tabs = {
+    channel: 'BroadcastChannel' in window ? new BroadcastChannel('quellmark.tabs') : null,
+    owning: false,
+    letGo: null,  // ends the held lock
+    // Whether this tab has the record now, without waiting for it.
+    async take() {
+      if (navigator.locks) {
+        return new Promise((resolve) => {
+          navigator.locks.request(OWNER_LOCK, { ifAvailable: true }, (lock) => {
+            if (!lock) { resolve(false); return undefined; }
+            return this.hold(resolve);
+          }).catch(() => resolve(false));
+        });
+      }
+      if (!this.channel) return this.owned();
+      // Without locks: the tab that plays answers; none answering, this one plays.
+      const answered = await this.ask('who', 'owner', 300);
+      return answered ? false : this.owned();
+    },
+    // Asks the tab that plays to hand the record over, and waits until it has.
+    async claim() {
+      this.channel?.postMessage({ type: 'handover' });
+      if (navigator.locks) {
+        return new Promise((resolve) => {
+          navigator.locks.request(OWNER_LOCK, (lock) => this.hold(resolve)).catch(() => resolve(false));
+        });
+      }
+      if (!this.channel) return this.owned();
+      // It says when it is done; a tab that never answers is not there.
+      await this.ask(null, 'released', 10_000);
+      return this.owned();
+    },
+    hold(resolve) {
+      this.owning = true;
+      resolve(true);
+      return new Promise((done) => { this.letGo = done; });
+    },
+    owned() {
+      this.owning = true;
+      return true;
+    },
+    // Posts `question` (if any) and waits up to `ms` for a message of type `answer`.
+    ask(question, answer, ms) {
+      return new Promise((resolve) => {
+        const heard = (event) => {
+          if (event.data?.type !== answer) return;
+          this.channel.removeEventListener('message', heard);
+          clearTimeout(timer);
+          resolve(true);
+        };
+        const timer = setTimeout(() => { this.channel.removeEventListener('message', heard); resolve(false); }, ms);
+        this.channel.addEventListener('message', heard);
+        if (question) this.channel.postMessage({ type: question });
+      });
+    },
+    // Another tab asked for the game: this one stops, stores what it has and lets the record go.
+    async handOver() {
+      if (!this.owning) return;
+      this.owning = false;
+      running = false;
+      given = true;
+      showElsewhere();
+      await storage.settled();
+      storage.db?.close();
+      if (this.letGo) this.letGo(); else this.channel?.postMessage({ type: 'released' });
+    },
+  };
+  tabs.channel?.addEventListener('message', (event) => {
+    if (event.data?.type === 'who' && tabs.owning && !navigator.locks) tabs.channel.postMessage({ type: 'owner' });
+    if (event.data?.type === 'handover') tabs.handOver();
+  });
+  let given = false;  // this tab played and handed the game to another
+  function showElsewhere() {
+    status.style.display = 'none';
+    field.style.display = 'none';
+    elsewhere.hidden = false;
+  }
+  document.getElementById('playHere').addEventListener('click', async () => {
+    // A tab that played has its game where it stopped: it starts again from the record.
+    if (given) {
+      sessionStorage.setItem(PLAY_HERE, '1');
+      location.reload();
+      return;
+    }
+    elsewhere.hidden = true;
+    status.style.display = 'flex';
+    statusText.textContent = text.waitingForTab;
+    if (await tabs.claim()) begin();
+  });
+  // A tab that waits starts by itself once the other has gone, when it is looked at again.
+  document.addEventListener('visibilitychange', async () => {
+    if (document.hidden || tabs.owning || given || elsewhere.hidden) return;
+    if (await tabs.take()) { elsewhere.hidden = true; begin(); }
+  });
+
+  // The module is there: the font's first file, then the record once this tab has it.
   async function start() {
     try {
       await fonts.start(await fontBytes);
+    } catch (error) {
+      fail(`${text.notStarted} ${error}`);
+      return;
+    }
+    const claim = sessionStorage.getItem(PLAY_HERE) === '1';
+    sessionStorage.removeItem(PLAY_HERE);
+    if (claim) statusText.textContent = text.waitingForTab;
+    if (claim ? await tabs.claim() : await tabs.take()) begin(); else showElsewhere();
+  }
+
+  async function begin() {
+    try {
       await storage.open();
       // A store that cannot be read keeps no battle, but stops no game.
       await storage.keepLeftOver().catch((error) => console.warn(`A battle left running was not kept: ${error}`));
