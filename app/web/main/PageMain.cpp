@@ -43,7 +43,7 @@ EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 // A link the player asked for (the contact mail), followed as a touched link would be.
 EM_JS(void, QmOpenUrl, (const char* url), {
-    const link = document.createElement("a");
+    const link = document.createElement('a');
     link.href = UTF8ToString(url);
     link.click();
 });
@@ -106,8 +106,9 @@ void KeepRunning(Page& page) {
     const bool over = page.played && !GameManager::m_bGamePlay;
     const size_t inputs = running->inputs.size();
     // A drag still under way is stored once it lets go.
-    const bool gesture = inputs != page.inputsSaved && inputs > 0 && running->inputs.back().kind != "down" &&
-                         running->inputs.back().kind != "move";
+    const bool gesture = inputs != page.inputsSaved && inputs > 0 &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Down &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Move;
     if (!gesture && !over && Time::frameCount - page.frameSaved < kRunningEvery) return;
     nlohmann::ordered_json added = nlohmann::ordered_json::array();
     for (size_t i = page.inputsSaved; i < inputs; ++i)
