@@ -28,6 +28,8 @@
 namespace qm::drive {
 namespace {
 
+using K = session::BattleReplay::Input::Kind;
+
 // Whole sessions of the game from the title scene, over a record in a temporary data folder.
 class DriveScriptTest : public ::testing::Test {
 protected:
@@ -1174,7 +1176,7 @@ TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     session::BattleReplay good;
     good.scene = "Game_Team";
     good.frames = 10;
-    good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
+    good.inputs.push_back({3, K::Down, 1.0f, 2.0f, ""});
     const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
     session::BattleReplay out;
     std::string error;

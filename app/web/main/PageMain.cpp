@@ -74,8 +74,9 @@ void KeepRunning(Page& page) {
     }
     const size_t inputs = running->inputs.size();
     // A drag still under way is stored once it lets go.
-    const bool gesture = inputs != page.inputsSaved && inputs > 0 && running->inputs.back().kind != "down" &&
-                         running->inputs.back().kind != "move";
+    const bool gesture = inputs != page.inputsSaved && inputs > 0 &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Down &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Move;
     if (!gesture && Time::frameCount - page.frameSaved < kRunningEvery) return;
     page.inputsSaved = inputs;
     page.frameSaved = Time::frameCount;
