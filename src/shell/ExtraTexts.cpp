@@ -95,14 +95,17 @@ std::string ExtraTexts::Format(Id id, const std::vector<std::string>& values) {
     return text;
 }
 
-std::string ExtraTexts::UnitName(int deck) {
-    const int kind = deck / 10;
+std::string ExtraTexts::KindName(int kind) {
     const bool archer = kind >= 1 && kind <= 4;
     const bool wizard = kind >= 6 && kind <= 9;
     if (!archer && !wizard) return "";
     const int element = archer ? kind - 1 : kind - 6;
-    return std::string(Get(static_cast<Id>(ICE + element))) + " " + Get(archer ? ARCHER : WIZARD) + " " +
-           std::to_string(deck % 10);
+    return std::string(Get(static_cast<Id>(ICE + element))) + " " + Get(archer ? ARCHER : WIZARD);
+}
+
+std::string ExtraTexts::UnitName(int deck) {
+    const std::string kind = KindName(deck / 10);
+    return kind.empty() ? "" : kind + " " + std::to_string(deck % 10);
 }
 
 void ExtraTexts::Toast(Id id) {

@@ -374,9 +374,16 @@ press Popup_TypeB/Button_Confirm
 wait 1
 press BoxReward11/Box
 wait 3
+dump
 press HideResultBox
 )");
     ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    // The opened box says which item it gave, and what it does.
+    EXPECT_TRUE(std::regex_match(TextOf(run, "OpenCard/lbl_ItemName"),
+                                 std::regex(R"((Ice|Poison|Fire|Light) (archer|wizard) \[[1-6]\])")))
+        << TextOf(run, "OpenCard/lbl_ItemName");
+    EXPECT_TRUE(std::regex_match(TextOf(run, "OpenCard/lbl_ItemValues"), std::regex(R"(.*\d.*\n.*\d.*)")))
+        << TextOf(run, "OpenCard/lbl_ItemValues");
     nlohmann::json record = Record();
     EXPECT_EQ(record["MY_JEWEL"], 80) << "a penta box costs 120 gems";
     ASSERT_TRUE(record.contains("PENTAGON_SLOT_01"));

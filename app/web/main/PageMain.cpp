@@ -31,6 +31,7 @@
 #include "record/RecordTransfer.h"
 #include "session/GameSession.h"
 #include "session/ReplayRecorder.h"
+#include "shell/LanguageOption.h"
 #include "web/BrowserPrefs.h"
 #include "web/main/CanvasTextMeasure.h"
 #include "web/main/PageStep.h"
@@ -337,6 +338,12 @@ EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
 // row written is stored.
 EMSCRIPTEN_KEEPALIVE void qm_record_stored(int stored, const char* why) {
     ThePage().record->StoreOutcome(stored != 0, why);
+}
+
+// The language the game speaks now, for the page's own texts: the options' switch, else `browser`'s.
+EMSCRIPTEN_KEEPALIVE const char* qm_language(const char* browser) {
+    ThePage().reply = LanguageOption::Resolve(browser);
+    return ThePage().reply.c_str();
 }
 
 // The record as `record export` writes it.

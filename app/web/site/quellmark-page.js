@@ -42,9 +42,11 @@
       loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
       notImported: 'The record was not imported: ', game: 'Quellmark', nickname: 'Nickname',
       turn: 'Turn the phone upright to play.', elsewhere: 'The game is open in another tab.', playHere: 'Play here',
-      waitingForTab: 'Waiting for the other tab to store the game…',
+      waitingForTab: 'Waiting for the other tab to store the game…', ok: 'OK',
       resumeQuestion: 'A battle was left running. Resume it where it stopped?', resume: 'Resume',
       keepBattle: 'No, keep its replay', resuming: 'Resuming the battle…',
+      // Why an import was refused, in this language: the game's own reason.
+      why: (reason) => reason,
     },
     Korean: {
       exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
@@ -52,22 +54,39 @@
       loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
       notImported: '기록을 가져오지 못했습니다: ', game: '퀠마크', nickname: '닉네임',
       turn: '휴대폰을 세로로 돌려 주세요.', elsewhere: '게임이 다른 탭에서 열려 있습니다.', playHere: '여기서 하기',
-      waitingForTab: '다른 탭이 게임을 저장하기를 기다리는 중…',
+      waitingForTab: '다른 탭이 게임을 저장하기를 기다리는 중…', ok: '확인',
       resumeQuestion: '진행 중이던 전투가 있습니다. 멈춘 곳에서 이어서 하시겠습니까?', resume: '이어하기',
       keepBattle: '아니요, 리플레이로 보관', resuming: '전투를 이어가는 중…',
+      why: (reason) => {
+        if (reason.startsWith('the file is not JSON')) return '파일이 JSON이 아닙니다';
+        if (reason.startsWith('the file must hold') || reason.startsWith('unknown member') || reason.startsWith('"keys"') ||
+            reason.startsWith('"damaged"')) return '이 게임이 내보낸 기록 파일이 아닙니다';
+        if (reason.startsWith('unknown key')) return '이 게임에 없는 기록 키가 있습니다';
+        if (reason.includes('player record')) return '지금은 기록을 저장할 수 없습니다';
+        return '기록의 값이 이 게임의 범위에 맞지 않습니다';
+      },
     },
   };
-  const text = TEXTS[language()];
-  document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
-  document.getElementById('export').textContent = text.exportRecord;
-  document.getElementById('import').textContent = text.importRecord;
-  document.getElementById('exportReplay').textContent = text.exportReplay;
+  // The browser's language until the game runs, then the game's (its options' switch may change it).
+  let text = TEXTS[language()];
+  let spoken = null;
+  function speak(name) {
+    if (name === spoken || !TEXTS[name]) return;
+    spoken = name;
+    text = TEXTS[name];
+    document.documentElement.lang = name === 'Korean' ? 'ko' : 'en';
+    document.getElementById('export').textContent = text.exportRecord;
+    document.getElementById('import').textContent = text.importRecord;
+    document.getElementById('exportReplay').textContent = text.exportReplay;
+    canvas.setAttribute('aria-label', text.game);
+    field.setAttribute('aria-label', text.nickname);
+    document.getElementById('turn').textContent = text.turn;
+    document.getElementById('elsewhereText').textContent = text.elsewhere;
+    document.getElementById('playHere').textContent = text.playHere;
+    document.getElementById('messageOk').textContent = text.ok;
+  }
+  speak(language());
   statusText.textContent = text.loading;
-  canvas.setAttribute('aria-label', text.game);
-  field.setAttribute('aria-label', text.nickname);
-  document.getElementById('turn').textContent = text.turn;
-  document.getElementById('elsewhereText').textContent = text.elsewhere;
-  document.getElementById('playHere').textContent = text.playHere;
 
   function fail(message) {
     statusText.textContent = message;
@@ -851,6 +870,13 @@
     }
     replayList.hidden = false;
   });
+  // A word from the page in the game's own style, kept until the player closes it.
+  const message = document.getElementById('message');
+  function showMessage(said) {
+    document.getElementById('messageText').textContent = said;
+    message.hidden = false;
+  }
+  document.getElementById('messageOk').addEventListener('click', () => { message.hidden = true; });
   const importFile = document.getElementById('importFile');
   document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
   importFile.addEventListener('change', async () => {
@@ -858,7 +884,7 @@
     importFile.value = '';
     if (!file || !running) return;
     const error = withString(await file.text(), (at) => textAt(Module._qm_record_import(at)));
-    if (error) { alert(`${text.notImported}${error}`); return; }
+    if (error) { showMessage(`${text.notImported}${text.why(error)}`); return; }
     await storage.settled();
     location.reload();
   });
@@ -1142,9 +1168,14 @@
         });
       }
       status.style.display = 'none';
+      // Asked in the game's language, as its options have it.
+      if (left) speak(withString(language(), (at) => textAt(Module._qm_language(at))));
       if (left) await offerResume(left);
       running = true;
-      document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
+      // The page's own texts follow the game's language, whichever the options' switch chose.
+      const follow = () => { if (running) speak(withString(language(), (at) => textAt(Module._qm_language(at)))); };
+      follow();
+      setInterval(follow, 500);
       requestAnimationFrame(frame);
       resolveReady();
     } catch (error) {
