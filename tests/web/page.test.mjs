@@ -25,8 +25,8 @@ const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 // downloads its file into `downloads`, whose path this returns.
 async function exportReplay(page, downloads, fromNewest) {
   await page.click('#exportReplay');
-  await page.waitForSelector('#replayList a');
-  const links = await page.$$('#replayList a');
+  await page.waitForSelector('#replayList a[download]');
+  const links = await page.$$('#replayList a[download]');
   const name = await links[fromNewest].evaluate((a) => a.download);
   await links[fromNewest].click();
   const file = join(downloads, name);
@@ -524,6 +524,19 @@ test('a dropped battle resumes to the same events as the battle played through',
       `${name}: no running copy is left`);
     // Battle time, not frames: a pause runs frames in which no battle time passes.
     const events = nativeTrace(await exportReplay(tab.page, tab.downloads, 0)).map(({ f, ...event }) => event);
+    // The kept battle plays on the page too, from the list, to the same end; the record stays as it was.
+    const record = await tab.page.evaluate(() => window.quellmark.exportRecord());
+    await tab.page.click('#exportReplay');
+    await tab.page.waitForSelector('#replayList a[href^="?replay="]');
+    await Promise.all([tab.page.waitForNavigation({ waitUntil: 'load' }), tab.page.click('#replayList a[href^="?replay="]')]);
+    await tab.page.evaluate(() => window.quellmark.ready);
+    await tab.page.evaluate(() => window.quellmark.hold());
+    await tab.until({ name: 'the replay\'s result', path: 'lbl_Ending' }, (s) => s.text, 45 * 60 * 20);
+    assert.deepEqual({ ending: (await tab.probe('lbl_Ending')).text, summons: (await tab.probe('lbl_LuckSummons')).text }, ending,
+      `${name}: played on the page, the kept battle ends as it did`);
+    await Promise.all([tab.page.waitForNavigation({ waitUntil: 'load' }), tab.page.click('#backToGame')]);
+    await tab.page.evaluate(() => window.quellmark.ready);
+    assert.equal(await tab.page.evaluate(() => window.quellmark.exportRecord()), record, `${name}: the record as it was`);
     await browser.close();
     return { placed, ending, events };
   };

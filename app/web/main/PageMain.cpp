@@ -78,6 +78,7 @@ struct Page {
     bool played = false;
     bool overSaved = false;
     std::optional<session::BattleReplay> resumed;  ///< a battle left running, being played again
+    std::optional<session::BattleReplay> watched;  ///< a kept battle played again on its own
 };
 
 // Every second of game time, or a finished touch or key: the frames it has run, so that a resume
@@ -85,7 +86,8 @@ struct Page {
 constexpr int kRunningEvery = 45;
 
 void KeepRunning(Page& page) {
-    if (page.resumed) return;  // what is being played again is in the store already
+    // What is being resumed is in the store already; a kept battle watched again is not kept.
+    if (page.resumed || page.session->replays() == nullptr) return;
     const session::BattleReplay* running = page.session->replays()->running();
     if (running == nullptr) {
         page.runningStart = -1;
@@ -187,6 +189,26 @@ EMSCRIPTEN_KEEPALIVE int qm_run_due(double nowMs) {
         page.audio->Update();
     }
     return ran;
+}
+
+// A kept battle played again on its own, over a record in memory: the player's record is neither
+// read nor written, and the battle is not kept again. 1, or 0 when its file does not read as a replay.
+EMSCRIPTEN_KEEPALIVE int qm_watch_replay(const char* json) {
+    Page& page = ThePage();
+    session::BattleReplay battle;
+    std::string error;
+    if (!session::BattleReplay::Parse(json, battle, error)) {
+        Debug::LogWarning("The replay cannot be played: " + error);
+        return 0;
+    }
+    page.watched = std::move(battle);
+    session::GameSession::Options options;
+    options.language = page.watched->language;
+    page.session = std::make_unique<session::GameSession>(std::move(options));
+    page.audio = std::make_unique<WebAudioPlayer>();
+    page.frames = std::make_unique<draw::FrameBuilder>();
+    page.session->StartReplay(*page.watched);
+    return 1;
 }
 
 // A battle left running when the page last closed, to be played again from its start over this

@@ -43,6 +43,7 @@
       notImported: 'The record was not imported: ', game: 'Quellmark', nickname: 'Nickname',
       turn: 'Turn the phone upright to play.', elsewhere: 'The game is open in another tab.', playHere: 'Play here',
       waitingForTab: 'Waiting for the other tab to store the game…', ok: 'OK',
+      play: 'Play', backToGame: 'Back to the game', noReplay: 'This replay is not kept here.',
       resumeQuestion: 'A battle was left running. Resume it where it stopped?', resume: 'Resume',
       keepBattle: 'No, keep its replay', resuming: 'Resuming the battle…',
       // Why an import was refused, in this language: the game's own reason.
@@ -55,6 +56,7 @@
       notImported: '기록을 가져오지 못했습니다: ', game: '퀠마크', nickname: '닉네임',
       turn: '휴대폰을 세로로 돌려 주세요.', elsewhere: '게임이 다른 탭에서 열려 있습니다.', playHere: '여기서 하기',
       waitingForTab: '다른 탭이 게임을 저장하기를 기다리는 중…', ok: '확인',
+      play: '재생', backToGame: '게임으로 돌아가기', noReplay: '이 리플레이는 여기에 보관되어 있지 않습니다.',
       resumeQuestion: '진행 중이던 전투가 있습니다. 멈춘 곳에서 이어서 하시겠습니까?', resume: '이어하기',
       keepBattle: '아니요, 리플레이로 보관', resuming: '전투를 이어가는 중…',
       why: (reason) => {
@@ -865,7 +867,9 @@
       replayLinks.push(link.href);
       const time = document.createElement('span');
       time.textContent = `${when(replay.kept)}${replay.unfinished ? text.leftRunning : ''}`;
-      item.append(time, link);
+      // Played here: the page opens again on that battle alone, over no record.
+      const play = Object.assign(document.createElement('a'), { href: `?replay=${encodeURIComponent(replay.id)}`, textContent: text.play });
+      item.append(time, play, link);
       replayList.append(item);
     }
     replayList.hidden = false;
@@ -1136,7 +1140,42 @@
     if (claim ? await tabs.claim() : await tabs.take()) begin(); else showElsewhere();
   }
 
+  // A kept battle played again on the page (?replay=ID): its own session over a record in memory, so
+  // nothing of the player's record is read or written and nothing is kept again; touches do not
+  // reach it. A way back to the game stays on the screen.
+  async function watch(id) {
+    await storage.open();
+    const replay = (await storage.replays()).find((r) => String(r.id) === id);
+    const back = Object.assign(document.createElement('a'), { id: 'backToGame', href: location.pathname, textContent: text.backToGame });
+    Object.assign(back.style, {
+      position: 'fixed', left: '50%', bottom: '12px', transform: 'translateX(-50%)', padding: '12px 18px', zIndex: 10,
+      background: '#1c1c2a', color: '#ffffff', border: '2px solid #6a7bd0', borderRadius: '8px', font: `16px ${FONTS}`,
+    });
+    document.body.append(back);
+    if (!replay || !withString(replay.json, (at) => Module._qm_watch_replay(at))) {
+      fail(text.noReplay);
+      resolveReady();
+      return;
+    }
+    drawLayout = JSON.parse(textAt(Module._qm_draw_layout()));
+    if (typeof Module._qm_test_advance === 'function') {
+      Object.assign(window.quellmark, {
+        hold: () => { held = true; },
+        advance: (frames) => { Module._qm_test_advance(frames); paint(); },
+        probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_test_probe(at)))),
+      });
+    }
+    status.style.display = 'none';
+    requestAnimationFrame(frame);
+    resolveReady();
+  }
+
   async function begin() {
+    const watched = new URLSearchParams(location.search).get('replay');
+    if (watched !== null) {
+      try { await watch(watched); } catch (error) { fail(`${text.notStarted} ${error}`); }
+      return;
+    }
     try {
       await storage.open();
       // A store that cannot be read keeps no battle, but stops no game.
