@@ -184,6 +184,10 @@ void BattleReplay::Restore() const {
     Copy(pentaWizard, UIPentagonManager::m_fPentaOptionValue_WIZARD);
     Copy(pentaArcherAI, UIPentagonManager::m_fPentaOptionValue_ARCHER_AI);
     Copy(pentaWizardAI, UIPentagonManager::m_fPentaOptionValue_WIZARD_AI);
+    // A key the battle found unset reads as unset again: played over a record that has gone on
+    // (a battle resumed, whose hints were seen meanwhile), the battle still starts as it did.
+    for (const std::string& key : BattleKeys())
+        if (!record.contains(key)) PlayerPrefs::Backend().Remove(key);
     for (const auto& [key, value] : record.items()) {
         const std::optional<RecordKeys::Kind> kind = RecordKeys::KindOf(key);
         if (!kind) continue;
@@ -196,16 +200,40 @@ void BattleReplay::Restore() const {
     }
 }
 
+namespace {
+
+constexpr std::pair<BattleReplay::Input::Kind, const char*> kKindNames[] = {
+    {BattleReplay::Input::Kind::Down, "down"},      {BattleReplay::Input::Kind::Move, "move"},
+    {BattleReplay::Input::Kind::Up, "up"},          {BattleReplay::Input::Kind::BackDown, "back down"},
+    {BattleReplay::Input::Kind::BackUp, "back up"}, {BattleReplay::Input::Kind::Key, "key"},
+};
+
+}  // namespace
+
+const char* BattleReplay::Input::NameOf(Kind kind) {
+    for (const auto& [each, name] : kKindNames)
+        if (each == kind) return name;
+    return "";
+}
+
+std::optional<BattleReplay::Input::Kind> BattleReplay::Input::KindNamed(std::string_view name) {
+    for (const auto& [kind, each] : kKindNames)
+        if (name == each) return kind;
+    return std::nullopt;
+}
+
+nlohmann::ordered_json BattleReplay::InputToJson(const Input& in) {
+    nlohmann::ordered_json line = {{"f", in.frame}, {"kind", Input::NameOf(in.kind)}};
+    if (in.kind == Input::Kind::Key)
+        line["key"] = in.key;
+    else if (in.IsTouch())
+        line["at"] = {in.x, in.y};
+    return line;
+}
+
 nlohmann::ordered_json BattleReplay::ToJson() const {
     nlohmann::ordered_json inputList = nlohmann::ordered_json::array();
-    for (const Input& in : inputs) {
-        nlohmann::ordered_json line = {{"f", in.frame}, {"kind", in.kind}};
-        if (in.kind == "key")
-            line["key"] = in.key;
-        else if (in.kind == "down" || in.kind == "move" || in.kind == "up")
-            line["at"] = {in.x, in.y};
-        inputList.push_back(std::move(line));
-    }
+    for (const Input& in : inputs) inputList.push_back(InputToJson(in));
     return {{"quellmark_replay", kVersion},
             {"scene", scene},
             {"language", language},
@@ -296,19 +324,20 @@ bool BattleReplay::FromJson(const nlohmann::json& d, BattleReplay& out, std::str
             const std::optional<int> at = Whole(line.at("f"), 1, kMostFrames);
             if (!at) return fail("an input's frame is damaged");
             in.frame = *at;
-            in.kind = line.at("kind").get<std::string>();
-            if (in.kind == "key") {
+            const std::string name = line.at("kind").get<std::string>();
+            const std::optional<Input::Kind> kind = Input::KindNamed(name);
+            if (!kind) return fail("an input of no known kind: " + name);
+            in.kind = *kind;
+            if (in.kind == Input::Kind::Key) {
                 in.key = line.at("key").get<std::string>();
                 if (in.key.size() > 16) return fail("an input of no known key");
-            } else if (in.kind == "down" || in.kind == "move" || in.kind == "up") {
+            } else if (in.IsTouch()) {
                 const nlohmann::json& point = line.at("at");
                 const std::optional<double> x = Number(point.at(0), -kFarthestPoint, kFarthestPoint);
                 const std::optional<double> y = Number(point.at(1), -kFarthestPoint, kFarthestPoint);
                 if (!x || !y) return fail("an input's point is damaged");
                 in.x = static_cast<float>(*x);
                 in.y = static_cast<float>(*y);
-            } else if (in.kind != "back down" && in.kind != "back up") {
-                return fail("an input of no known kind: " + in.kind);
             }
             if (!r.inputs.empty() && in.frame < r.inputs.back().frame)
                 return fail("the inputs are out of order");

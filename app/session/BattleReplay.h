@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,21 @@ struct BattleReplay {
     /// Pointer positions in the 720 x 1280 screen; a drag may leave the window, never by this much.
     static constexpr float kFarthestPoint = 100000.0f;
 
+    // One input of a frame, as it reached the game: a finger's press, drag and release at a screen
+    // point, the back key going down and up, or a window key by its name.
     struct Input {
-        int frame = 0;     ///< frames after the battle scene was built: 1 is its first frame
-        std::string kind;  ///< "down", "move", "up", "back down", "back up", or "key"
-        float x = 0.0f, y = 0.0f;
-        std::string key;  ///< for "key": the window key's name ("space", "s", "d")
+        enum class Kind { Down, Move, Up, BackDown, BackUp, Key };
+
+        int frame = 0;  ///< frames after the battle scene was built: 1 is its first frame
+        Kind kind = Kind::Down;
+        float x = 0.0f, y = 0.0f;  ///< for a touch
+        std::string key;           ///< for Key: the window key's name ("space", "s", "d")
+
+        bool IsTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
+        // The one table of the kinds' names in a replay file ("down", "move", "up", "back down",
+        // "back up", "key").
+        static const char* NameOf(Kind kind);
+        static std::optional<Kind> KindNamed(std::string_view name);
     };
 
     std::string scene;  ///< "Game_Team" or "Game_Pvp"
@@ -54,6 +65,8 @@ struct BattleReplay {
     static const std::vector<std::string>& BattleKeys();
 
     nlohmann::ordered_json ToJson() const;
+    // One input as the file's list holds it, so that a list can be written a few inputs at a time.
+    static nlohmann::ordered_json InputToJson(const Input& in);
     // False (with the reason) for a document that is not a replay of this version or asks for
     // anything the game could not have written. Record keys the battle does not read (earlier builds
     // kept the whole record) are dropped.

@@ -99,6 +99,23 @@ void GameSession::StartReplay(const BattleReplay& battle) {
     finished_ = false;
 }
 
+void GameSession::ResumeBattle(const BattleReplay& battle) {
+    // The title's first frame starts what the run needs (its music as the options have it); the
+    // battle then restores the game as it found it.
+    Step();
+    player_ = std::make_unique<ReplayPlayer>(battle);
+    player_->Start();
+    finished_ = false;
+}
+
+int GameSession::replayFramesLeft() const {
+    return player_ != nullptr ? player_->framesLeft() : 0;
+}
+
+void GameSession::HandBack() {
+    player_.reset();
+}
+
 bool GameSession::Step() {
     if (player_ != nullptr && !player_->QueueNextFrame()) {
         finished_ = true;

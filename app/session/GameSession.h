@@ -56,6 +56,13 @@ public:
     // inputs given back at its frame.
     void StartReplay(const BattleReplay& battle);
 
+    // A battle left running (a page the browser dropped), played again over the live record from
+    // the title's first frame: its inputs are given back at their frames for replayFramesLeft()
+    // more frames, then HandBack() makes it the player's. `battle` must outlive the replaying.
+    void ResumeBattle(const BattleReplay& battle);
+    int replayFramesLeft() const;
+    void HandBack();
+
     // One fixed 1/45 s frame; false, running nothing, once a replay's last frame has run.
     bool Step();
     // The frames due at a display frame at `nowSeconds` on the session's clock, each due frame

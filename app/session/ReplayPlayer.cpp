@@ -18,18 +18,26 @@ bool ReplayPlayer::QueueNextFrame() {
     ++frame_;
     for (; next_ < replay_.inputs.size() && replay_.inputs[next_].frame == frame_; ++next_) {
         const BattleReplay::Input& in = replay_.inputs[next_];
-        if (in.kind == "key") {
-            HotKeys::Press(in.key);
-        } else if (in.kind == "down") {
-            Input::Queue(Input::EventType::PointerDown, {in.x, in.y});
-        } else if (in.kind == "move") {
-            Input::Queue(Input::EventType::PointerMove, {in.x, in.y});
-        } else if (in.kind == "up") {
-            Input::Queue(Input::EventType::PointerUp, {in.x, in.y});
-        } else if (in.kind == "back down") {
-            Input::Queue(Input::EventType::KeyDown, {0.0f, 0.0f});
-        } else if (in.kind == "back up") {
-            Input::Queue(Input::EventType::KeyUp, {0.0f, 0.0f});
+        using Kind = BattleReplay::Input::Kind;
+        switch (in.kind) {
+            case Kind::Key:
+                HotKeys::Press(in.key);
+                break;
+            case Kind::Down:
+                Input::Queue(Input::EventType::PointerDown, {in.x, in.y});
+                break;
+            case Kind::Move:
+                Input::Queue(Input::EventType::PointerMove, {in.x, in.y});
+                break;
+            case Kind::Up:
+                Input::Queue(Input::EventType::PointerUp, {in.x, in.y});
+                break;
+            case Kind::BackDown:
+                Input::Queue(Input::EventType::KeyDown, {0.0f, 0.0f});
+                break;
+            case Kind::BackUp:
+                Input::Queue(Input::EventType::KeyUp, {0.0f, 0.0f});
+                break;
         }
     }
     return true;

@@ -18,6 +18,7 @@ public:
     // Queues the next frame's inputs; false once every frame of the battle has run.
     bool QueueNextFrame();
     int frame() const { return frame_; }
+    int framesLeft() const { return replay_.frames - frame_; }
 
 private:
     const BattleReplay& replay_;

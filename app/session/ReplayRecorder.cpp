@@ -16,6 +16,7 @@
 #include "platform/GameServices.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "services/BestBattles.h"
 #include "shell/ExtraTexts.h"
 
 namespace qm::session {
@@ -52,20 +53,21 @@ std::string Failure(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-const char* KindOf(Input::EventType type) {
+BattleReplay::Input::Kind KindOf(Input::EventType type) {
+    using Kind = BattleReplay::Input::Kind;
     switch (type) {
         case Input::EventType::PointerDown:
-            return "down";
+            return Kind::Down;
         case Input::EventType::PointerMove:
-            return "move";
+            return Kind::Move;
         case Input::EventType::PointerUp:
-            return "up";
+            return Kind::Up;
         case Input::EventType::KeyDown:
-            return "back down";
+            return Kind::BackDown;
         case Input::EventType::KeyUp:
-            return "back up";
+            return Kind::BackUp;
     }
-    return "";
+    return Kind::BackUp;
 }
 
 }  // namespace
@@ -121,7 +123,8 @@ void ReplayRecorder::OnKey(std::string_view name) {
     if (current_ == nullptr || !current_->replay_) return;
     BattleReplay& r = *current_->replay_;
     // Pressed between frames, it acts before the next one.
-    r.inputs.push_back({Time::frameCount + 1 - r.startFrame, "key", 0.0f, 0.0f, std::string(name)});
+    r.inputs.push_back(
+        {Time::frameCount + 1 - r.startFrame, BattleReplay::Input::Kind::Key, 0.0f, 0.0f, std::string(name)});
 }
 
 void ReplayRecorder::Finish(bool tell) {
@@ -131,6 +134,7 @@ void ReplayRecorder::Finish(bool tell) {
     battle_ = nullptr;
     if (keep_) {
         keep_(json);
+        GameServices::Current().ReplayKept(BestBattles::kKeptByPage);
         return;
     }
     if (!Write(json) && tell) ExtraTexts::Toast(ExtraTexts::REPLAY_NOT_KEPT);

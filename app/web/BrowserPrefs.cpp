@@ -161,6 +161,17 @@ void BrowserPrefs::Rollback() {
     pending_.clear();
 }
 
+void BrowserPrefs::StoreOutcome(bool stored, std::string_view why) {
+    if (stored == saving_) return;
+    saving_ = stored;
+    if (stored) {
+        Debug::Log("Player record: stored again");
+        return;
+    }
+    lastError_ = why;
+    Debug::LogWarning("Player record: the browser did not store a write: " + lastError_);
+}
+
 BrowserPrefs::Listing BrowserPrefs::List() const {
     Listing listing;
     for (const auto& [key, row] : rows_) {

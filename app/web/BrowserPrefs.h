@@ -42,6 +42,13 @@ public:
     bool Commit() override;
     void Rollback() override;
     bool IsEmpty() override { return rows_.empty(); }
+    // False from a batch the browser could not store until all it holds is stored again (the page
+    // tries the rows again): the player is told, and nothing is sold meanwhile.
+    bool IsSaving() const override { return saving_; }
+    std::string LastError() const override { return lastError_; }
+    // What the page says of its stores: `stored` false with why a batch failed, true once nothing
+    // written is left unstored.
+    void StoreOutcome(bool stored, std::string_view why);
 
     // Every key with a row, in key order, and those of them whose row fails its digest.
     struct Listing {
@@ -71,6 +78,8 @@ private:
     std::map<std::string, Row, std::less<>> before_;  // the rows as they were at Begin
     std::vector<Row> pending_;
     BadRowReport badRows_;
+    bool saving_ = true;
+    std::string lastError_;
 };
 
 }  // namespace qm::web

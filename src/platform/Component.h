@@ -14,7 +14,12 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject* gameObject = nullptr;
-    Transform& transform() const;
+    // Read many times a frame, so kept at hand rather than asked of the object.
+    Transform& transform() const { return *transform_; }
+
+private:
+    friend class GameObject;
+    Transform* transform_ = nullptr;  ///< the object's, set with gameObject when it is attached
 };
 
 }  // namespace qm

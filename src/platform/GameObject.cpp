@@ -117,6 +117,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject = this;
+    component->transform_ = &transform;
     if (auto* collider = dynamic_cast<Collider*>(component.get())) {
         ++colliderCount_;
         Physics::Register(collider);

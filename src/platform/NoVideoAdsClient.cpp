@@ -1,6 +1,6 @@
 #include "platform/NoVideoAdsClient.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/MainThreadQueue.h"
 
@@ -10,21 +10,16 @@ void NoVideoAdsClient::ShowRewardedVideo() {
     std::weak_ptr<bool> alive = alive_;
     MainThreadQueue::Post([this, alive] {
         if (alive.expired()) return;
-        // A handler may remove itself while it runs.
-        auto handlers = handlers_;
-        for (auto& [id, handler] : handlers) handler(Reward{"Reward", 1.0});
+        handlers_.Reward(Reward{"Reward", 1.0});
     });
 }
 
 int NoVideoAdsClient::AddRewardedHandler(RewardHandler handler) {
-    handlers_.emplace_back(nextHandlerId_, std::move(handler));
-    return nextHandlerId_++;
+    return handlers_.Add(std::move(handler));
 }
 
 void NoVideoAdsClient::RemoveRewardedHandler(int id) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [id](const auto& entry) { return entry.first == id; }),
-                    handlers_.end());
+    handlers_.Remove(id);
 }
 
 }  // namespace qm

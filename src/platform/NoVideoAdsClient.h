@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/IAdsClient.h"
+#include "platform/RewardHandlers.h"
 
 namespace qm {
 
@@ -22,8 +23,7 @@ public:
     bool ShowsVideos() const override { return false; }
 
 private:
-    int nextHandlerId_ = 1;
-    std::vector<std::pair<int, RewardHandler>> handlers_;
+    RewardHandlers handlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< queued grants outlive no client
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/IAdsClient.h"
+#include "platform/RewardHandlers.h"
 
 namespace qm {
 
@@ -35,8 +36,7 @@ public:
 
 private:
     bool loaded_ = false;
-    int nextHandlerId_ = 1;
-    std::vector<std::pair<int, RewardHandler>> handlers_;
+    RewardHandlers handlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< queued answers outlive no client
 };
 

@@ -1,16 +1,9 @@
 #include "platform/Transform.h"
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-
 namespace qm {
 
 using TransformBits::HasNegativeZero;
 using TransformBits::IsMovedOnly;
-
-Transform& Component::transform() const {
-    return gameObject->transform;
-}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* up = parent();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Sprite.h"
@@ -14,6 +15,7 @@
 #include "progression/RecordReload.h"
 #include "progression/UIPentagonManager.h"
 #include "shell/Cs_Localization_UITEXT.h"
+#include "shell/ExtraTexts.h"
 #include "shell/GlobalToast.h"
 #include "shell/Sound_EffectManager.h"
 #include "shell/UIManager.h"
@@ -111,6 +113,12 @@ void UIShopBoxOpen::SetClick() {
     if (sprite_ItemImage != nullptr) PentagonData::SetPentaImage(sprite_ItemImage, item);
     if (sprite_Tier != nullptr) PentagonData::SetPentaTierImage(sprite_Tier, item);
     if (sprite_ItemBG != nullptr) SetPentaBGImage(sprite_ItemBG, item);
+    // What the box gave, in words as the penta screen's info says it, under the card.
+    if (lbl_ItemName != nullptr)
+        lbl_ItemName->SetText(ExtraTexts::KindName(item / 100) + " " + PentagonData::GetPentaName(item));
+    if (lbl_ItemValues != nullptr)
+        lbl_ItemValues->SetText(PentagonData::GetPentaOptionText(item) + "\n" +
+                                PentagonData::GetPentaSetOptionText(item));
     Sound_EffectManager::Play(&Sound_EffectManager::_GetPenta);
     SetActive(g_HideButton, true);
 }

@@ -8,6 +8,7 @@
 namespace qm {
 
 class GameObject;
+class Label;
 class Sprite;
 
 // One penta box of the shop: shown closed, opened by a press into one drawn penta item, and the
@@ -39,6 +40,8 @@ public:
     Sprite* sprite_ItemImage = nullptr;
     Sprite* sprite_Tier = nullptr;
     Sprite* sprite_ItemBG = nullptr;
+    Label* lbl_ItemName = nullptr;    ///< the item the box gave: its kind and slot
+    Label* lbl_ItemValues = nullptr;  ///< its option and its set option
 
     std::vector<int> specialProb;  ///< the drop table of the last draw
     std::vector<int> specialIndex;

@@ -171,9 +171,9 @@ void BuildAchievementsWindow(GameObject* uiRoot) {
     GameObject* window = W::Backdrop("Window_Achievements", root, kPopupDepth, kAtlas);
     W::AddSprite(W::Panel("BG", window), "popup_bg", 680, 1040, kAtlas);
     screen->lbl_Title = W::Sized(W::Text("Label_Title", window, {0.0f, 470.0f}), 34.0f, 600.0f);
-    screen->lbl_Achievements = W::Sized(W::Text("Label_Achievements", window, {0.0f, 190.0f}), 24.0f, 620.0f);
-    screen->lbl_BestTitle = W::Sized(W::Text("Label_BestTitle", window, {0.0f, -100.0f}), 30.0f, 600.0f);
-    screen->lbl_BestBattles = W::Sized(W::Text("Label_BestBattles", window, {0.0f, -280.0f}), 22.0f, 620.0f);
+    screen->lbl_Achievements = W::Sized(W::Text("Label_Achievements", window, {0.0f, 125.0f}), 24.0f, 620.0f);
+    screen->lbl_BestTitle = W::Sized(W::Text("Label_BestTitle", window, {0.0f, -115.0f}), 30.0f, 600.0f);
+    screen->lbl_BestBattles = W::Sized(W::Text("Label_BestBattles", window, {0.0f, -265.0f}), 24.0f, 620.0f);
     GameObject* close = AddAnswerButton("Button_Close", window, {0.0f, -450.0f}, "btn_yellow", 23);
     close->AddComponent<Button>()->onClick.push_back([window] {
         Sound_EffectManager::Play(&Sound_EffectManager::_ButtonExit01);

@@ -96,6 +96,9 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
     tier->transform().localScale = {1.8f, 1.8f, 1.0f};
     // The best item's frame and banner go round the card, over its edge.
     GameObject* best = W::Picture("BestEffect", card, {0.0f, 0.0f}, "fx_best", 320, 400)->gameObject;
+    // The item in words under the card, clear of the best item's frame round it.
+    Label* itemName = W::Sized(W::Text("lbl_ItemName", card, {0.0f, -225.0f}), 30.0f, 560.0f);
+    Label* itemValues = W::Sized(W::Text("lbl_ItemValues", card, {0.0f, -285.0f}), 24.0f, 560.0f);
     GameObject* hide = W::Blocker("HideResultBox", window, {0.0f, -300.0f}, 260, 90, kBoxWindowDepth + 2);
     W::Picture("Face", hide, {0.0f, 0.0f}, "btn_yellow", 260, 90);
     W::Sized(W::Caption("Label", hide, {0.0f, 0.0f}, 23), 32.0f, 236.0f);
@@ -124,6 +127,8 @@ void BuildBoxWindow(GameObject* parent, UIManager* ui) {
         box->sprite_ItemImage = item;
         box->sprite_Tier = tier;
         box->sprite_ItemBG = background;
+        box->lbl_ItemName = itemName;
+        box->lbl_ItemValues = itemValues;
         if (ui != nullptr) ui->_uiShopBoxOpen[slot] = box;
     }
     UIShopBoxOpen* freeBox = reward01->GetComponentInChildren<UIShopBoxOpen>(true);

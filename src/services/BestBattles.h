@@ -11,6 +11,8 @@ namespace qm {
 class BestBattles {
 public:
     static constexpr int kKept = 3;  ///< of each mode
+    // The replay's name when the page keeps it among the browser's replays, not in a file.
+    static constexpr const char* kKeptByPage = "@page";
     enum Mode { TEAM = 0, PVP = 1 };
 
     struct Entry {

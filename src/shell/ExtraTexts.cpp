@@ -72,6 +72,7 @@ constexpr Pair kTexts[ExtraTexts::kCount] = {
     {"패배", "lost"},
     {"리플레이 {0}", "replay {0}"},
     {"리플레이 없음", "no replay kept"},
+    {"리플레이: 이 브라우저의 목록", "replay in this browser's list"},
     {"아직 없음", "none yet"},
     {"리플레이 x{0}\nEsc 키로 닫기", "Replay x{0}\nEscape closes it"},
     {"리플레이 멈춤 (스페이스)\nEsc 키로 닫기", "Replay held (Space)\nEscape closes it"},
@@ -96,14 +97,17 @@ std::string ExtraTexts::Format(Id id, const std::vector<std::string>& values) {
     return text;
 }
 
-std::string ExtraTexts::UnitName(int deck) {
-    const int kind = deck / 10;
+std::string ExtraTexts::KindName(int kind) {
     const bool archer = kind >= 1 && kind <= 4;
     const bool wizard = kind >= 6 && kind <= 9;
     if (!archer && !wizard) return "";
     const int element = archer ? kind - 1 : kind - 6;
-    return std::string(Get(static_cast<Id>(ICE + element))) + " " + Get(archer ? ARCHER : WIZARD) + " " +
-           std::to_string(deck % 10);
+    return std::string(Get(static_cast<Id>(ICE + element))) + " " + Get(archer ? ARCHER : WIZARD);
+}
+
+std::string ExtraTexts::UnitName(int deck) {
+    const std::string kind = KindName(deck / 10);
+    return kind.empty() ? "" : kind + " " + std::to_string(deck % 10);
 }
 
 void ExtraTexts::Toast(Id id) {

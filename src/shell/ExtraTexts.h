@@ -65,6 +65,7 @@ public:
         DUEL_LOST,
         REPLAY_FILE,
         NO_REPLAY,
+        REPLAY_ON_PAGE,
         NO_BATTLE_YET,
         REPLAY_SHOWN,
         REPLAY_HELD,
@@ -75,6 +76,8 @@ public:
     static std::string Format(Id id, const std::vector<std::string>& values);
     // "Fire archer 2": a deck index's element, kind and grade.
     static std::string UnitName(int deck);
+    // "Fire archer": a kind digit's element and kind (1 to 4 archers, 6 to 9 wizards); "" for others.
+    static std::string KindName(int kind);
     // Shows the text as a toast when the game has its toast (a battle opened alone may not).
     static void Toast(Id id);
 };

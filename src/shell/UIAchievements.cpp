@@ -24,8 +24,10 @@ std::string BoardText(BestBattles::Mode mode) {
             "\n" + std::to_string(++place) + ". " + T::Format(T::BEST_STAGE, {std::to_string(entry.stage)});
         if (mode == BestBattles::PVP)
             text += ", " + std::string(T::Get(entry.won ? T::DUEL_WON : T::DUEL_LOST));
-        text += " · " + (entry.replay.empty() ? std::string(T::Get(T::NO_REPLAY))
-                                              : T::Format(T::REPLAY_FILE, {entry.replay}));
+        std::string replay = T::Format(T::REPLAY_FILE, {entry.replay});
+        if (entry.replay.empty()) replay = T::Get(T::NO_REPLAY);
+        if (entry.replay == BestBattles::kKeptByPage) replay = T::Get(T::REPLAY_ON_PAGE);
+        text += " · " + replay;
     }
     if (place == 0) text += "\n" + std::string(T::Get(T::NO_BATTLE_YET));
     return text;

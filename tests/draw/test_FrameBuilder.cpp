@@ -12,20 +12,13 @@
 #include "platform/Label.h"
 #include "platform/UIRoot.h"
 #include "support/EngineFixture.h"
+#include "support/FixedMeasure.h"
 #include "support/LobbyFixture.h"
 
 namespace qm::draw {
 namespace {
 
-// A font whose every byte is 0.6 of its size wide, so widths are known without a font file.
-class FixedMeasure : public TextMeasure {
-public:
-    Size Measure(std::string_view text, int pixels) override {
-        return {static_cast<int>(std::lround(0.6 * pixels * static_cast<double>(text.size()))),
-                pixels + pixels / 4};
-    }
-    int LineSkip(int pixels) override { return pixels + pixels / 4 + 2; }
-};
+using test::FixedMeasure;
 
 std::vector<const Item*> Texts(const DrawList& list) {
     std::vector<const Item*> texts;

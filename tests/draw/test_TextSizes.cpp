@@ -14,19 +14,12 @@
 #include "progression/UserInfo.h"
 #include "shell/UIManager.h"
 #include "support/BattleSceneFixture.h"
+#include "support/FixedMeasure.h"
 
 namespace qm::draw {
 namespace {
 
-// A font whose every byte is 0.6 of its size wide, so widths are known without a font file.
-class FixedMeasure : public TextMeasure {
-public:
-    Size Measure(std::string_view text, int pixels) override {
-        return {static_cast<int>(std::lround(0.6 * pixels * static_cast<double>(text.size()))),
-                pixels + pixels / 4};
-    }
-    int LineSkip(int pixels) override { return pixels + pixels / 4 + 2; }
-};
+using test::FixedMeasure;
 
 // The smallest text that carries meaning: 12 px in the 405 x 720 window.
 constexpr float kWindowScale = 405.0f / 720.0f;

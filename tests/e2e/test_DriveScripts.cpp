@@ -28,6 +28,8 @@
 namespace qm::drive {
 namespace {
 
+using K = session::BattleReplay::Input::Kind;
+
 // Whole sessions of the game from the title scene, over a record in a temporary data folder.
 class DriveScriptTest : public ::testing::Test {
 protected:
@@ -372,9 +374,16 @@ press Popup_TypeB/Button_Confirm
 wait 1
 press BoxReward11/Box
 wait 3
+dump
 press HideResultBox
 )");
     ASSERT_EQ(run.exit, DriveSession::kOk) << run.last();
+    // The opened box says which item it gave, and what it does.
+    EXPECT_TRUE(std::regex_match(TextOf(run, "OpenCard/lbl_ItemName"),
+                                 std::regex(R"((Ice|Poison|Fire|Light) (archer|wizard) \[[1-6]\])")))
+        << TextOf(run, "OpenCard/lbl_ItemName");
+    EXPECT_TRUE(std::regex_match(TextOf(run, "OpenCard/lbl_ItemValues"), std::regex(R"(.*\d.*\n.*\d.*)")))
+        << TextOf(run, "OpenCard/lbl_ItemValues");
     nlohmann::json record = Record();
     EXPECT_EQ(record["MY_JEWEL"], 80) << "a penta box costs 120 gems";
     ASSERT_TRUE(record.contains("PENTAGON_SLOT_01"));
@@ -1167,7 +1176,7 @@ TEST(ReplayFileTest, ADamagedFileIsRefusedWithItsReason) {
     session::BattleReplay good;
     good.scene = "Game_Team";
     good.frames = 10;
-    good.inputs.push_back({3, "down", 1.0f, 2.0f, ""});
+    good.inputs.push_back({3, K::Down, 1.0f, 2.0f, ""});
     const nlohmann::json base = nlohmann::json::parse(good.ToJson().dump());
     session::BattleReplay out;
     std::string error;

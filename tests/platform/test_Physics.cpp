@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,28 +96,36 @@ TEST_F(PhysicsTest, RaycastAllMeetsOnlyWhatLiesAlongTheRayWithinReach) {
     EXPECT_TRUE(Physics::RaycastAll(Ray{{5.0f, 10.0f, 5.0f}, {0.0f, -1.0f, 0.0f}}).empty());
 }
 
-TEST_F(PhysicsTest, QueriesSkipWhatCannotBeTouched) {
-    struct Case {
-        const char* name;
-        void (*hide)(GameObject*);
-    };
-    const Case cases[] = {
-        {"disabled collider", [](GameObject* o) { o->GetComponent<Collider>()->enabled = false; }},
-        {"inactive object", [](GameObject* o) { o->SetActive(false); }},
-        {"inactive parent", [](GameObject* o) { o->parent()->SetActive(false); }},
-        {"destroyed object", [](GameObject* o) { GameObject::Destroy(o); }},
-        {"UI layer", [](GameObject* o) { o->layer = Layer::UI; }},
-    };
-    for (const Case& c : cases) {
-        Engine::Reset();
-        GameObject* parent = GameObject::Create("parent");
-        GameObject* target = GameObject::Create("target", parent);
-        target->AddComponent<BoxCollider>();
-        c.hide(target);
-        EXPECT_TRUE(Physics::RaycastAll(kDown).empty()) << c.name;
-        EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.0f).empty()) << c.name;
-    }
+// One way of being out of reach, each on a fresh world.
+struct Untouchable {
+    const char* name;
+    void (*hide)(GameObject*);
+};
+
+void PrintTo(const Untouchable& way, std::ostream* out) {
+    *out << way.name;
 }
+
+class UntouchableTest : public EngineFixture, public ::testing::WithParamInterface<Untouchable> {};
+
+TEST_P(UntouchableTest, QueriesSkipWhatCannotBeTouched) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* target = GameObject::Create("target", parent);
+    target->AddComponent<BoxCollider>();
+    GetParam().hide(target);
+    EXPECT_TRUE(Physics::RaycastAll(kDown).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.0f).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UntouchableTest,
+    ::testing::Values(Untouchable{"DisabledCollider",
+                                  [](GameObject* o) { o->GetComponent<Collider>()->enabled = false; }},
+                      Untouchable{"InactiveObject", [](GameObject* o) { o->SetActive(false); }},
+                      Untouchable{"InactiveParent", [](GameObject* o) { o->parent()->SetActive(false); }},
+                      Untouchable{"DestroyedObject", [](GameObject* o) { GameObject::Destroy(o); }},
+                      Untouchable{"UILayer", [](GameObject* o) { o->layer = Layer::UI; }}),
+    [](const ::testing::TestParamInfo<Untouchable>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, BoxesAreTurnedAndScaledWithTheirObject) {
     GameObject* turned = Box("turned", {0.0f, 0.0f, 0.0f});

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,23 +50,37 @@ protected:
     Recorder* MakeRecorder() { return GameObject::Create("recorder")->AddComponent<Recorder>(); }
 };
 
-TEST_F(RoutineTest, WaitResumesOnFirstFrameAtOrAfterItsTime) {
-    struct Case {
-        float seconds;
-        int expectedFrame;  // started on frame 1
-    };
-    // 1.5 s is 67.5 frames after frame 1; 1 s is exactly 45 frames after it; 0.6f lies a hair above
-    // 27 frames and still counts as 27.
-    for (Case c : {Case{1.5f, 69}, Case{1.0f, 46}, Case{0.0f, 2}, Case{1.0f / 45.0f, 2}, Case{0.6f, 28}}) {
-        Engine::Reset();
-        Recorder* r = MakeRecorder();
-        Engine::Step();  // frame 1
-        r->StartCoroutine(r->WaitThenMark(c.seconds, "w"));
-        Engine::Steps(100);
-        ASSERT_EQ(r->log.size(), 2u) << c.seconds;
-        EXPECT_EQ(r->log[1], "w:end@" + std::to_string(c.expectedFrame)) << c.seconds;
-    }
+struct WaitCase {
+    const char* name;
+    float seconds;
+    int expectedFrame;  // started on frame 1
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.seconds << " s";
 }
+
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, WaitResumesOnFirstFrameAtOrAfterItsTime) {
+    Recorder* r = MakeRecorder();
+    Engine::Step();  // frame 1
+    r->StartCoroutine(r->WaitThenMark(GetParam().seconds, "w"));
+    Engine::Steps(100);
+    ASSERT_EQ(r->log.size(), 2u);
+    EXPECT_EQ(r->log[1], "w:end@" + std::to_string(GetParam().expectedFrame));
+}
+
+// 1.5 s is 67.5 frames after frame 1; 1 s is exactly 45 frames after it; 0.6f lies a hair above
+// 27 frames and still counts as 27.
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"OneAndAHalfSeconds", 1.5f, 69},
+                                           WaitCase{"OneSecond", 1.0f, 46}, WaitCase{"None", 0.0f, 2},
+                                           WaitCase{"OneFrame", 1.0f / 45.0f, 2},
+                                           WaitCase{"PointSix", 0.6f, 28}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RoutineTest, StartedRoutineRunsAtOnceUpToItsFirstWait) {
     Recorder* r = MakeRecorder();

@@ -25,6 +25,8 @@
 namespace qm::session {
 namespace {
 
+using K = session::BattleReplay::Input::Kind;
+
 using nlohmann::json;
 
 // A small battle as the recorder writes it, with a rune and an item, every kind of input and the
@@ -49,9 +51,9 @@ json GoodReplay() {
                 {"PLAYER_EXP", 80},
                 {"MY_RANK_EXP", 0},
                 {"GAMERESULT_TEAM", 4}};
-    r.inputs = {{3, "down", 360.0f, 716.0f, ""},  {3, "move", -20.0f, 1400.0f, ""},
-                {4, "up", 1.5f, 2.0f, ""},        {9, "key", 0.0f, 0.0f, "space"},
-                {9, "back down", 0.0f, 0.0f, ""}, {10, "back up", 0.0f, 0.0f, ""}};
+    r.inputs = {{3, K::Down, 360.0f, 716.0f, ""}, {3, K::Move, -20.0f, 1400.0f, ""},
+                {4, K::Up, 1.5f, 2.0f, ""},       {9, K::Key, 0.0f, 0.0f, "space"},
+                {9, K::BackDown, 0.0f, 0.0f, ""}, {10, K::BackUp, 0.0f, 0.0f, ""}};
     r.frames = 12;
     return json::parse(r.ToJson().dump());
 }
@@ -189,6 +191,23 @@ TEST(BattleReplayTest, ACaptureHoldsOnlyTheBattlesKeysThatTheRecordHolds) {
     EXPECT_EQ(keys, expected);
 }
 
+// Played again over a record that went on after the battle began (a battle resumed on the page,
+// whose hints were seen meanwhile), the battle finds the record's battle keys as it did: set as
+// they were, unset where they were unset; the rest of the record stays.
+TEST(BattleReplayTest, ARestoreSetsTheBattleKeysAsTheBattleFoundThem) {
+    PlayerPrefs::Reset();
+    PlayerPrefs::SetInt("PLAYER_LEVEL", 3);
+    const BattleReplay captured = BattleReplay::Capture("Game_Team");
+    PlayerPrefs::SetInt("HINTS_SEEN", 7);
+    PlayerPrefs::SetInt("PLAYER_LEVEL", 4);
+    PlayerPrefs::SetInt("MY_JEWEL", 50);
+    captured.Restore();
+    EXPECT_FALSE(PlayerPrefs::Backend().Get("HINTS_SEEN").has_value());
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("MY_JEWEL"), 50);
+    PlayerPrefs::Reset();
+}
+
 // The largest values a file may ask for still make a battle the game can play: every option at the
 // end of its range, the latest start, points far off the screen (the sanitizer build checks each
 // formula that reads them).
@@ -214,13 +233,13 @@ TEST(BattleReplayTest, AReplayAtTheEdgesOfEveryRangePlays) {
     edges.startTime = edges.startUnscaledTime = static_cast<float>(BattleReplay::kLatestStartSeconds);
     edges.startTimeAsDouble = BattleReplay::kLatestStartSeconds;
     for (int f = 10; f < 400; f += 10) {  // the summon button, again and again
-        edges.inputs.push_back({f, "down", 270.0f, 63.0f, ""});
-        edges.inputs.push_back({f, "up", 270.0f, 63.0f, ""});
+        edges.inputs.push_back({f, K::Down, 270.0f, 63.0f, ""});
+        edges.inputs.push_back({f, K::Up, 270.0f, 63.0f, ""});
     }
     const float far = BattleReplay::kFarthestPoint;
-    edges.inputs.push_back({400, "down", -far, 63.0f, ""});
-    edges.inputs.push_back({401, "move", far, far, ""});
-    edges.inputs.push_back({402, "up", 0.0f, -far, ""});
+    edges.inputs.push_back({400, K::Down, -far, 63.0f, ""});
+    edges.inputs.push_back({401, K::Move, far, far, ""});
+    edges.inputs.push_back({402, K::Up, 0.0f, -far, ""});
     edges.frames = 45 * 40;
     BattleReplay read;
     std::string error;

@@ -32,6 +32,15 @@ protected:
         EXPECT_TRUE(Input::ClickObject(object)) << name;
         Run(session, 0.1f);
     }
+    // A co-operative battle left to the enemies, from the lobby to its result and back.
+    static void PlayATeamBattle(GameSession& session) {
+        Tap(session, "TabButton_03");
+        Tap(session, "Button_TeamPlay");
+        for (int second = 0; second < 900 && Named("GotoLobby") == nullptr; ++second) Run(session, 1.0f);
+        Tap(session, "GotoLobby");
+        Run(session, 4.0f);
+    }
+    static std::string Shown(const std::string& name) { return Named(name)->GetComponent<Label>()->text; }
     static void ToLobby(GameSession& session) {
         session.StartAtTitle();
         Run(session, 9.0f);
@@ -73,39 +82,48 @@ TEST_F(PlayersSessionTest, AchievementsAndBestBattlesAreKeptAndShown) {
     PlayerPrefs::SetInt("PLAYER_LEVEL", 9);
     PlayerPrefs::SetInt("PLAYER_EXP", 2470);
     ToLobby(session);
-    auto shown = [](const std::string& name) { return Named(name)->GetComponent<Label>()->text; };
 
     Tap(session, "TabButton_05");
     Tap(session, "OPTION_ACHIEVEMENT");
     ASSERT_NE(Named("Window_Achievements"), nullptr);
-    EXPECT_EQ(shown("Label_Title"), "Achievements");
-    const std::string before = shown("Label_Achievements");
+    EXPECT_EQ(Shown("Label_Title"), "Achievements");
+    const std::string before = Shown("Label_Achievements");
     for (const char* line :
          {"Ten Together · not yet", "Reach stage 10 in a co-operative battle", "Duel Winner · not yet",
           "Win a duel", "Rising Star · not yet", "Reach player level 10", "Legendary Find · not yet",
           "Find a tier 4 penta item in a box", "Unbroken Line · not yet",
           "Reach stage 25 in a co-operative battle"})
         EXPECT_NE(before.find(line), std::string::npos) << line << " in " << before;
-    EXPECT_EQ(shown("Label_BestBattles"), "Co-op\nnone yet\nDuel\nnone yet");
+    EXPECT_EQ(Shown("Label_BestBattles"), "Co-op\nnone yet\nDuel\nnone yet");
     Tap(session, "Button_Close");
     EXPECT_EQ(Named("Window_Achievements"), nullptr);
 
-    // A co-operative battle left to the enemies, to its result and back.
-    Tap(session, "TabButton_03");
-    Tap(session, "Button_TeamPlay");
-    for (int second = 0; second < 900 && Named("GotoLobby") == nullptr; ++second) Run(session, 1.0f);
-    Tap(session, "GotoLobby");
-    Run(session, 4.0f);
+    PlayATeamBattle(session);
     EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_LEVEL"), 10);
 
     Tap(session, "TabButton_05");
     Tap(session, "OPTION_ACHIEVEMENT");
-    const std::string after = shown("Label_Achievements");
+    const std::string after = Shown("Label_Achievements");
     EXPECT_NE(after.find("Rising Star · earned"), std::string::npos) << after;
     EXPECT_NE(after.find("Ten Together · earned"), std::string::npos) << after;  // the partner held on
     EXPECT_NE(after.find("Unbroken Line · not yet"), std::string::npos) << after;
-    EXPECT_EQ(shown("Label_BestBattles"), "Co-op\n1. stage 19 · replay battle-000001.json\nDuel\nnone yet");
+    EXPECT_EQ(Shown("Label_BestBattles"), "Co-op\n1. stage 19 · replay battle-000001.json\nDuel\nnone yet");
     EXPECT_EQ(PlayerPrefs::GetInt("ACHIEVEMENT_03"), 1) << "kept in the record";
+}
+
+// The page keeps its replays in the browser's list, not in files: the best battle says so.
+TEST_F(PlayersSessionTest, ABestBattleOnThePageNamesTheBrowsersList) {
+    int kept = 0;
+    GameSession::Options options;
+    options.keepReplay = [&kept](const std::string&) { ++kept; };
+    GameSession session(std::move(options));
+    ToLobby(session);
+    PlayATeamBattle(session);
+    ASSERT_EQ(kept, 1);
+    Tap(session, "TabButton_05");
+    Tap(session, "OPTION_ACHIEVEMENT");
+    const std::string best = Shown("Label_BestBattles");
+    EXPECT_NE(best.find(" · replay in this browser's list\nDuel"), std::string::npos) << best;
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // player summons, merges and buys upgrades by touch every second; the battle is run ahead in game
 // time to its late stages, then the page plays on at its own pace, from the display's frame
 // callback, while it times each frame (its due 1/45 s steps and the painting of the draw list).
-// Prints p50 and p99 of the frames that ran a step. Usage: node frame-time.mjs [seconds run ahead] [seconds timed]
+// Prints p50 and p99 of the frames that ran a step, and p99 of each part of them: the battle's steps,
+// the record's and the running battle's writes (made inside the steps), building the draw list (and,
+// inside it, measuring texts through the canvas), painting it, and the garbage collector's pauses
+// (from the browser's trace). QM_CPU_SLOWDOWN=4 slows the CPU as a mid-range phone is.
+// Usage: node frame-time.mjs [seconds run ahead] [seconds timed]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -67,20 +71,61 @@ try {
   }
   const stage = (await probe('lbl_StageText')).text;
 
-  await page.evaluate(() => { window.quellmark.frameMs.length = 0; });
+  // Each part timed from outside the page: the module's entry points and the page's hooks that the
+  // module calls are wrapped, one tally per display frame beside the page's own frame times.
+  await page.evaluate(() => {
+    const parts = [];
+    window.frameParts = parts;
+    let now = null;
+    const timed = (owner, name, part) => {
+      const inner = owner[name];
+      if (typeof inner !== 'function') return;
+      owner[name] = function (...args) {
+        const began = performance.now();
+        try { return inner.apply(this, args); } finally { if (now) now[part] += performance.now() - began; }
+      };
+    };
+    for (const name of ['storeRows', 'keepReplay', 'keepRunning', 'runningStart', 'runningAppend']) timed(Module.page, name, 'writes');
+    for (const name of ['textWidth', 'fontHeight', 'lineSkip']) timed(Module.page, name, 'measure');
+    timed(Module, '_qm_frame', 'build');
+    const runDue = Module._qm_run_due;
+    Module._qm_run_due = (at) => {
+      now = { steps: 0, writes: 0, build: 0, measure: 0 };
+      parts.push(now);
+      const began = performance.now();
+      const ran = runDue(at);
+      now.steps = performance.now() - began;
+      return ran;
+    };
+    window.quellmark.frameMs.length = 0;
+  });
+  if (process.env.QM_CPU_SLOWDOWN) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: Number(process.env.QM_CPU_SLOWDOWN) });
+  }
+  await page.tracing.start({ categories: ['devtools.timeline', 'v8'] });
   for (let second = 0; second < timed && !(await probe('GotoLobby')).point; second++) {
     await move(false);
     await new Promise((r) => setTimeout(r, 800));
   }
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
   // The frames that ran a step and so painted; the others (a display faster than 45 Hz) cost nothing.
-  const frames = (await page.evaluate(() => window.quellmark.frameMs.slice())).filter(([, , ran]) => ran > 0);
-  const pct = (list, p) => { const s = [...list].sort((a, b) => a - b); return +s[Math.min(s.length - 1, Math.floor(s.length * p))].toFixed(2); };
+  const [frameMs, parts] = await page.evaluate(() => [window.quellmark.frameMs.slice(), window.frameParts.slice()]);
+  const frames = frameMs.map((f, i) => [...f, parts[i]]).filter(([, , ran, part]) => ran > 0 && part);
+  const pct = (list, p) => { const s = [...list].sort((a, b) => a - b); return s.length ? +s[Math.min(s.length - 1, Math.floor(s.length * p))].toFixed(2) : 0; };
   const all = frames.map(([ms]) => ms);
-  const steps = frames.map(([, ms]) => ms);
+  const part = (of) => { const list = frames.map(of); return { p50: pct(list, 0.5), p99: pct(list, 0.99), max: pct(list, 1) }; };
+  const gc = (trace.traceEvents ?? trace).filter((e) => (e.name === 'MinorGC' || e.name === 'MajorGC') && e.dur > 0).map((e) => e.dur / 1000);
   console.log(JSON.stringify({
-    chromium: await browser.version(), stage_at_start: stage, stage_at_end: (await probe('lbl_StageText')).text,
-    battle_over: (await probe('GotoLobby')).point !== undefined, frames: frames.length,
-    p50_ms: pct(all, 0.5), p99_ms: pct(all, 0.99), max_ms: pct(all, 1), steps_p50_ms: pct(steps, 0.5), steps_p99_ms: pct(steps, 0.99),
+    chromium: await browser.version(), cpu_slowdown: Number(process.env.QM_CPU_SLOWDOWN ?? 1), stage_at_start: stage,
+    stage_at_end: (await probe('lbl_StageText')).text, battle_over: (await probe('GotoLobby')).point !== undefined, frames: frames.length,
+    p50_ms: pct(all, 0.5), p99_ms: pct(all, 0.99), max_ms: pct(all, 1),
+    steps_p50_ms: pct(frames.map(([, ms]) => ms), 0.5), steps_p99_ms: pct(frames.map(([, ms]) => ms), 0.99),
+    frames_of_more_than_two_steps: frames.filter(([, , ran]) => ran > 2).length,
+    battle_step_ms: part(([, , , p]) => p.steps - p.writes), writes_ms: part(([, , , p]) => p.writes),
+    draw_list_ms: part(([, , , p]) => p.build - p.measure), text_measuring_ms: part(([, , , p]) => p.measure),
+    paint_ms: part(([ms, , , p]) => ms - p.steps - p.build),
+    gc_pauses: gc.length, gc_ms: { total: +gc.reduce((a, b) => a + b, 0).toFixed(2), p99: pct(gc, 0.99), max: pct(gc, 1) },
   }));
 } finally {
   await browser.close();

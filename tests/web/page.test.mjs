@@ -25,14 +25,20 @@ const nativeBin = process.env.QM_NATIVE_BIN ?? join(root, 'build', 'quellmark');
 // downloads its file into `downloads`, whose path this returns.
 async function exportReplay(page, downloads, fromNewest) {
   await page.click('#exportReplay');
-  await page.waitForSelector('#replayList a');
-  const links = await page.$$('#replayList a');
+  await page.waitForSelector('#replayList a[download]');
+  const links = await page.$$('#replayList a[download]');
   const name = await links[fromNewest].evaluate((a) => a.download);
   await links[fromNewest].click();
   const file = join(downloads, name);
   for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
   await page.click('#exportReplay');  // and the list closes again
   return file;
+}
+
+// The page's question at start about a battle left running, answered by its button's id.
+async function answerResume(page, id) {
+  await page.waitForSelector(`#${id}`, { visible: true });
+  await page.click(`#${id}`);
 }
 
 // Every event of a replay file as the desktop plays it headless.
@@ -343,7 +349,9 @@ test('a battle left running is kept over a reload, and any kept battle exports',
     const downloads = join(work, 'downloads');
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    const opened = async () => {
+    // A battle left running is offered again; here it is declined, and kept as a replay.
+    const opened = async (offered = false) => {
+      if (offered) await answerResume(page, 'keepBattle');
       await page.evaluate(() => window.quellmark.ready);
       await page.evaluate(() => window.quellmark.hold());
     };
@@ -373,7 +381,7 @@ test('a battle left running is kept over a reload, and any kept battle exports',
       const placed = (await probe()).units.length;
       await advance(45);
       await page.reload({ waitUntil: 'load' });
-      await opened();
+      await opened(true);
       return placed;
     };
     const first = await leftRunning(1);
@@ -414,6 +422,134 @@ test('a battle left running is kept over a reload, and any kept battle exports',
     assert.deepEqual(problems, []);
   } finally {
     await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+
+// A battle survives the browser: dropped mid-way (a reload, then a closed tab), the page offers it
+// again at its next start, plays it from its start up to where it stopped and hands it back paused;
+// played on, it ends as the same battle played through without a drop (the same result, every
+// event at the same battle time). As it runs, a touch writes the store only what it added.
+test('a dropped battle resumes to the same events as the battle played through', { timeout: 300_000 }, async () => {
+  const server = await serveSite(site);
+  const work = mkdtempSync(join(tmpdir(), 'qm-resume-'));
+  const problems = [];
+  const browsers = [];
+  // The same battle each time: a fresh player, the same seed, the same summons by touch at the same
+  // battle times.
+  const run = async (name, drop) => {
+    const profile = join(work, name);
+    let browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs(profile), userDataDir: profile });
+    browsers.push(browser);
+    const open = async () => {
+      const page = await phonePage(browser, problems);
+      await page.evaluateOnNewDocument(() => {
+        // What the page writes to localStorage, counted.
+        const set = Storage.prototype.setItem;
+        window.written = 0;
+        Storage.prototype.setItem = function (key, value) {
+          window.written += key.length + String(value).length;
+          return set.call(this, key, value);
+        };
+      });
+      const downloads = join(work, `${name}-downloads`);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      return { page, downloads, ...driver(page) };
+    };
+    let tab = await open();
+    await tab.page.goto(`${server.url}?seed=11`, { waitUntil: 'load' });
+    await tab.page.evaluate(() => window.quellmark.ready);
+    await tab.page.evaluate(() => window.quellmark.hold());
+    await tab.until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
+    await tab.tap('g_GameStartButton');
+    await tab.until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await tab.advance(45);
+    await tab.tap('Button_TeamPlay');
+    await tab.until({ name: 'the battle', path: '_uiDeckInfo/0' }, (s) => s.scene === 'Game_Team' && s.point);
+    await tab.advance(45 * 3);  // the opening blocks touches
+    const stored = () => tab.page.evaluate(() => Object.keys(localStorage)
+      .filter((k) => k.startsWith('quellmark.running.')).reduce((n, k) => n + k.length + localStorage.getItem(k).length, 0));
+    for (let i = 0; i < 4; i++) {
+      const [before, writtenBefore] = [await stored(), await tab.page.evaluate(() => window.written)];
+      await tab.tap('_uiDeckInfo/0');
+      const [after, writtenAfter] = [await stored(), await tab.page.evaluate(() => window.written)];
+      // A press and a release at two screen points, and the note of how far the battle has run.
+      assert.ok(after > before && after - before < 250, `a touch adds its inputs to the store (${before} -> ${after} bytes)`);
+      assert.ok(writtenAfter - writtenBefore < 400, `a touch writes ${writtenAfter - writtenBefore} bytes, not the battle so far (${after})`);
+      assert.ok(after > 1500, `the store holds the battle's start (${after} bytes)`);
+      await tab.advance(30);
+    }
+    const placed = (await tab.probe()).units.length;
+    // A summon a while later; the page is dropped right after it (the summon is stored, and the frame
+    // after it is not), or, played through, the battle simply goes on.
+    for (const how of ['reload', 'closed tab']) {
+      await tab.advance(45 * 8 + 20);
+      await tab.tap('_uiDeckInfo/0');
+      if (!drop) continue;
+      const units = (await tab.probe()).units;
+      if (how === 'reload') {
+        await tab.page.reload({ waitUntil: 'load' });
+      } else {
+        await tab.page.close();
+        tab = await open();
+        await tab.page.goto(`${server.url}?seed=11`, { waitUntil: 'load' });
+      }
+      await answerResume(tab.page, 'resumeBattle');
+      await tab.page.evaluate(() => window.quellmark.ready);
+      await tab.page.evaluate(() => window.quellmark.hold());
+      assert.equal(await tab.page.evaluate(() => window.quellmark.resumed), 1, `resumed after a ${how}`);
+      const back = await tab.probe();
+      assert.equal(back.scene, 'Game_Team', `the battle again after a ${how}`);
+      assert.deepEqual(back.units.map((u) => u.model), units.map((u) => u.model), 'the board as it was left');
+      assert.equal((await tab.probe('g_PausePanel/btn_Resume')).matches, 1, 'handed back paused');
+      await tab.page.keyboard.press('Space');
+      await tab.advance(1);  // the frame after the summon, which was not stored
+      assert.equal((await tab.probe('g_PausePanel/btn_Resume')).matches, 0, 'and played on');
+    }
+    for (let i = 0; i < 2; i++) {
+      await tab.advance(45 * 2);
+      await tab.tap('_uiDeckInfo/0');
+    }
+    await tab.until({ name: 'the result screen', path: 'GotoLobby' }, (s) => s.point, 45 * 60 * 20);
+    const ending = { ending: (await tab.probe('lbl_Ending')).text, summons: (await tab.probe('lbl_LuckSummons')).text };
+    await tab.tap('GotoLobby');
+    await tab.until({ name: 'the lobby again', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+    await tab.page.waitForFunction(() => window.quellmark.storagePending() === 0);
+    const kept = await tab.page.evaluate(() => window.quellmark.replays());
+    assert.equal(kept.length, 1, `${name}: the battle is kept once`);
+    assert.ok(!kept[0].unfinished, `${name}: as a finished battle`);
+    assert.equal(await tab.page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('quellmark.running')).length), 0,
+      `${name}: no running copy is left`);
+    // Battle time, not frames: a pause runs frames in which no battle time passes.
+    const events = nativeTrace(await exportReplay(tab.page, tab.downloads, 0)).map(({ f, ...event }) => event);
+    // The kept battle plays on the page too, from the list, to the same end; the record stays as it was.
+    const record = await tab.page.evaluate(() => window.quellmark.exportRecord());
+    await tab.page.click('#exportReplay');
+    await tab.page.waitForSelector('#replayList a[href^="?replay="]');
+    await Promise.all([tab.page.waitForNavigation({ waitUntil: 'load' }), tab.page.click('#replayList a[href^="?replay="]')]);
+    await tab.page.evaluate(() => window.quellmark.ready);
+    await tab.page.evaluate(() => window.quellmark.hold());
+    await tab.until({ name: 'the replay\'s result', path: 'lbl_Ending' }, (s) => s.text, 45 * 60 * 20);
+    assert.deepEqual({ ending: (await tab.probe('lbl_Ending')).text, summons: (await tab.probe('lbl_LuckSummons')).text }, ending,
+      `${name}: played on the page, the kept battle ends as it did`);
+    await Promise.all([tab.page.waitForNavigation({ waitUntil: 'load' }), tab.page.click('#backToGame')]);
+    await tab.page.evaluate(() => window.quellmark.ready);
+    assert.equal(await tab.page.evaluate(() => window.quellmark.exportRecord()), record, `${name}: the record as it was`);
+    await browser.close();
+    return { placed, ending, events };
+  };
+  try {
+    const through = await run('through', false);
+    const dropped = await run('dropped', true);
+    assert.equal(dropped.placed, through.placed);
+    assert.deepEqual(dropped.ending, through.ending, 'the same result');
+    assert.ok(through.events.some((e) => e.ev === 'result'), 'played to its end');
+    assert.deepEqual(dropped.events, through.events, 'the same events at the same battle times');
+    assert.deepEqual(problems, []);
+  } finally {
+    for (const browser of browsers) await browser.close().catch(() => {});
     server.close();
     rmSync(work, { recursive: true, force: true });
   }

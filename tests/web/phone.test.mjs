@@ -310,3 +310,42 @@ test('what a phone expects of an app: icons, a description, a labelled canvas, r
     server.close();
   }
 });
+
+// The page's own parts speak the language the game speaks, after the options' switch too, and a
+// refused import is said on the page in that one language, never in a browser's dialog.
+test('the page\'s own texts follow the game\'s language switch, and a refused import is said in it', { timeout: 120_000 }, async () => {
+  const server = await serveSite(site);
+  const work = mkdtempSync(join(tmpdir(), 'qm-words-'));
+  try {
+    await withBrowser(async (browser) => {
+      const problems = [];
+      const page = await phonePage(browser, problems);
+      await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['en-GB'] }));
+      await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
+      await page.evaluate(() => window.quellmark.ready);
+      await page.evaluate(() => window.quellmark.hold());
+      const { advance, tap, until } = driver(page);
+      assert.equal(await page.$eval('#export', (b) => b.textContent), 'Export record');
+      await until({ name: 'the start button', path: 'g_GameStartButton' }, (s) => s.point);
+      await tap('g_GameStartButton');
+      await until({ name: 'the lobby', path: 'Button_TeamPlay' }, (s) => s.scene === 'Lobby' && s.point);
+      await tap('TabButton_05');
+      await tap('OPTION_LANGUAGE');  // the device's language, then Korean
+      await advance(3);
+      await page.waitForFunction(() => document.getElementById('export').textContent === '기록 내보내기', { timeout: 5000 });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'ko');
+
+      const file = join(work, 'foreign.json');
+      writeFileSync(file, JSON.stringify({ keys: { NOT_A_KEY: 1 } }));
+      await (await page.$('#importFile')).uploadFile(file);
+      await page.waitForSelector('#message', { visible: true });
+      assert.equal(await page.$eval('#messageText', (p) => p.textContent), '기록을 가져오지 못했습니다: 이 게임에 없는 기록 키가 있습니다');
+      await page.click('#messageOk');
+      await page.waitForSelector('#message', { hidden: true });
+      assert.deepEqual(problems, [], 'no dialog, no error');
+    });
+  } finally {
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+});

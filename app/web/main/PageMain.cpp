@@ -3,6 +3,7 @@
 // then asks for the frame's draw list and paints it; nothing here draws.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,11 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattlePause.h"
+#include "battle/GameManager.h"
 #include "battle/HotKeys.h"
 #include "draw/DrawListLayout.h"
 #include "draw/FrameBuilder.h"
 #include "frontend/SoundSynth.h"
 #include "platform/Application.h"
+#include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
@@ -27,6 +31,7 @@
 #include "record/RecordTransfer.h"
 #include "session/GameSession.h"
 #include "session/ReplayRecorder.h"
+#include "shell/LanguageOption.h"
 #include "web/BrowserPrefs.h"
 #include "web/main/CanvasTextMeasure.h"
 #include "web/main/PageStep.h"
@@ -39,14 +44,20 @@ EM_JS(int, QmStoragePending, (), { return Module.page.storagePending(); });
 // Hands a finished battle's replay to the page, which keeps the last ones beside the record.
 // A link the player asked for (the contact mail), followed as a touched link would be.
 EM_JS(void, QmOpenUrl, (const char* url), {
-    const link = document.createElement("a");
+    const link = document.createElement('a');
     link.href = UTF8ToString(url);
     link.click();
 });
 
 EM_JS(void, QmKeepReplay, (const char* json), { Module.page.keepReplay(UTF8ToString(json)); });
-// Hands the running battle's replay so far to the page, which keeps it where a closed tab leaves it.
-EM_JS(void, QmKeepRunning, (const char* json), { Module.page.keepRunning(UTF8ToString(json)); });
+// Hands the page a battle's start as it begins: its replay file without inputs. Its inputs follow a
+// few at a time, so that a touch costs the store only what it added, and a page the browser drops
+// leaves the battle to be resumed.
+EM_JS(void, QmRunningStart, (const char* json), { Module.page.runningStart(UTF8ToString(json)); });
+// The running battle's inputs since the last call (a JSON list of the file's input lines), the
+// frames it has run, and whether it is over (its result is paid: it is kept, never resumed).
+EM_JS(void, QmRunningAppend, (const char* inputs, int frames, int over),
+      { Module.page.runningAppend(UTF8ToString(inputs), frames, over > 0); });
 
 namespace qm::web {
 namespace {
@@ -57,29 +68,61 @@ struct Page {
     std::unique_ptr<draw::FrameBuilder> frames;
     std::unique_ptr<session::GameSession> session;
     CanvasTextMeasure measure;
-    std::string reply;       ///< the last text handed back to the page
-    size_t inputsSaved = 0;  ///< of the running battle, when its replay so far was last handed over
+    std::string reply;  ///< the last text handed back to the page
+    // The running battle as the page holds it: its start frame (-1 before it is handed over), how
+    // many of its inputs are with the page, when they last were, whether it has been played (after
+    // its opening) and whether its end was told.
+    int runningStart = -1;
+    size_t inputsSaved = 0;
     int frameSaved = 0;
+    bool played = false;
+    bool overSaved = false;
+    std::optional<session::BattleReplay> resumed;  ///< a battle left running, being played again
+    std::optional<session::BattleReplay> watched;  ///< a kept battle played again on its own
 };
 
-// A few seconds of game time, or a finished touch or key: the file is small, but not every frame.
-constexpr int kRunningEvery = 45 * 3;
+// Every second of game time, or a finished touch or key: the frames it has run, so that a resume
+// comes back to where the battle stopped and not to its last touch.
+constexpr int kRunningEvery = 45;
 
 void KeepRunning(Page& page) {
+    // What is being resumed is in the store already; a kept battle watched again is not kept.
+    if (page.resumed || page.session->replays() == nullptr) return;
     const session::BattleReplay* running = page.session->replays()->running();
     if (running == nullptr) {
-        page.inputsSaved = 0;
-        page.frameSaved = Time::frameCount;
+        page.runningStart = -1;
         return;
     }
+    if (running->startFrame != page.runningStart) {
+        session::BattleReplay start = *running;  // at its first frames: no inputs, or the first few
+        start.inputs.clear();
+        start.frames = 0;
+        QmRunningStart(start.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        page.runningStart = running->startFrame;
+        page.inputsSaved = 0;
+        page.frameSaved = Time::frameCount;
+        page.played = false;
+        page.overSaved = false;
+    }
+    if (page.overSaved) return;
+    page.played = page.played || GameManager::m_bGamePlay;
+    const bool over = page.played && !GameManager::m_bGamePlay;
     const size_t inputs = running->inputs.size();
     // A drag still under way is stored once it lets go.
-    const bool gesture = inputs != page.inputsSaved && inputs > 0 && running->inputs.back().kind != "down" &&
-                         running->inputs.back().kind != "move";
-    if (!gesture && Time::frameCount - page.frameSaved < kRunningEvery) return;
+    const bool gesture = inputs != page.inputsSaved && inputs > 0 &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Down &&
+                         running->inputs.back().kind != session::BattleReplay::Input::Kind::Move;
+    if (!gesture && !over && Time::frameCount - page.frameSaved < kRunningEvery) return;
+    nlohmann::ordered_json added = nlohmann::ordered_json::array();
+    for (size_t i = page.inputsSaved; i < inputs; ++i)
+        added.push_back(session::BattleReplay::InputToJson(running->inputs[i]));
+    const int frames =
+        std::max(Time::frameCount - running->startFrame, inputs > 0 ? running->inputs.back().frame : 0);
+    QmRunningAppend(added.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str(), frames,
+                    over ? 1 : 0);
     page.inputsSaved = inputs;
     page.frameSaved = Time::frameCount;
-    QmKeepRunning(page.session->replays()->SoFar().c_str());
+    page.overSaved = over;
 }
 
 Page& ThePage() {
@@ -146,6 +189,67 @@ EMSCRIPTEN_KEEPALIVE int qm_run_due(double nowMs) {
         page.audio->Update();
     }
     return ran;
+}
+
+// A kept battle played again on its own, over a record in memory: the player's record is neither
+// read nor written, and the battle is not kept again. 1, or 0 when its file does not read as a replay.
+EMSCRIPTEN_KEEPALIVE int qm_watch_replay(const char* json) {
+    Page& page = ThePage();
+    session::BattleReplay battle;
+    std::string error;
+    if (!session::BattleReplay::Parse(json, battle, error)) {
+        Debug::LogWarning("The replay cannot be played: " + error);
+        return 0;
+    }
+    page.watched = std::move(battle);
+    session::GameSession::Options options;
+    options.language = page.watched->language;
+    page.session = std::make_unique<session::GameSession>(std::move(options));
+    page.audio = std::make_unique<WebAudioPlayer>();
+    page.frames = std::make_unique<draw::FrameBuilder>();
+    page.session->StartReplay(*page.watched);
+    return 1;
+}
+
+// A battle left running when the page last closed, to be played again from its start over this
+// record (qm_resume_run runs it): 1, or 0 with nothing changed when its file does not read as a replay.
+EMSCRIPTEN_KEEPALIVE int qm_resume(const char* json) {
+    Page& page = ThePage();
+    session::BattleReplay battle;
+    std::string error;
+    if (!session::BattleReplay::Parse(json, battle, error)) {
+        Debug::LogWarning("The battle left running cannot be resumed: " + error);
+        return 0;
+    }
+    page.resumed = std::move(battle);
+    page.session->ResumeBattle(*page.resumed);
+    return 1;
+}
+
+// Runs up to `frames` more frames of the battle being resumed, without a picture or a sound, each
+// only while no write of the record is still being stored. The frames still to run; at 0 the
+// battle is the player's again, paused.
+EMSCRIPTEN_KEEPALIVE int qm_resume_run(int frames) {
+    Page& page = ThePage();
+    if (!page.resumed) return 0;
+    for (; frames > 0 && page.session->replayFramesLeft() > 0 && QmStoragePending() == 0; --frames)
+        page.session->Step();
+    if (const int left = page.session->replayFramesLeft(); left > 0) return left;
+    page.session->HandBack();
+    page.resumed.reset();
+    // The store holds every input played again; what the player does from here is new.
+    if (const session::BattleReplay* running = page.session->replays()->running()) {
+        page.runningStart = running->startFrame;
+        page.inputsSaved = running->inputs.size();
+        page.frameSaved = Time::frameCount;
+        page.played = GameManager::m_bGamePlay;
+        page.overSaved = false;
+    }
+    // The opening cannot be paused; a battle left paused stays so.
+    BattlePause* pause = BattlePause::_incetance;
+    if (pause != nullptr && GameManager::m_bGamePlay && !pause->paused()) HotKeys::Press("space");
+    page.audio->Update();
+    return 0;
 }
 
 // A keyboard's key by its lower-case name ("space", "s", "d"), as the window has them: 1 when it
@@ -250,6 +354,18 @@ EMSCRIPTEN_KEEPALIVE void qm_text_set(const char* text, int submit) {
     } else {
         field->SetValue(text);
     }
+}
+
+// How the page's stores of the record went: `stored` 0 when a batch failed (with why), 1 once every
+// row written is stored.
+EMSCRIPTEN_KEEPALIVE void qm_record_stored(int stored, const char* why) {
+    ThePage().record->StoreOutcome(stored != 0, why);
+}
+
+// The language the game speaks now, for the page's own texts: the options' switch, else `browser`'s.
+EMSCRIPTEN_KEEPALIVE const char* qm_language(const char* browser) {
+    ThePage().reply = LanguageOption::Resolve(browser);
+    return ThePage().reply.c_str();
 }
 
 // The record as `record export` writes it.

@@ -10,9 +10,15 @@
   const FONTS = `${FONT}, sans-serif`;
   const BAR = 'rgb(12,12,16)';
   const KEPT_REPLAYS = 20;  // as many as the desktop keeps in its data folder
-  // The running battle's replay so far: a page that closes may not finish an IndexedDB write, while
-  // localStorage is written at once.
-  const RUNNING = 'quellmark.runningBattle';
+  // The running battle, kept as it goes so that a page the browser drops leaves it to be resumed: a
+  // page that closes may not finish an IndexedDB write, while localStorage is written at once. Its
+  // start is written once, its inputs a few at a time, each batch under a key of its own, so that a
+  // touch writes only what it added; a small note says how far it has run and whether it is over.
+  const RUN = 'quellmark.running.';
+  const RUN_START = `${RUN}start`;  // { battle, kept, head: its replay file without inputs }
+  const RUN_AT = `${RUN}at`;  // { battle, chunks, frames, over }
+  // + 1, 2, ...: { battle, inputs }
+  const RUNNING_OLD = 'quellmark.runningBattle';  // earlier pages kept the whole replay so far here
 
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -35,25 +41,54 @@
       export: 'Export', leftRunning: ' (left running)', noBattles: 'No battle has been played here yet.',
       loading: 'Loading…', notStarted: 'The game could not start.', notLoaded: 'The game could not be loaded.',
       notImported: 'The record was not imported: ', game: 'Quellmark', nickname: 'Nickname',
-      turn: 'Turn the phone upright to play.',
+      turn: 'Turn the phone upright to play.', elsewhere: 'The game is open in another tab.', playHere: 'Play here',
+      waitingForTab: 'Waiting for the other tab to store the game…', ok: 'OK',
+      play: 'Play', backToGame: 'Back to the game', noReplay: 'This replay is not kept here.',
+      resumeQuestion: 'A battle was left running. Resume it where it stopped?', resume: 'Resume',
+      keepBattle: 'No, keep its replay', resuming: 'Resuming the battle…',
+      // Why an import was refused, in this language: the game's own reason.
+      why: (reason) => reason,
     },
     Korean: {
       exportRecord: '기록 내보내기', importRecord: '기록 가져오기', exportReplay: '리플레이 내보내기',
       export: '내보내기', leftRunning: ' (진행 중 종료)', noBattles: '아직 이곳에서 한 전투가 없습니다.',
       loading: '불러오는 중…', notStarted: '게임을 시작할 수 없습니다.', notLoaded: '게임을 불러올 수 없습니다.',
       notImported: '기록을 가져오지 못했습니다: ', game: '퀠마크', nickname: '닉네임',
-      turn: '휴대폰을 세로로 돌려 주세요.',
+      turn: '휴대폰을 세로로 돌려 주세요.', elsewhere: '게임이 다른 탭에서 열려 있습니다.', playHere: '여기서 하기',
+      waitingForTab: '다른 탭이 게임을 저장하기를 기다리는 중…', ok: '확인',
+      play: '재생', backToGame: '게임으로 돌아가기', noReplay: '이 리플레이는 여기에 보관되어 있지 않습니다.',
+      resumeQuestion: '진행 중이던 전투가 있습니다. 멈춘 곳에서 이어서 하시겠습니까?', resume: '이어하기',
+      keepBattle: '아니요, 리플레이로 보관', resuming: '전투를 이어가는 중…',
+      why: (reason) => {
+        if (reason.startsWith('the file is not JSON')) return '파일이 JSON이 아닙니다';
+        if (reason.startsWith('the file must hold') || reason.startsWith('unknown member') || reason.startsWith('"keys"') ||
+            reason.startsWith('"damaged"')) return '이 게임이 내보낸 기록 파일이 아닙니다';
+        if (reason.startsWith('unknown key')) return '이 게임에 없는 기록 키가 있습니다';
+        if (reason.includes('player record')) return '지금은 기록을 저장할 수 없습니다';
+        return '기록의 값이 이 게임의 범위에 맞지 않습니다';
+      },
     },
   };
-  const text = TEXTS[language()];
-  document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
-  document.getElementById('export').textContent = text.exportRecord;
-  document.getElementById('import').textContent = text.importRecord;
-  document.getElementById('exportReplay').textContent = text.exportReplay;
+  // The browser's language until the game runs, then the game's (its options' switch may change it).
+  let text = TEXTS[language()];
+  let spoken = null;
+  function speak(name) {
+    if (name === spoken || !TEXTS[name]) return;
+    spoken = name;
+    text = TEXTS[name];
+    document.documentElement.lang = name === 'Korean' ? 'ko' : 'en';
+    document.getElementById('export').textContent = text.exportRecord;
+    document.getElementById('import').textContent = text.importRecord;
+    document.getElementById('exportReplay').textContent = text.exportReplay;
+    canvas.setAttribute('aria-label', text.game);
+    field.setAttribute('aria-label', text.nickname);
+    document.getElementById('turn').textContent = text.turn;
+    document.getElementById('elsewhereText').textContent = text.elsewhere;
+    document.getElementById('playHere').textContent = text.playHere;
+    document.getElementById('messageOk').textContent = text.ok;
+  }
+  speak(language());
   statusText.textContent = text.loading;
-  canvas.setAttribute('aria-label', text.game);
-  field.setAttribute('aria-label', text.nickname);
-  document.getElementById('turn').textContent = text.turn;
 
   function fail(message) {
     statusText.textContent = message;
@@ -116,19 +151,56 @@
         tx.onerror = () => reject(tx.error);
       });
     },
-    // One batch of rows in one transaction; the game steps again once it is on disk.
+    // One batch of rows in one transaction; the game steps again once it is on disk. A batch the
+    // browser refuses (no room, a broken store) tells the game, which says that nothing is saved and
+    // sells nothing; its rows are tried again until they are stored, each unless written since.
+    unstored: new Map(),  // key -> row of a batch that failed
+    sent: new Map(),  // key -> the number of the last batch that wrote it
+    batches: 0,
+    retry: null,
     store(json) {
-      const rows = JSON.parse(json);
+      this.storeRows(JSON.parse(json));
+    },
+    storeRows(rows) {
+      const batch = ++this.batches;
+      for (const row of rows) {
+        this.unstored.delete(row.key);
+        this.sent.set(row.key, batch);
+      }
       this.pending++;
-      const tx = this.db.transaction('rows', 'readwrite', { durability: 'strict' });
-      const store = tx.objectStore('rows');
-      // A row of kind 0 is one the game took away.
-      for (const row of rows) (row.kind === 0 ? store.delete(row.key) : store.put(row));
-      tx.oncomplete = () => { this.pending--; };
-      tx.onabort = () => {
+      let settled = false;
+      const failed = (error) => {
+        if (settled) return;
+        settled = true;
         this.pending--;
-        console.error(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${tx.error}`);
+        for (const row of rows) if (this.sent.get(row.key) === batch) this.unstored.set(row.key, row);
+        const why = String(error ?? 'the browser did not store it');
+        console.warn(`Player record: could not store ${rows.map((r) => r.key).join(', ')}: ${why}`);
+        if (running) withString(why, (at) => Module._qm_record_stored(0, at));
+        if (this.retry === null) this.retry = setTimeout(() => this.tryAgain(), 2000);
       };
+      let tx = null;
+      try {
+        tx = this.db.transaction('rows', 'readwrite', { durability: 'strict' });
+        const store = tx.objectStore('rows');
+        tx.oncomplete = () => {
+          if (settled) return;
+          settled = true;
+          this.pending--;
+          if (this.unstored.size === 0 && running) withString('', (at) => Module._qm_record_stored(1, at));
+        };
+        tx.onabort = () => failed(tx.error);
+        // A row of kind 0 is one the game took away.
+        for (const row of rows) (row.kind === 0 ? store.delete(row.key) : store.put(row));
+      } catch (error) {
+        // Nothing of a batch that could not be written whole is kept.
+        try { tx?.abort(); } catch { /* already over */ }
+        failed(error);
+      }
+    },
+    tryAgain() {
+      this.retry = null;
+      if (this.unstored.size > 0 && this.db !== null && running) this.storeRows([...this.unstored.values()]);
     },
     // A battle's replay, kept with the last KEPT_REPLAYS before it; older ones go. Resolves once
     // stored (or not: it warns).
@@ -152,57 +224,130 @@
     },
     // Each battle has an id of its own, so that its running copy and its kept one are known as one.
     battle: null,
-    writeRunning(value) {
+    chunks: 0,  // of the running battle's inputs, in the store
+    setItem(key, value) {
       try {
-        localStorage.setItem(RUNNING, JSON.stringify(value));
+        localStorage.setItem(key, value);
       } catch (error) {
         console.warn(`Cannot keep the running battle: ${error}`);
       }
     },
-    // What is stored there: null for nothing, undefined for what cannot be read.
+    runningKeys() {
+      const keys = [];
+      for (let i = 0; i < localStorage.length; i++) {
+        const key = localStorage.key(i);
+        if (key === RUNNING_OLD || key.startsWith(RUN)) keys.push(key);
+      }
+      return keys;
+    },
+    // A battle begins: its start, once (the head is the module's JSON, stored as it is).
+    runningStart(head) {
+      this.dropRunning();
+      this.battle = newBattleId();
+      this.chunks = 0;
+      this.setItem(RUN_START, `{"battle":"${this.battle}","kept":"${new Date().toISOString()}","head":${head}}`);
+      this.setItem(RUN_AT, JSON.stringify({ battle: this.battle, chunks: 0, frames: 0, over: false }));
+    },
+    // Its inputs since the last call, as the module's JSON list, and how far it has run.
+    runningAppend(inputs, frames, over) {
+      if (this.battle === null) return;
+      if (inputs !== '[]') this.setItem(`${RUN}${++this.chunks}`, `{"battle":"${this.battle}","inputs":${inputs}}`);
+      this.setItem(RUN_AT, JSON.stringify({ battle: this.battle, chunks: this.chunks, frames, over }));
+    },
+    // What is stored of a battle left running, as { battle, kept, json (a whole replay file), frames,
+    // over, chunks, old }: null for nothing, undefined for what cannot be read.
     readRunning() {
       try {
-        return JSON.parse(localStorage.getItem(RUNNING));
+        const old = localStorage.getItem(RUNNING_OLD);
+        if (old !== null) {
+          const left = JSON.parse(old);
+          if (!left || typeof left.battle !== 'string' || typeof left.json !== 'string') return undefined;
+          const frames = JSON.parse(left.json).frames;
+          return { battle: left.battle, kept: left.kept, json: left.json, frames, over: left.finished === true, chunks: 0, old: true };
+        }
+        const start = JSON.parse(localStorage.getItem(RUN_START));
+        if (start === null) return localStorage.getItem(RUN_AT) === null ? null : undefined;
+        const { battle, kept, head } = start;
+        if (typeof battle !== 'string' || !head || typeof head !== 'object') return undefined;
+        // The batches as far as they run unbroken: a kill between two writes leaves the last one out.
+        const inputs = [];
+        let chunks = 0;
+        const parsed = (raw) => { try { return JSON.parse(raw); } catch { return null; } };
+        for (let raw; (raw = localStorage.getItem(`${RUN}${chunks + 1}`)) !== null; chunks++) {
+          const chunk = parsed(raw);
+          if (!chunk || chunk.battle !== battle || !Array.isArray(chunk.inputs)) break;
+          inputs.push(...chunk.inputs);
+        }
+        // A damaged note loses how far the battle ran after its last touch, not the battle.
+        const at = parsed(localStorage.getItem(RUN_AT));
+        const noted = at && at.battle === battle ? at : {};
+        const last = inputs.length ? inputs[inputs.length - 1].f : 0;
+        const frames = Math.max(Number.isInteger(noted.frames) ? noted.frames : 0, Number.isInteger(last) ? last : 0);
+        const json = `${JSON.stringify({ ...head, inputs, frames })}\n`;
+        return { battle, kept, json, frames, over: noted.over === true, chunks, old: false };
       } catch {
         return undefined;
       }
     },
     // Takes the running copy away, when it is of that battle (or of none that can be read).
     dropRunning(battle) {
-      const left = this.readRunning();
-      if (battle !== undefined && left && left.battle !== battle) return;
+      if (battle !== undefined) {
+        let stored;
+        try {
+          stored = JSON.parse(localStorage.getItem(RUNNING_OLD) ?? localStorage.getItem(RUN_START));
+        } catch { /* unreadable: not another battle's */ }
+        if (stored && typeof stored.battle === 'string' && stored.battle !== battle) return;
+      }
       try {
-        localStorage.removeItem(RUNNING);
+        for (const key of this.runningKeys()) localStorage.removeItem(key);
       } catch (error) {
         console.warn(`Cannot clear the running battle: ${error}`);
       }
     },
-    keepRunning(json) {
-      if (this.battle === null) this.battle = newBattleId();
-      this.writeRunning({ battle: this.battle, kept: new Date().toISOString(), json });
-    },
-    // A finished battle: its running copy becomes the whole battle until the kept one is stored.
+    // A finished battle: kept with the others, then its running copy goes. Until then the copy,
+    // marked over at its result, stands for it.
     async keepReplay(json) {
       const battle = this.battle ?? newBattleId();
       this.battle = null;
-      const kept = new Date().toISOString();
-      this.writeRunning({ battle, kept, json, finished: true });
-      if (await this.add({ kept, json, battle })) this.dropRunning(battle);
+      if (await this.add({ kept: new Date().toISOString(), json, battle })) this.dropRunning(battle);
     },
-    // At start: a battle left running when the page last closed joins the kept ones, once.
-    async keepLeftOver() {
+    // At start: a battle left running when the page last closed, to be offered for resuming. One
+    // that is over, or already kept, joins the kept ones once and is not offered.
+    async takeLeftOver() {
       const left = this.readRunning();
-      if (left === null) return;
-      if (!left || typeof left.battle !== 'string' || typeof left.json !== 'string') {
+      if (left === null) return null;
+      if (!left) {
         console.warn('A damaged copy of a running battle was dropped.');
         this.dropRunning();
-        return;
+        return null;
       }
       const kept = await this.replays();
-      const stored = kept.some((r) => r.battle === left.battle) ||
-        await this.add({ kept: typeof left.kept === 'string' ? left.kept : new Date().toISOString(), json: left.json,
-          battle: left.battle, unfinished: left.finished !== true });
-      if (stored) this.dropRunning(left.battle);
+      if (kept.some((r) => r.battle === left.battle)) {
+        this.dropRunning(left.battle);
+        return null;
+      }
+      if (!left.over) return left;
+      await this.keepLeftOver(left);
+      return null;
+    },
+    // A battle left running and not resumed is kept as it stands ("left running").
+    async keepLeftOver(left) {
+      const kept = typeof left.kept === 'string' ? left.kept : new Date().toISOString();
+      if (await this.add({ kept, json: left.json, battle: left.battle, unfinished: !left.over })) this.dropRunning(left.battle);
+    },
+    // A battle resumed goes on in the store where it stopped; an earlier page's whole copy is
+    // written in today's form first.
+    resumeRunning(left) {
+      this.battle = left.battle;
+      this.chunks = left.chunks;
+      if (!left.old) return;
+      const { inputs, frames, ...head } = JSON.parse(left.json);
+      const kept = typeof left.kept === 'string' ? left.kept : new Date().toISOString();
+      this.setItem(RUN_START, JSON.stringify({ battle: left.battle, kept, head: { ...head, inputs: [], frames: 0 } }));
+      this.setItem(`${RUN}1`, JSON.stringify({ battle: left.battle, inputs }));
+      this.setItem(RUN_AT, JSON.stringify({ battle: left.battle, chunks: 1, frames, over: false }));
+      this.chunks = 1;
+      try { localStorage.removeItem(RUNNING_OLD); } catch (error) { console.warn(`Cannot clear the running battle: ${error}`); }
     },
     // The kept replays, oldest first: [{ id, kept, json, battle, unfinished }]. An entry that is not a
     // replay (damaged, or of another program) is passed over.
@@ -722,11 +867,20 @@
       replayLinks.push(link.href);
       const time = document.createElement('span');
       time.textContent = `${when(replay.kept)}${replay.unfinished ? text.leftRunning : ''}`;
-      item.append(time, link);
+      // Played here: the page opens again on that battle alone, over no record.
+      const play = Object.assign(document.createElement('a'), { href: `?replay=${encodeURIComponent(replay.id)}`, textContent: text.play });
+      item.append(time, play, link);
       replayList.append(item);
     }
     replayList.hidden = false;
   });
+  // A word from the page in the game's own style, kept until the player closes it.
+  const message = document.getElementById('message');
+  function showMessage(said) {
+    document.getElementById('messageText').textContent = said;
+    message.hidden = false;
+  }
+  document.getElementById('messageOk').addEventListener('click', () => { message.hidden = true; });
   const importFile = document.getElementById('importFile');
   document.getElementById('import').addEventListener('click', () => { if (running) importFile.click(); });
   importFile.addEventListener('change', async () => {
@@ -734,7 +888,7 @@
     importFile.value = '';
     if (!file || !running) return;
     const error = withString(await file.text(), (at) => textAt(Module._qm_record_import(at)));
-    if (error) { alert(`${text.notImported}${error}`); return; }
+    if (error) { showMessage(`${text.notImported}${text.why(error)}`); return; }
     await storage.settled();
     location.reload();
   });
@@ -743,6 +897,7 @@
   let held = false;  // a test steps the game itself
   const frameMs = [];  // each display frame: [milliseconds in all, milliseconds in steps, steps run]
   function frame(now) {
+    if (given) return;  // another tab plays now
     const began = performance.now();
     // A write of the record is on disk before the game goes on (the game asks storagePending); a
     // phone held sideways waits.
@@ -758,6 +913,62 @@
     frameMs.push([performance.now() - began, stepped - began, ran]);
     if (frameMs.length > 100000) frameMs.splice(0, 50000);
     requestAnimationFrame(frame);
+  }
+
+  // --- a battle left running: offered again, played again from its start up to where it stopped ---
+  function askResume() {
+    return new Promise((resolve) => {
+      const box = document.createElement('div');
+      box.id = 'resumePrompt';
+      box.setAttribute('role', 'dialog');
+      box.setAttribute('aria-modal', 'true');
+      Object.assign(box.style, {
+        position: 'fixed', left: '50%', top: '50%', transform: 'translate(-50%, -50%)', width: 'min(86vw, 360px)',
+        boxSizing: 'border-box', padding: '20px', background: '#1c1c2a', color: '#f0f0f4', border: '2px solid #6a7bd0',
+        borderRadius: '12px', font: `17px ${FONTS}`, textAlign: 'center', zIndex: 10,
+      });
+      const question = Object.assign(document.createElement('p'), { textContent: text.resumeQuestion });
+      question.style.margin = '0 0 16px';
+      const answer = (id, label, yes) => {
+        const button = Object.assign(document.createElement('button'), { id, type: 'button', textContent: label });
+        Object.assign(button.style, {
+          display: 'block', width: '100%', minHeight: '48px', margin: '8px 0 0', font: `17px ${FONTS}`,
+          borderRadius: '8px', border: 'none', background: yes ? '#4c5fc0' : '#3a3a4a', color: '#ffffff',
+        });
+        button.addEventListener('click', () => { box.remove(); resolve(yes); });
+        return button;
+      };
+      box.append(question, answer('resumeBattle', text.resume, true), answer('keepBattle', text.keepBattle, false));
+      document.body.append(box);
+    });
+  }
+  // Played headless in slices of a few milliseconds, so the page still shows how far it has come.
+  async function offerResume(left) {
+    paint();
+    if (!(await askResume())) {
+      await storage.keepLeftOver(left);
+      return;
+    }
+    if (!withString(left.json, (at) => Module._qm_resume(at))) {
+      await storage.keepLeftOver(left);
+      return;
+    }
+    storage.resumeRunning(left);
+    statusText.textContent = text.resuming;
+    progressBar.style.width = '0%';
+    status.style.display = 'flex';
+    for (;;) {
+      const began = performance.now();
+      let remaining;
+      do remaining = Module._qm_resume_run(45); while (remaining > 0 && storage.pending === 0 && performance.now() - began < 12);
+      if (remaining === 0) break;
+      const share = Math.floor(100 * (1 - remaining / Math.max(1, left.frames)));
+      statusText.textContent = `${text.resuming} ${share}%`;
+      progressBar.style.width = `${share}%`;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    }
+    status.style.display = 'none';
+    window.quellmark.resumed++;
   }
 
   // --- start-up ---
@@ -813,12 +1024,165 @@
     return hex ? new TextDecoder().decode(new Uint8Array(hex.map((h) => parseInt(h, 16)))) : '';
   }
 
+  // --- one tab plays: the record has one owner. A tab that opens while another plays says so and
+  // offers to play here; the playing tab then stops, stores everything it has, and only then lets
+  // the record go (a Web Lock, which a closed or crashed tab drops; where a page has none, over plain
+  // HTTP, the tabs agree over a broadcast channel) ---
+  const OWNER_LOCK = 'quellmark.record';
+  const PLAY_HERE = 'quellmark.playHere';  // a tab that gave the game away takes it back after a reload
+  const elsewhere = document.getElementById('elsewhere');
+  const tabs = {
+    channel: 'BroadcastChannel' in window ? new BroadcastChannel('quellmark.tabs') : null,
+    owning: false,
+    letGo: null,  // ends the held lock
+    // Whether this tab has the record now, without waiting for it.
+    async take() {
+      if (navigator.locks) {
+        return new Promise((resolve) => {
+          navigator.locks.request(OWNER_LOCK, { ifAvailable: true }, (lock) => {
+            if (!lock) { resolve(false); return undefined; }
+            return this.hold(resolve);
+          }).catch(() => resolve(false));
+        });
+      }
+      if (!this.channel) return this.owned();
+      // Without locks: the tab that plays answers; none answering, this one plays.
+      const answered = await this.ask('who', 'owner', 300);
+      return answered ? false : this.owned();
+    },
+    // Asks the tab that plays to hand the record over, and waits until it has.
+    async claim() {
+      this.channel?.postMessage({ type: 'handover' });
+      if (navigator.locks) {
+        return new Promise((resolve) => {
+          navigator.locks.request(OWNER_LOCK, (lock) => this.hold(resolve)).catch(() => resolve(false));
+        });
+      }
+      if (!this.channel) return this.owned();
+      // It says when it is done; a tab that never answers is not there.
+      await this.ask(null, 'released', 10_000);
+      return this.owned();
+    },
+    hold(resolve) {
+      this.owning = true;
+      resolve(true);
+      return new Promise((done) => { this.letGo = done; });
+    },
+    owned() {
+      this.owning = true;
+      return true;
+    },
+    // Posts `question` (if any) and waits up to `ms` for a message of type `answer`.
+    ask(question, answer, ms) {
+      return new Promise((resolve) => {
+        const heard = (event) => {
+          if (event.data?.type !== answer) return;
+          this.channel.removeEventListener('message', heard);
+          clearTimeout(timer);
+          resolve(true);
+        };
+        const timer = setTimeout(() => { this.channel.removeEventListener('message', heard); resolve(false); }, ms);
+        this.channel.addEventListener('message', heard);
+        if (question) this.channel.postMessage({ type: question });
+      });
+    },
+    // Another tab asked for the game: this one stops, stores what it has and lets the record go.
+    async handOver() {
+      if (!this.owning) return;
+      this.owning = false;
+      running = false;
+      given = true;
+      showElsewhere();
+      await storage.settled();
+      storage.db?.close();
+      if (this.letGo) this.letGo(); else this.channel?.postMessage({ type: 'released' });
+    },
+  };
+  tabs.channel?.addEventListener('message', (event) => {
+    if (event.data?.type === 'who' && tabs.owning && !navigator.locks) tabs.channel.postMessage({ type: 'owner' });
+    if (event.data?.type === 'handover') tabs.handOver();
+  });
+  let given = false;  // this tab played and handed the game to another
+  function showElsewhere() {
+    status.style.display = 'none';
+    field.style.display = 'none';
+    elsewhere.hidden = false;
+  }
+  document.getElementById('playHere').addEventListener('click', async () => {
+    // A tab that played has its game where it stopped: it starts again from the record.
+    if (given) {
+      sessionStorage.setItem(PLAY_HERE, '1');
+      location.reload();
+      return;
+    }
+    elsewhere.hidden = true;
+    status.style.display = 'flex';
+    statusText.textContent = text.waitingForTab;
+    if (await tabs.claim()) begin();
+  });
+  // A tab that waits starts by itself once the other has gone, when it is looked at again.
+  document.addEventListener('visibilitychange', async () => {
+    if (document.hidden || tabs.owning || given || elsewhere.hidden) return;
+    if (await tabs.take()) { elsewhere.hidden = true; begin(); }
+  });
+
+  // The module is there: the font's first file, then the record once this tab has it.
   async function start() {
     try {
       await fonts.start(await fontBytes);
+    } catch (error) {
+      fail(`${text.notStarted} ${error}`);
+      return;
+    }
+    const claim = sessionStorage.getItem(PLAY_HERE) === '1';
+    sessionStorage.removeItem(PLAY_HERE);
+    if (claim) statusText.textContent = text.waitingForTab;
+    if (claim ? await tabs.claim() : await tabs.take()) begin(); else showElsewhere();
+  }
+
+  // A kept battle played again on the page (?replay=ID): its own session over a record in memory, so
+  // nothing of the player's record is read or written and nothing is kept again; touches do not
+  // reach it. A way back to the game stays on the screen.
+  async function watch(id) {
+    await storage.open();
+    const replay = (await storage.replays()).find((r) => String(r.id) === id);
+    const back = Object.assign(document.createElement('a'), { id: 'backToGame', href: location.pathname, textContent: text.backToGame });
+    Object.assign(back.style, {
+      position: 'fixed', left: '50%', bottom: '12px', transform: 'translateX(-50%)', padding: '12px 18px', zIndex: 10,
+      background: '#1c1c2a', color: '#ffffff', border: '2px solid #6a7bd0', borderRadius: '8px', font: `16px ${FONTS}`,
+    });
+    document.body.append(back);
+    if (!replay || !withString(replay.json, (at) => Module._qm_watch_replay(at))) {
+      fail(text.noReplay);
+      resolveReady();
+      return;
+    }
+    drawLayout = JSON.parse(textAt(Module._qm_draw_layout()));
+    if (typeof Module._qm_test_advance === 'function') {
+      Object.assign(window.quellmark, {
+        hold: () => { held = true; },
+        advance: (frames) => { Module._qm_test_advance(frames); paint(); },
+        probe: (path) => JSON.parse(withString(path, (at) => textAt(Module._qm_test_probe(at)))),
+      });
+    }
+    status.style.display = 'none';
+    requestAnimationFrame(frame);
+    resolveReady();
+  }
+
+  async function begin() {
+    const watched = new URLSearchParams(location.search).get('replay');
+    if (watched !== null) {
+      try { await watch(watched); } catch (error) { fail(`${text.notStarted} ${error}`); }
+      return;
+    }
+    try {
       await storage.open();
       // A store that cannot be read keeps no battle, but stops no game.
-      await storage.keepLeftOver().catch((error) => console.warn(`A battle left running was not kept: ${error}`));
+      const left = await storage.takeLeftOver().catch((error) => {
+        console.warn(`A battle left running was not kept: ${error}`);
+        return null;
+      });
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       const { key, rows } = await storage.load();
       fonts.need(storedNickname(rows));
@@ -843,8 +1207,14 @@
         });
       }
       status.style.display = 'none';
+      // Asked in the game's language, as its options have it.
+      if (left) speak(withString(language(), (at) => textAt(Module._qm_language(at))));
+      if (left) await offerResume(left);
       running = true;
-      document.documentElement.lang = language() === 'Korean' ? 'ko' : 'en';
+      // The page's own texts follow the game's language, whichever the options' switch chose.
+      const follow = () => { if (running) speak(withString(language(), (at) => textAt(Module._qm_language(at)))); };
+      follow();
+      setInterval(follow, 500);
       requestAnimationFrame(frame);
       resolveReady();
     } catch (error) {
@@ -857,7 +1227,8 @@
       storeRows: (json) => storage.store(json),
       storagePending: () => storage.pending,
       keepReplay: (json) => { storage.keepReplay(json); },
-      keepRunning: (json) => storage.keepRunning(json),
+      runningStart: (head) => storage.runningStart(head),
+      runningAppend: (inputs, frames, over) => storage.runningAppend(inputs, frames, over),
       audio,
       textWidth: (text, pixels) => {
         measure.font = `${pixels}px ${FONTS}`;
@@ -889,6 +1260,7 @@
     frameMs,
     layout,
     backs: 0,  // back actions seen
+    resumed: 0,  // battles resumed
     exportRecord: () => textAt(Module._qm_record_export()),
     storagePending: () => storage.pending,
     replays: () => storage.replays(),
