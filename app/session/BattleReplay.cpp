@@ -273,7 +273,10 @@ bool BattleReplay::FromJson(const nlohmann::json& d, BattleReplay& out, std::str
         if (r.language.size() > 32) return fail("the language is damaged");
         const nlohmann::json& random = d.at("random");
         const std::optional<uint64_t> state = Word(random.at(0)), increment = Word(random.at(1));
-        if (!state || !increment) return fail("the random generator's state is damaged");
+        // The generator's increment is always odd: with an even one (0 above all) it can fall into a
+        // cycle of one number, and a battle that draws until it gets another never ends.
+        if (!state || !increment || *increment % 2 == 0)
+            return fail("the random generator's state is damaged");
         r.randomState = *state;
         r.randomIncrement = *increment;
 

@@ -49,7 +49,7 @@ struct BattleReplay {
 
     std::string scene;  ///< "Game_Team" or "Game_Pvp"
     std::string language;
-    uint64_t randomState = 0, randomIncrement = 0;
+    uint64_t randomState = 0, randomIncrement = 1;  ///< the generator's increment is always odd
     int startFrame = 0;
     float startTime = 0.0f, startUnscaledTime = 0.0f;
     double startTimeAsDouble = 0.0;

@@ -99,6 +99,7 @@ TEST(BattleReplayTest, AHostileFileIsRefusedWithItsReason) {
     with("a seed that is no number", [](json& d) { d["random"][0] = "x"; });
     with("a negative seed", [](json& d) { d["random"][0] = "-1"; });
     with("a seed past 64 bits", [](json& d) { d["random"][1] = "18446744073709551616"; });
+    with("an even increment, which can stall the draws", [](json& d) { d["random"][1] = "0"; });
     with("a start frame past any session", [](json& d) { d["start"]["frame"] = 2147483600; });
     with("a start frame past 64 bits", [](json& d) { d["start"]["frame"] = 18446744073709551615ULL; });
     with("a start frame as a huge fraction", [](json& d) { d["start"]["frame"] = 1e300; });
