@@ -128,10 +128,6 @@ void BuildHints(GameObject* ui) {
     banner->SetActive(false);
 }
 
-}  // namespace
-
-namespace {
-
 // The part of a road from halfway along it to its end.
 std::vector<Vector3> SecondHalf(const std::vector<Vector3>& road) {
     float length = 0.0f;
