@@ -19,6 +19,11 @@ using namespace art;
 
 namespace {
 
+// Where the title screen's title stands, as a share of the picture's height from its top: the sky's
+// stars keep out of it.
+constexpr float kTitleBandTop = 0.16f;
+constexpr float kTitleBandBottom = 0.25f;
+
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kPanelFace{0.2f, 0.22f, 0.32f, 1.0f};
 constexpr Color kPanelRim{0.55f, 0.6f, 0.76f, 1.0f};
@@ -239,9 +244,10 @@ void SpriteArt::Panel(const std::string& name, Box box) {
         FillCircle({box.x + box.w * 0.78f, box.y + box.h * 0.13f}, side * 0.09f, {1.0f, 0.95f, 0.78f, 0.1f});
         FillCircle({box.x + box.w * 0.78f, box.y + box.h * 0.13f}, side * 0.065f, {1.0f, 0.95f, 0.8f, 1.0f});
         for (int i = 0; i < 24; ++i) {
-            // A fixed scatter: the same stars every frame.
+            // A fixed scatter: the same stars every frame, none in the band the title is read in.
             float u = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
             float v = std::fmod(static_cast<float>(i) * 0.381966f * 1.7f + 0.13f, 1.0f) * 0.5f;
+            if (v > kTitleBandTop && v < kTitleBandBottom) continue;
             float r = side * (i % 3 == 0 ? 0.012f : 0.007f);
             FillPolygon(RegularPolygon({box.x + box.w * u, box.y + box.h * v}, r, 4, 0.0f),
                         {1.0f, 1.0f, 0.9f, i % 2 == 0 ? 0.9f : 0.55f});
