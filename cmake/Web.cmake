@@ -76,15 +76,6 @@ foreach(name ${QM_SITE_FILES})
   list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
 endforeach()
 
-set(QM_SITE_FILES index.html quellmark-page.js sw.js manifest.webmanifest icon.svg)
-set(QM_STAGE_OUTPUTS)
-foreach(name ${QM_SITE_FILES})
-  add_custom_command(OUTPUT ${QM_STAGE}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/site/${name} ${QM_STAGE}/${name}
-    DEPENDS ${CMAKE_SOURCE_DIR}/app/web/site/${name})
-  list(APPEND QM_STAGE_OUTPUTS ${QM_STAGE}/${name})
-endforeach()
-
 # The icons a phone asks for, from the one drawing (Debian's librsvg2-bin): the full-bleed ones fill
 # the corners with the icon's ground, for launchers that cut their own shape.
 find_program(QM_RSVG rsvg-convert REQUIRED)

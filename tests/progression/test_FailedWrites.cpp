@@ -37,6 +37,7 @@
 #include "shell/UIManager.h"
 #include "shell/UISetNickName.h"
 #include "support/LobbyFixture.h"
+#include "support/RecordRows.h"
 #include "support/TempFolder.h"
 
 namespace qm {
@@ -135,7 +136,10 @@ private:
     int failing_ = 0;
 };
 
-using Record = std::map<std::string, PrefsStore::Value>;
+using test::Describe;
+using test::FindComponent;
+using test::ReadRecord;
+using test::Record;
 
 std::string Numbered(const char* prefix, int n) {
     char key[40];
@@ -148,32 +152,6 @@ T Stored(const Record& record, const std::string& key, T otherwise) {
     auto found = record.find(key);
     if (found == record.end() || !std::holds_alternative<T>(found->second)) return otherwise;
     return std::get<T>(found->second);
-}
-
-std::string Describe(const Record& record) {
-    std::string text;
-    for (const auto& [key, value] : record) {
-        text += key + "=";
-        std::visit(
-            [&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-                    text += "\"" + v + "\"";
-                } else {
-                    text += std::to_string(v);
-                }
-            },
-            value);
-        text += " ";
-    }
-    return text;
-}
-
-template <class T>
-T* FindComponent() {
-    for (GameObject* object : Engine::Objects()) {
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
 }
 
 bool RewardPopupShown() {
@@ -251,15 +229,6 @@ protected:
         AdsClient::Reset();
         ForgetMemory();
         UserInfo::m_szUserLanguage = "English";
-    }
-
-    static Record ReadRecord(const std::filesystem::path& dir) {
-        SqlitePrefs prefs(SqlitePrefs::Options{dir});
-        Record record;
-        for (const std::string& key : prefs.List().keys) {
-            if (std::optional<PrefsStore::Value> value = prefs.Get(key)) record.emplace(key, *value);
-        }
-        return record;
     }
 
     // What the game holds in memory of the record, and the totals it shows, against the record.

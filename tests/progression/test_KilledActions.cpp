@@ -33,6 +33,7 @@
 #include "shell/UIManager.h"
 #include "shell/UISetNickName.h"
 #include "support/LobbyFixture.h"
+#include "support/RecordRows.h"
 #include "support/TempFolder.h"
 
 namespace qm {
@@ -75,43 +76,10 @@ private:
     int writes_ = 0;
 };
 
-using Record = std::map<std::string, PrefsStore::Value>;
-
-// Every row of the record file, read as the next start of the game would.
-Record ReadRecord(const std::filesystem::path& dir) {
-    SqlitePrefs prefs(SqlitePrefs::Options{dir});
-    Record record;
-    for (const std::string& key : prefs.List().keys) {
-        if (std::optional<PrefsStore::Value> value = prefs.Get(key)) record.emplace(key, *value);
-    }
-    return record;
-}
-
-std::string Describe(const Record& record) {
-    std::string text;
-    for (const auto& [key, value] : record) {
-        text += key + "=";
-        std::visit(
-            [&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-                    text += "\"" + v + "\"";
-                } else {
-                    text += std::to_string(v);
-                }
-            },
-            value);
-        text += " ";
-    }
-    return text;
-}
-
-template <class T>
-T* FindComponent() {
-    for (GameObject* object : Engine::Objects()) {
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
+using test::Describe;
+using test::FindComponent;
+using test::ReadRecord;
+using test::Record;
 
 // One player action that writes several keys: the record it starts from, the scene around it
 // (made before the kill is armed) and the action itself.
